@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+class CCmdUI;
+
+// An object that can answer commands: its message map ties command ids to a handler that runs
+// the command and, optionally, to an update handler that enables and checks it.
+class CCmdTarget {
+public:
+    CCmdTarget() = default;
+    virtual ~CCmdTarget() = default;
+    CCmdTarget(const CCmdTarget&) = delete;
+    CCmdTarget& operator=(const CCmdTarget&) = delete;
+
+    bool HasCommandHandler(unsigned id) const { return m_commands.count(id) != 0; }
+    bool HasUpdateHandler(unsigned id) const { return m_updates.count(id) != 0; }
+    // Run the handler for id; false when this object has none.
+    bool DispatchCommand(unsigned id);
+    // Run the update handler for ui's command; false when this object has none.
+    bool DispatchUpdate(CCmdUI& ui);
+
+protected:
+    // Message-map entries, registered by the constructors of derived classes.
+    template <class T>
+    void OnCommand(unsigned id, void (T::*handler)()) {
+        T* self = static_cast<T*>(this);
+        m_commands[id] = [self, handler] { (self->*handler)(); };
+    }
+    template <class T>
+    void OnUpdateCommandUI(unsigned id, void (T::*handler)(CCmdUI*)) {
+        T* self = static_cast<T*>(this);
+        m_updates[id] = [self, handler](CCmdUI* ui) { (self->*handler)(ui); };
+    }
+    void OnCommand(unsigned id, std::function<void()> handler) { m_commands[id] = std::move(handler); }
+    void OnUpdateCommandUI(unsigned id, std::function<void(CCmdUI*)> handler) {
+        m_updates[id] = std::move(handler);
+    }
+
+private:
+    std::map<unsigned, std::function<void()>> m_commands;
+    std::map<unsigned, std::function<void(CCmdUI*)>> m_updates;
+};

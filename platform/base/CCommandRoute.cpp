@@ -1,0 +1,36 @@
+#include "platform/base/CCommandRoute.h"
+
+#include <utility>
+
+#include "platform/base/CCmdTarget.h"
+#include "platform/base/CCmdUI.h"
+
+CCommandRoute::CCommandRoute(std::vector<CCmdTarget*> targets) {
+    for (CCmdTarget* target : targets) {
+        if (target != nullptr) m_targets.push_back(target);
+    }
+}
+
+void CCommandRoute::Update(CCmdUI& ui) const {
+    for (CCmdTarget* target : m_targets) {
+        if (target->DispatchUpdate(ui)) break;
+    }
+    if (ui.m_bEnableChanged) return;
+    bool handled = false;
+    for (CCmdTarget* target : m_targets) handled = handled || target->HasCommandHandler(ui.m_nID);
+    ui.Enable(handled);
+}
+
+bool CCommandRoute::IsEnabled(unsigned id) const {
+    CCmdUI probe(id);
+    Update(probe);
+    return probe.m_bEnabled;
+}
+
+bool CCommandRoute::Execute(unsigned id) const {
+    if (!IsEnabled(id)) return false;
+    for (CCmdTarget* target : m_targets) {
+        if (target->DispatchCommand(id)) return true;
+    }
+    return false;
+}

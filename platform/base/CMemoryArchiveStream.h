@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/CArchive.h"
+
+// An archive stream that collects the bytes in a string.
+class CMemoryArchiveStream : public IArchiveStream {
+public:
+    int Write(const char* data, std::size_t size) override {
+        m_bytes.append(data, size);
+        return 0;
+    }
+    const std::string& Bytes() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// How the display-free framework asks the user something. The Qt side shows real boxes and
+// dialogs; tests script the answers.
+class IUserDialogs {
+public:
+    enum class Answer { Yes, No, Cancel };
+    // The icon of a message box. Exclamation is what a plain OK box gets.
+    enum class Icon { Exclamation, Error, Question, Information };
+
+    struct SaveAsRequest {
+        std::string caption;        // "Save As"
+        std::string filterName;     // "All Files (*.*)"
+        std::string filterPattern;  // "*.*"
+        std::string proposedName;   // a file name or a full path
+    };
+
+    virtual ~IUserDialogs() = default;
+
+    // A question with Yes, No and Cancel buttons and the question icon.
+    virtual Answer AskYesNoCancel(const std::string& text) = 0;
+    // A message with an OK button.
+    virtual void ShowMessage(const std::string& text, Icon icon = Icon::Exclamation) = 0;
+    // The save dialog; it asks before replacing a file and accepts only an existing folder.
+    // Returns the chosen full path, or nothing when the user cancelled.
+    virtual std::optional<std::string> AskSaveAsFileName(const SaveAsRequest& request) = 0;
+    // Show a wait cursor between these two calls (they nest).
+    virtual void BeginWaitCursor() {}
+    virtual void EndWaitCursor() {}
+};
