@@ -1,7 +1,93 @@
 #include "core/CTessaryDoc.h"
 
+#include <algorithm>
+#include <new>
+
+#include "core/MapTextWriter.h"
 #include "platform/base/CArchive.h"
+
+GridResult CTessaryDoc::ResizeGrid(bool keep, uint32_t columns, uint32_t rows, bool anchorTop) {
+    const GridResult check = CheckNewSize(keep, columns, rows);
+    if (check != GridResult::Ok) return check;
+
+    // The new storage is complete before the old one is given up, so a refusal changes nothing.
+    std::vector<int32_t> cells;
+    try {
+        cells.assign(std::size_t{columns} * rows, kEmptyCell);
+    } catch (const std::bad_alloc&) {
+        return GridResult::NoMemory;
+    }
+    if (keep) CopyCellsInto(cells, columns, rows, anchorTop);
+
+    m_grid.swap(cells);
+    m_columns = columns;
+    m_rows = rows;
+    m_lastUsedColumn = 0;
+    m_lastUsedRow = 0;
+    return GridResult::Ok;
+}
+
+GridResult CTessaryDoc::CheckNewSize(bool keep, uint32_t columns, uint32_t rows) const {
+    if (columns == 0 || rows == 0 || columns > INT32_MAX || rows > INT32_MAX) {
+        return GridResult::BadCount;
+    }
+    if (uint64_t{columns} * rows > kMaxGridCells) return GridResult::TooLarge;
+    if (keep && (!HasGrid() || columns < m_columns || rows < m_rows)) {
+        return GridResult::WouldShrink;
+    }
+    return GridResult::Ok;
+}
+
+void CTessaryDoc::CopyCellsInto(std::vector<int32_t>& target, uint32_t columns, uint32_t rows,
+                                bool anchorTop) const {
+    const uint32_t rowOffset = anchorTop ? 0 : rows - m_rows;
+    for (uint32_t y = 0; y < m_rows; ++y) {
+        const auto from = m_grid.begin() + std::size_t{y} * m_columns;
+        std::copy(from, from + m_columns,
+                  target.begin() + std::size_t{y + rowOffset} * columns);
+    }
+}
+
+void CTessaryDoc::SetCells(uint32_t column, uint32_t row, const int32_t* values,
+                           std::size_t count) {
+    if (count == 0) return;
+    std::copy(values, values + count, m_grid.begin() + column + std::size_t{row} * m_columns);
+    SetModifiedFlag(true);
+}
+
+bool CTessaryDoc::IsModified() { return CDocument::IsModified(); }
+
+void CTessaryDoc::SetModifiedFlag(bool modified) { CDocument::SetModifiedFlag(modified); }
+
+bool CTessaryDoc::OnNewDocument() {
+    // Deliberately not the base step: the new-map command keeps the grid and the flag until it
+    // has a tileset and a size, and replaces them itself.
+    m_strPathName.clear();
+    return true;
+}
 
 void CTessaryDoc::Serialize(CArchive& ar) {
     if (ar.IsLoading()) return;
+    RaiseUsedBlockToCells();
+    MapTextWriter writer(ar);
+    writer.WriteUsedBlock(*this);
+}
+
+// The used block never shrinks between resizes, so a save after erasing writes the same block.
+void CTessaryDoc::RaiseUsedBlockToCells() {
+    if (!HasGrid()) return;
+    for (uint32_t y = 0; y < m_rows; ++y) {
+        const int32_t* row = m_grid.data() + std::size_t{y} * m_columns;
+        uint32_t lastTile = 0;
+        bool rowHoldsTile = false;
+        for (uint32_t x = 0; x < m_columns; ++x) {
+            if (HoldsTile(row[x])) {
+                lastTile = x;
+                rowHoldsTile = true;
+            }
+        }
+        if (!rowHoldsTile) continue;
+        m_lastUsedColumn = std::max(m_lastUsedColumn, lastTile);
+        m_lastUsedRow = std::max(m_lastUsedRow, y);
+    }
 }

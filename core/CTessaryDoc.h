@@ -1,12 +1,76 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/base/CDocument.h"
+
+// A cell holds -1 when empty, a tile number from 0 up, or (only from a map file) a value below
+// -1 that counts as empty.
+constexpr int32_t kEmptyCell = -1;
+constexpr bool HoldsTile(int32_t cell) { return cell >= 0; }
+
+// Why ResizeGrid did or did not replace the grid. On any refusal nothing has changed.
+enum class GridResult {
+    Ok,
+    BadCount,   // a count of 0, or one that is negative as a signed number
+    TooLarge,   // more than CTessaryDoc::kMaxGridCells cells
+    WouldShrink,// enlarging to fewer columns or rows than now, or with no grid to keep
+    NoMemory,   // the storage could not be obtained
+};
 
 // The one map document: a grid of cells, each empty (-1) or a tile number.
 class CTessaryDoc : public CDocument {
 public:
+    // Keeps a tiny map file from making the program allocate more than 1 GiB of cells.
+    static constexpr uint32_t kMaxGridCells = uint32_t{1} << 28;
+    static_assert(uint64_t{kMaxGridCells} * sizeof(int32_t) <= UINT32_MAX,
+                  "the grid's size in bytes must fit in 32 bits");
+
     CTessaryDoc() = default;
+
+    // keep = false: a fresh grid of empty cells. keep = true: enlarges, keeping every cell;
+    // new rows go below the old ones when anchorTop, above them otherwise.
+    GridResult ResizeGrid(bool keep, uint32_t columns, uint32_t rows, bool anchorTop);
+    // The cell must lie inside the grid. Erasing marks the document modified as painting does.
+    void SetCell(uint32_t column, uint32_t row, int32_t value) {
+        m_grid[column + std::size_t{row} * m_columns] = value;
+        SetModifiedFlag(true);
+    }
+    // Stores count cells of one row from the given column on, then marks the document modified
+    // once, as a SetCell for each would. The cells must lie inside the grid.
+    void SetCells(uint32_t column, uint32_t row, const int32_t* values, std::size_t count);
+
+    bool HasGrid() const { return !m_grid.empty(); }
+    // All bits set until the first successful ResizeGrid.
+    uint32_t Columns() const { return m_columns; }
+    uint32_t Rows() const { return m_rows; }
+    // The cell must lie inside the grid.
+    int32_t Cell(uint32_t column, uint32_t row) const {
+        return m_grid[column + std::size_t{row} * m_columns];
+    }
+    // Row-major: the cell at (x, y) is element x + y * Columns().
+    const std::vector<int32_t>& Grid() const { return m_grid; }
+    uint32_t LastUsedColumn() const { return m_lastUsedColumn; }
+    uint32_t LastUsedRow() const { return m_lastUsedRow; }
+
+    bool IsModified() override;
+    void SetModifiedFlag(bool modified = true) override;
+    // Forgets the path only: the grid, the used block and the modified flag stay.
+    bool OnNewDocument() override;
+    // Storing writes the map text of the used block; loading reads nothing.
     void Serialize(CArchive& ar) override;
+
+private:
+    GridResult CheckNewSize(bool keep, uint32_t columns, uint32_t rows) const;
+    void CopyCellsInto(std::vector<int32_t>& target, uint32_t columns, uint32_t rows,
+                       bool anchorTop) const;
+    void RaiseUsedBlockToCells();
+
+    std::vector<int32_t> m_grid;
+    uint32_t m_columns = UINT32_MAX;
+    uint32_t m_rows = UINT32_MAX;
+    uint32_t m_lastUsedColumn = 0;
+    uint32_t m_lastUsedRow = 0;
 };

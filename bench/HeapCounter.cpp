@@ -1,0 +1,40 @@
+#include "HeapCounter.h"
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<std::size_t> g_held{0};
+std::atomic<std::size_t> g_peak{0};
+
+void Count(void* block) {
+    const std::size_t held = g_held += malloc_usable_size(block);
+    std::size_t peak = g_peak.load(std::memory_order_relaxed);
+    while (held > peak && !g_peak.compare_exchange_weak(peak, held)) {
+    }
+}
+}  // namespace
+
+// The global allocation functions of the benchmark program; the standard library's array and
+// nothrow forms forward to these.
+void* operator new(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (!block) throw std::bad_alloc();
+    Count(block);
+    return block;
+}
+
+void operator delete(void* block) noexcept {
+    if (!block) return;
+    g_held -= malloc_usable_size(block);
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+
+void HeapCounter::ResetPeak() { g_peak = g_held.load(); }
+std::size_t HeapCounter::Held() { return g_held; }
+std::size_t HeapCounter::Peak() { return g_peak; }

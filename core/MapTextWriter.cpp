@@ -1,0 +1,120 @@
+#include "core/MapTextWriter.h"
+
+#include <array>
+#include <cstring>
+
+#include "core/CTessaryDoc.h"
+#include "platform/base/CArchive.h"
+
+namespace {
+
+// The text of 0 to 999 as "%.2d" gives it, with its length in the fourth byte, so that the
+// common cell is one table load and one four-byte store.
+struct SmallNumber {
+    char text[3];
+    char length;
+};
+static_assert(sizeof(SmallNumber) == 4);
+
+constexpr std::array<SmallNumber, 1000> MakeSmallNumbers() {
+    std::array<SmallNumber, 1000> numbers{};
+    for (int v = 0; v < 1000; ++v) {
+        SmallNumber& n = numbers[static_cast<std::size_t>(v)];
+        if (v < 100) {
+            n = {{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10), '\0'}, 2};
+        } else {
+            n = {{static_cast<char>('0' + v / 100), static_cast<char>('0' + v / 10 % 10),
+                  static_cast<char>('0' + v % 10)},
+                 3};
+        }
+    }
+    return numbers;
+}
+constexpr std::array<SmallNumber, 1000> kSmallNumbers = MakeSmallNumbers();
+
+// Writes value in decimal with no leading zeros; returns the end of the digits.
+char* AppendDecimal(char* out, uint64_t value) {
+    char digits[20];
+    char* start = digits + sizeof digits;
+    do {
+        *--start = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    const auto length = static_cast<std::size_t>(digits + sizeof digits - start);
+    std::memcpy(out, start, length);
+    return out + length;
+}
+
+// Writes the cell's value + 1 with at least two digits, as "%.2d" would: -5 gives "-04". The
+// sum is taken in 64 bits, so the greatest cell gives 2147483648 rather than overflowing.
+// May write one byte past the end it returns.
+inline char* AppendCell(char* out, int32_t cell) {
+    const int64_t shown = int64_t{cell} + 1;
+    if (static_cast<uint64_t>(shown) < kSmallNumbers.size()) {
+        const SmallNumber& number = kSmallNumbers[static_cast<std::size_t>(shown)];
+        std::memcpy(out, &number, sizeof number);
+        return out + number.length;
+    }
+    uint64_t magnitude = static_cast<uint64_t>(shown);
+    if (shown < 0) {
+        *out++ = '-';
+        magnitude = static_cast<uint64_t>(-shown);
+        if (magnitude < 10) *out++ = '0';
+    }
+    return AppendDecimal(out, magnitude);
+}
+
+}  // namespace
+
+MapTextWriter::~MapTextWriter() { Flush(m_chunk + m_used); }
+
+void MapTextWriter::WriteUsedBlock(const CTessaryDoc& doc) {
+    const uint32_t width = doc.HasGrid() ? doc.LastUsedColumn() + 1 : 1;
+    const uint32_t height = doc.HasGrid() ? doc.LastUsedRow() + 1 : 1;
+    static constexpr int32_t kNoGrid[1] = {kEmptyCell};
+    WriteHeader(width, height);
+    for (uint32_t y = 0; y < height; ++y) {
+        const int32_t* cells =
+            doc.HasGrid() ? doc.Grid().data() + std::size_t{y} * doc.Columns() : kNoGrid;
+        WriteRow(cells, width, y + 1 == height);
+    }
+    Flush(m_chunk + m_used);
+}
+
+void MapTextWriter::WriteHeader(uint32_t width, uint32_t height) {
+    if (kChunkSize - m_used < kLongestPiece) Flush(m_chunk + m_used);
+    char* out = m_chunk + m_used;
+    out = AppendDecimal(out, width);
+    *out++ = '|';
+    out = AppendDecimal(out, height);
+    *out++ = '\r';
+    *out++ = '\n';
+    m_used = static_cast<std::size_t>(out - m_chunk);
+}
+
+// Each cell is followed by "|"; the row's last one then gives it up for a line end, or for
+// nothing at the very end of the file.
+void MapTextWriter::WriteRow(const int32_t* cells, uint32_t width, bool lastRow) {
+    char* out = m_chunk + m_used;
+    char* const full = m_chunk + kChunkSize - kLongestPiece;
+    for (uint32_t x = 0; x < width; ++x) {
+        if (out > full) {
+            Flush(out);
+            out = m_chunk;
+        }
+        out = AppendCell(out, cells[x]);
+        *out++ = '|';
+    }
+    --out;
+    if (!lastRow) {
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    m_used = static_cast<std::size_t>(out - m_chunk);
+}
+
+void MapTextWriter::Flush(const char* end) {
+    const auto size = static_cast<std::size_t>(end - m_chunk);
+    if (size != 0) m_ar.Write(m_chunk, size);
+    m_used = 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+class CArchive;
+class CTessaryDoc;
+
+// Writes the map text of a document's used block through an archive.
+class MapTextWriter {
+public:
+    explicit MapTextWriter(CArchive& ar) : m_ar(ar) {}
+    ~MapTextWriter();
+    MapTextWriter(const MapTextWriter&) = delete;
+    MapTextWriter& operator=(const MapTextWriter&) = delete;
+
+    // The header "W|H\r\n" for the block from (0, 0) to the document's last used column and
+    // row, then H lines of W cells, each its value + 1 in at least two digits. A document
+    // without a grid writes a single empty cell.
+    void WriteUsedBlock(const CTessaryDoc& doc);
+
+private:
+    // Room for the longest piece, the header: two ten-digit counts, "|" and a line end.
+    static constexpr std::size_t kLongestPiece = 32;
+    static constexpr std::size_t kChunkSize = 16 * 1024;
+
+    void WriteHeader(uint32_t width, uint32_t height);
+    void WriteRow(const int32_t* cells, uint32_t width, bool lastRow);
+    void Flush(const char* end);
+
+    CArchive& m_ar;
+    std::size_t m_used = 0;
+    char m_chunk[kChunkSize];
+};

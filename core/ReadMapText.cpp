@@ -1,0 +1,189 @@
+#include "core/ReadMapText.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <istream>
+#include <system_error>
+
+namespace {
+
+// Any magnitude above 2^31 is outside every range the format allows, so digits beyond it are
+// still consumed but no longer counted.
+constexpr uint64_t kSaturated = (uint64_t{1} << 31) + 1;
+
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A cell stores the number read minus 1; the writer shows the greatest cell as 2^31, so that
+// number is taken too, while -2^31 would need a cell below the smallest.
+bool GivesCell(int64_t number) {
+    return number - 1 >= INT32_MIN && number - 1 <= INT32_MAX;
+}
+
+bool GridHolds(const CTessaryDoc& doc, int32_t columns, int32_t rows) {
+    return doc.HasGrid() && doc.Columns() >= static_cast<uint32_t>(columns) &&
+           doc.Rows() >= static_cast<uint32_t>(rows);
+}
+
+}  // namespace
+
+ReadMapText::ReadMapText(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return;
+    auto file = std::make_unique<std::filebuf>();
+    if (!file->open(path, std::ios::in | std::ios::binary)) return;
+    m_file = std::move(file);
+    m_source = m_file.get();
+    m_buffer.resize(kBufferSize);
+    m_open = true;
+}
+
+ReadMapText::ReadMapText(std::istream& in, std::size_t bufferSize)
+    : m_source(in.rdbuf()), m_buffer(std::max<std::size_t>(bufferSize, 1)),
+      m_open(m_source != nullptr) {}
+
+ReadMapText::ReadMapText(std::string_view bytes, InPlace)
+    : m_open(true), m_begin(bytes.data()), m_next(bytes.data()),
+      m_end(bytes.data() + bytes.size()) {}
+
+ReadMapText ReadMapText::FromBytes(std::string_view bytes) { return {bytes, InPlace{}}; }
+
+MapHeader ReadMapText::ReadHeader(uint64_t maxCells) {
+    int64_t columns = 0;
+    int64_t rows = 0;
+    if (ReadInteger(columns) != Number::Read) return {};
+    ReadSeparator();
+    if (ReadInteger(rows) != Number::Read) return {};
+
+    MapHeader header;
+    if (columns <= 0 || rows <= 0) {
+        header.status = HeaderStatus::NotPositive;
+    } else if (columns > INT32_MAX || rows > INT32_MAX ||
+               static_cast<uint64_t>(columns) * static_cast<uint64_t>(rows) > maxCells) {
+        header.status = HeaderStatus::TooLarge;
+    } else {
+        header = {HeaderStatus::Ok, static_cast<int32_t>(columns), static_cast<int32_t>(rows)};
+    }
+    return header;
+}
+
+CellsResult ReadMapText::ReadCells(CTessaryDoc& doc, int32_t columns, int32_t rows) {
+    CellsResult result;
+    if (columns <= 0 || rows <= 0 || !GridHolds(doc, columns, rows)) return result;
+    for (int32_t y = 0; y < rows && !m_atEnd && !result.damaged; ++y) {
+        ReadRow(doc, static_cast<uint32_t>(y), columns, result);
+    }
+    return result;
+}
+
+// Hands the cells to the document in runs, so that it is marked modified once a run rather
+// than once a cell.
+void ReadMapText::ReadRow(CTessaryDoc& doc, uint32_t y, int32_t columns, CellsResult& result) {
+    constexpr std::size_t kRunLength = 256;
+    int32_t run[kRunLength];
+    std::size_t runLength = 0;
+    uint32_t runStart = 0;
+    for (int32_t x = 0; x < columns && !m_atEnd; ++x) {
+        int64_t number = 0;
+        const Number read = ReadInteger(number);
+        if (read == Number::AtEnd) break;
+        if (read == Number::NotANumber || !GivesCell(number)) {
+            result = {true, m_line, m_tokenStart - m_lineStart + 1};
+            break;
+        }
+        if (x != columns - 1) ReadSeparator();
+        run[runLength++] = static_cast<int32_t>(number - 1);
+        if (runLength == kRunLength) {
+            doc.SetCells(runStart, y, run, runLength);
+            runStart += kRunLength;
+            runLength = 0;
+        }
+    }
+    doc.SetCells(runStart, y, run, runLength);
+}
+
+// The common number: one to three digits at once, followed by another byte in hand. Its four
+// bytes are tested together, which spares a branch per digit; anything else is left to the full
+// rule.
+inline ReadMapText::Number ReadMapText::ReadInteger(int64_t& value) {
+    if (m_end - m_next < 4) return ReadAnyInteger(value);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(m_next);
+    const uint32_t word = uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 |
+                          uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
+    // Digits become 0 to 9. A byte is flagged unless it was a digit; the sum may carry into the
+    // byte above a flagged one, which does not move the first flag.
+    const uint32_t digits = word ^ 0x30303030u;
+    const uint32_t flags = ((digits + 0x76767676u) | digits) & 0x80808080u;
+    const uint32_t firstFlag = flags & (0u - flags);
+    const unsigned count = unsigned{firstFlag > 0x80u} + unsigned{firstFlag > 0x8000u} +
+                           unsigned{firstFlag > 0x800000u};
+    if (flags == 0 || count == 0) return ReadAnyInteger(value);
+
+    static constexpr uint32_t kWeights[4][3] = {{0, 0, 0}, {1, 0, 0}, {10, 1, 0}, {100, 10, 1}};
+    const uint32_t* weight = kWeights[count];
+    value = (digits & 0xFFu) * weight[0] + (digits >> 8 & 0xFFu) * weight[1] +
+            (digits >> 16 & 0xFFu) * weight[2];
+    m_next += count;
+    return Number::Read;
+}
+
+// Skips white space, takes an optional sign and decimal digits. Running into the end of the
+// input still delivers the digits read; only white space before the end gives AtEnd.
+ReadMapText::Number ReadMapText::ReadAnyInteger(int64_t& value) {
+    if (!SkipWhiteSpace()) return Number::AtEnd;
+    m_tokenStart = Offset();
+    const bool negative = *m_next == '-';
+    if (negative || *m_next == '+') ++m_next;
+
+    uint64_t magnitude = 0;
+    bool anyDigit = false;
+    while (HaveByte()) {
+        const unsigned digit = static_cast<unsigned char>(*m_next) - unsigned{'0'};
+        if (digit > 9) break;
+        magnitude = std::min(magnitude * 10 + digit, kSaturated);
+        anyDigit = true;
+        ++m_next;
+    }
+    if (!anyDigit) return Number::NotANumber;
+    value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    return Number::Read;
+}
+
+// Skips white space and takes one character, whatever it is.
+inline void ReadMapText::ReadSeparator() {
+    if (m_next != m_end && !IsWhiteSpace(*m_next)) {
+        ++m_next;
+    } else if (SkipWhiteSpace()) {
+        ++m_next;
+    }
+}
+
+bool ReadMapText::SkipWhiteSpace() {
+    while (HaveByte()) {
+        const char c = *m_next;
+        if (c == '\n') {
+            ++m_line;
+            m_lineStart = Offset() + 1;
+        } else if (!IsWhiteSpace(c)) {
+            return true;
+        }
+        ++m_next;
+    }
+    return false;
+}
+
+bool ReadMapText::Refill() {
+    if (m_atEnd) return false;
+    m_offsetOfBegin += static_cast<uint64_t>(m_end - m_begin);
+    m_begin = m_next = m_end;
+    if (m_source) {
+        const std::streamsize got =
+            m_source->sgetn(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+        if (got > 0) {
+            m_begin = m_next = m_buffer.data();
+            m_end = m_begin + got;
+            return true;
+        }
+    }
+    m_atEnd = true;
+    return false;
+}

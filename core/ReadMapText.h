@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/CTessaryDoc.h"
+
+// Why a map file's header was or was not taken.
+enum class HeaderStatus {
+    Ok,
+    Unreadable,   // not an integer, a separator and an integer
+    NotPositive,  // a count of 0 or below
+    TooLarge,     // more cells than allowed
+};
+
+// The counts of a map file's header; both 0 unless the header was taken.
+struct MapHeader {
+    HeaderStatus status = HeaderStatus::Unreadable;
+    int32_t columns = 0;
+    int32_t rows = 0;
+
+    bool Ok() const { return status == HeaderStatus::Ok; }
+};
+
+// Whether the cells stopped at a cell that holds no number, and where that cell begins: line and
+// column are 1-based, columns count bytes, and LF (so also CR LF) ends a line. A file that merely
+// ends early is not damaged.
+struct CellsResult {
+    bool damaged = false;
+    uint64_t line = 0;
+    uint64_t column = 0;
+};
+
+// Reads one map text file: its header, then its cells into a document's fresh grid. Reads
+// through a fixed-size buffer, never holding a copy of the whole file.
+class ReadMapText {
+public:
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+
+    // Opens the file for reading, leaving others free to read and write it; see IsOpen().
+    explicit ReadMapText(const std::string& path);
+    // Reads what the stream's buffer delivers, bufferSize bytes at a time.
+    explicit ReadMapText(std::istream& in, std::size_t bufferSize = kBufferSize);
+    // Reads the bytes where they lie; they must outlive the reader.
+    static ReadMapText FromBytes(std::string_view bytes);
+
+    ReadMapText(const ReadMapText&) = delete;
+    ReadMapText& operator=(const ReadMapText&) = delete;
+
+    bool IsOpen() const { return m_open; }
+    explicit operator bool() const { return m_open; }
+
+    // Reads an integer, a separator of any one character, and an integer. A header of numbers
+    // that are not both from 1 up, or with more than maxCells cells, is refused.
+    MapHeader ReadHeader(uint64_t maxCells = CTessaryDoc::kMaxGridCells);
+    // Stores each number read minus 1 in its cell, row by row, until the counts are met or the
+    // input ends. The document's grid must be at least columns x rows; otherwise nothing is read.
+    // At a cell that holds no number, that cell and all later ones are left as they are.
+    CellsResult ReadCells(CTessaryDoc& doc, int32_t columns, int32_t rows);
+
+private:
+    enum class Number { Read, AtEnd, NotANumber };
+    struct InPlace {};
+
+    ReadMapText(std::string_view bytes, InPlace);
+
+    void ReadRow(CTessaryDoc& doc, uint32_t y, int32_t columns, CellsResult& result);
+    Number ReadInteger(int64_t& value);
+    Number ReadAnyInteger(int64_t& value);
+    void ReadSeparator();
+    bool SkipWhiteSpace();
+    bool HaveByte() { return m_next != m_end || Refill(); }
+    bool Refill();
+    uint64_t Offset() const {
+        return m_offsetOfBegin + static_cast<uint64_t>(m_next - m_begin);
+    }
+
+    std::unique_ptr<std::filebuf> m_file;
+    std::streambuf* m_source = nullptr;
+    std::vector<char> m_buffer;
+    bool m_open = false;
+    bool m_atEnd = false;
+
+    // The bytes in hand: [m_begin, m_end), the next one to read at m_next.
+    const char* m_begin = nullptr;
+    const char* m_next = nullptr;
+    const char* m_end = nullptr;
+    uint64_t m_offsetOfBegin = 0;
+
+    uint64_t m_line = 1;
+    uint64_t m_lineStart = 0;
+    uint64_t m_tokenStart = 0;
+};

@@ -1,0 +1,201 @@
+#include "core/ReadMapText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "GridTestSupport.h"
+#include "core/CTessaryDoc.h"
+
+namespace {
+
+constexpr int32_t E = kEmptyCell;
+const std::filesystem::path kFixtures = TESSARY_MAP_FIXTURES;
+
+std::string FixtureBytes(const std::string& name) {
+    std::ifstream in(kFixtures / name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Everything a reading yields, as the open command would go through it.
+struct Outcome {
+    HeaderStatus header = HeaderStatus::Unreadable;
+    int32_t columns = 0;
+    int32_t rows = 0;
+    CellRows cells;
+    CellsResult damage;
+};
+
+Outcome ReadAll(ReadMapText& reader) {
+    Outcome outcome;
+    const MapHeader header = reader.ReadHeader();
+    outcome.header = header.status;
+    outcome.columns = header.columns;
+    outcome.rows = header.rows;
+    if (!header.Ok()) return outcome;
+    CTessaryDoc doc;
+    EXPECT_EQ(doc.ResizeGrid(false, static_cast<uint32_t>(header.columns),
+                             static_cast<uint32_t>(header.rows), true),
+              GridResult::Ok);
+    outcome.damage = reader.ReadCells(doc, header.columns, header.rows);
+    outcome.cells = CellsOf(doc);
+    return outcome;
+}
+
+void ExpectSameOutcome(const Outcome& actual, const Outcome& expected) {
+    EXPECT_EQ(actual.header, expected.header);
+    EXPECT_EQ(actual.columns, expected.columns);
+    EXPECT_EQ(actual.rows, expected.rows);
+    EXPECT_EQ(actual.cells, expected.cells);
+    EXPECT_EQ(actual.damage.damaged, expected.damage.damaged);
+    EXPECT_EQ(actual.damage.line, expected.damage.line);
+    EXPECT_EQ(actual.damage.column, expected.damage.column);
+}
+
+struct FixtureCase {
+    const char* file;
+    Outcome expected;
+};
+
+Outcome Cells(CellRows cells, CellsResult damage = {}) {
+    Outcome outcome;
+    outcome.header = HeaderStatus::Ok;
+    outcome.columns = static_cast<int32_t>(cells.at(0).size());
+    outcome.rows = static_cast<int32_t>(cells.size());
+    outcome.cells = std::move(cells);
+    outcome.damage = damage;
+    return outcome;
+}
+
+Outcome Refused(HeaderStatus status) {
+    Outcome outcome;
+    outcome.header = status;
+    return outcome;
+}
+
+const CellRows kWorkedExample = {{0, E, 5}, {E, 12, E}};
+
+const FixtureCase kFixtureCases[] = {
+    {"worked-example.map", Cells(kWorkedExample)},
+    {"worked-example-lf.map", Cells(kWorkedExample)},
+    {"one-line-any-separator.map", Cells(kWorkedExample)},
+    {"final-line-end.map", Cells(kWorkedExample)},
+    {"ends-after-digits.map", Cells({{0, E, 5}, {E, E, E}})},
+    {"ends-with-line-end.map", Cells({{0, E, 5}, {E, 12, E}, {E, E, E}})},
+    {"text-after-last-cell.map", Cells({{4}})},
+    {"empty-map.map", Cells({{E}})},
+    {"leading-zeros-and-signs.map", Cells({{7, 8, 9}, {0, E, E}})},
+    {"below-minus-one.map", Cells({{-5, -2, E}})},
+    {"extreme-values.map", Cells({{INT32_MAX, INT32_MIN}, {E, 0}})},
+    {"damaged-text.map", Cells({{0, E, E}, {E, E, E}}, {true, 2, 4})},
+    {"damaged-out-of-range.map", Cells({{0, E, 5}, {E, E, E}}, {true, 3, 4})},
+    {"damaged-below-smallest.map", Cells({{E, E}}, {true, 2, 1})},
+    {"damaged-sign-only.map", Cells({{0, E, E}}, {true, 2, 4})},
+    {"digits-run-together.map", Cells({{0, 202}, {E, E}}, {true, 2, 8})},
+    {"empty.map", Refused(HeaderStatus::Unreadable)},
+    {"white-space-only.map", Refused(HeaderStatus::Unreadable)},
+    {"header-text.map", Refused(HeaderStatus::Unreadable)},
+    {"header-one-number.map", Refused(HeaderStatus::Unreadable)},
+    {"header-zero.map", Refused(HeaderStatus::NotPositive)},
+    {"header-negative.map", Refused(HeaderStatus::NotPositive)},
+    {"header-too-many-cells.map", Refused(HeaderStatus::TooLarge)},
+    {"header-beyond-int32.map", Refused(HeaderStatus::TooLarge)},
+};
+
+void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file; }
+
+class ReadMapTextFixture : public testing::TestWithParam<FixtureCase> {};
+
+TEST_P(ReadMapTextFixture, FromTheFile) {
+    ReadMapText reader((kFixtures / GetParam().file).string());
+    ASSERT_TRUE(reader.IsOpen());
+    ExpectSameOutcome(ReadAll(reader), GetParam().expected);
+}
+
+TEST_P(ReadMapTextFixture, FromBytesInPlace) {
+    const std::string bytes = FixtureBytes(GetParam().file);
+    ReadMapText reader = ReadMapText::FromBytes(bytes);
+    ExpectSameOutcome(ReadAll(reader), GetParam().expected);
+}
+
+// Tiny buffers put a refill inside every number, separator and line end.
+TEST_P(ReadMapTextFixture, ThroughTinyBuffers) {
+    const std::string bytes = FixtureBytes(GetParam().file);
+    for (const std::size_t bufferSize : {1, 2, 3, 7}) {
+        SCOPED_TRACE(bufferSize);
+        std::istringstream in(bytes);
+        ReadMapText reader(in, bufferSize);
+        ExpectSameOutcome(ReadAll(reader), GetParam().expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, ReadMapTextFixture, testing::ValuesIn(kFixtureCases),
+                         [](const testing::TestParamInfo<FixtureCase>& info) {
+                             std::string name = info.param.file;
+                             name = name.substr(0, name.find('.'));
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+TEST(ReadMapText, FileThatCannotBeOpenedIsReportedToTheCreator) {
+    const std::filesystem::path missing = kFixtures / "no-such-map.map";
+    ReadMapText reader(missing.string());
+    EXPECT_FALSE(reader.IsOpen());
+    EXPECT_FALSE(reader);
+    EXPECT_FALSE(ReadMapText(kFixtures.string()).IsOpen());
+}
+
+TEST(ReadMapText, OpensANameInChineseWithoutAnExtension) {
+    std::mt19937 random(std::random_device{}());
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("tessary-core-" + std::to_string(random()));
+    std::filesystem::create_directory(folder);
+    const std::filesystem::path file = folder / "第一关 地图";
+    std::ofstream(file, std::ios::binary) << "2|1\r\n03|04";
+    {
+        ReadMapText reader(file.string());
+        ASSERT_TRUE(reader.IsOpen());
+        ExpectSameOutcome(ReadAll(reader), Cells({{2, 3}}));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ReadMapText, HeaderCellLimitIsTheCallers) {
+    struct Case {
+        const char* text;
+        HeaderStatus expected;
+    };
+    const Case cases[] = {
+        {"4|3", HeaderStatus::Ok},
+        {"4|4", HeaderStatus::TooLarge},
+        {"13|1", HeaderStatus::TooLarge},
+        {"2147483647|2147483647", HeaderStatus::TooLarge},
+    };
+    for (const Case& c : cases) {
+        ReadMapText reader = ReadMapText::FromBytes(c.text);
+        EXPECT_EQ(reader.ReadHeader(12).status, c.expected) << c.text;
+    }
+}
+
+TEST(ReadMapText, CellsAreNotReadIntoAGridSmallerThanTheCounts) {
+    for (const auto& [columns, rows] : {std::pair{3, 2}, {2, 3}, {0, 2}, {-1, 2}}) {
+        CTessaryDoc doc;
+        ASSERT_EQ(doc.ResizeGrid(false, 2, 2, true), GridResult::Ok);
+        ReadMapText reader = ReadMapText::FromBytes("01|02|03|04|05|06");
+        const CellsResult result = reader.ReadCells(doc, columns, rows);
+        EXPECT_FALSE(result.damaged);
+        EXPECT_EQ(CellsOf(doc), EmptyCells(2, 2)) << columns << " x " << rows;
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
+
+}  // namespace
