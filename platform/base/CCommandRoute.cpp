@@ -12,6 +12,8 @@ CCommandRoute::CCommandRoute(std::vector<CCmdTarget*> targets) {
 }
 
 void CCommandRoute::Update(CCmdUI& ui) const {
+    // A menu or toolbar may keep one CCmdUI per item: only this update's answer counts.
+    ui.m_bEnableChanged = false;
     for (CCmdTarget* target : m_targets) {
         if (target->DispatchUpdate(ui)) break;
     }

@@ -1,22 +1,32 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/base/CCmdTarget.h"
 
 class CArchive;
+class CAtomicFile;
+class IDocumentObserver;
+class IUserDialogs;
 
-// Base of the one document: its title, path name and modified flag, and the overridable steps
-// that the save machinery calls. Knows nothing of windows; it reports to the user through an
-// interface that the shell provides.
-class CDocument {
+// Base of the one document: its title, path name and modified flag, and the save machinery
+// around the overridable steps (Serialize above all). Knows nothing of windows: it asks and
+// tells the user through the application's IUserDialogs and talks to its views as observers.
+class CDocument : public CCmdTarget {
 public:
-    CDocument() = default;
-    virtual ~CDocument() = default;
-    CDocument(const CDocument&) = delete;
-    CDocument& operator=(const CDocument&) = delete;
+    CDocument();
+    ~CDocument() override;
 
     const std::string& GetTitle() const { return m_strTitle; }
-    virtual void SetTitle(const std::string& title) { m_strTitle = title; }
+    // Also refreshes every observer's caption.
+    virtual void SetTitle(const std::string& title);
     const std::string& GetPathName() const { return m_strPathName; }
+    // Stores the path made absolute, titles the document with the file's name and, with
+    // addToMru, puts the path at the top of the application's recent-file list.
+    virtual void SetPathName(const std::string& path, bool addToMru = true);
 
     // Every reader and writer of the modified flag goes through these two.
     virtual bool IsModified() { return m_bModified; }
@@ -33,8 +43,51 @@ public:
     // Writes the document when the archive is storing, reads it when loading.
     virtual void Serialize(CArchive& ar) = 0;
 
+    // "May I go on?" before anything replaces the document or the program ends: asks about
+    // unsaved changes and saves on Yes. False means stop.
+    virtual bool SaveModified();
+    // Save: writes to the path name, or asks for a name when there is none or the file is
+    // missing or read-only.
+    bool DoFileSave();
+    // Writes to pathName, or asks for a name first when it is empty; on success the document
+    // takes the name.
+    bool DoSave(const std::string& pathName);
+    // Writes the document to the file, replacing it only once the whole text is on the disk;
+    // reports a failure to the user. Clears the modified flag on success.
+    virtual bool OnSaveDocument(const std::string& pathName);
+    // Opens the file and hands an archive in loading mode to Serialize; reports a failure.
+    virtual bool OnOpenDocument(const std::string& pathName);
+    virtual void OnCloseDocument();
+
+    // Command handlers: ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE.
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileClose();
+
+    // Views and frames showing this document; not owned.
+    void AddObserver(IDocumentObserver* observer);
+    void RemoveObserver(IDocumentObserver* observer);
+    void SendInitialUpdate();
+
 protected:
+    // The file a save goes through.
+    virtual std::unique_ptr<CAtomicFile> CreateSaveFile();
+    // The application's dialogs, or null when there is no application.
+    IUserDialogs* GetUserDialogs() const;
+    void ReportError(const std::string& text) const;
+
     std::string m_strTitle;
     std::string m_strPathName;
     bool m_bModified = false;
+
+private:
+    std::string NameInSavePrompt() const;
+    std::string ProposedSaveAsName() const;
+    std::optional<std::string> AskSaveAsFileName() const;
+    // The message for a failed write, empty on success.
+    std::string WriteFile(const std::string& pathName);
+    template <class Notify>
+    void NotifyObservers(Notify notify);
+
+    std::vector<IDocumentObserver*> m_observers;
 };

@@ -1,0 +1,114 @@
+#include <exception>
+
+#include "platform/base/CArchive.h"
+#include "platform/base/CAtomicFile.h"
+#include "platform/base/CDocument.h"
+#include "platform/base/CWaitCursor.h"
+#include "platform/base/FileError.h"
+#include "platform/base/FilePath.h"
+#include "platform/base/FrameworkStrings.h"
+#include "platform/base/IUserDialogs.h"
+
+namespace {
+
+// Not an errno: a failure whose cause nobody told us, such as an exception from Serialize.
+constexpr int kUnknownCause = -1;
+
+}  // namespace
+
+bool CDocument::SaveModified() {
+    if (!IsModified()) return true;
+    IUserDialogs* dialogs = GetUserDialogs();
+    // Nobody to ask: keep the changes rather than guess.
+    if (dialogs == nullptr) return false;
+    const std::string question =
+        FormatString1(FrameworkStrings::kAskToSaveChanges, NameInSavePrompt());
+    switch (dialogs->AskYesNoCancel(question)) {
+        case IUserDialogs::Answer::Yes:
+            return DoFileSave();
+        case IUserDialogs::Answer::No:
+            return true;
+        case IUserDialogs::Answer::Cancel:
+            return false;
+    }
+    return false;
+}
+
+std::string CDocument::NameInSavePrompt() const {
+    std::string name = m_strPathName.empty() ? m_strTitle : FileTitle(m_strPathName);
+    if (name.empty()) name = FrameworkStrings::kUntitled;
+    return name;
+}
+
+bool CDocument::DoFileSave() {
+    const bool mustAsk =
+        m_strPathName.empty() || !FileExists(m_strPathName) || IsReadOnlyFile(m_strPathName);
+    return DoSave(mustAsk ? std::string() : m_strPathName);
+}
+
+bool CDocument::DoSave(const std::string& pathName) {
+    std::string target = pathName;
+    if (target.empty()) {
+        const std::optional<std::string> chosen = AskSaveAsFileName();
+        if (!chosen || chosen->empty()) return false;
+        target = *chosen;
+    }
+    if (!OnSaveDocument(target)) return false;
+    SetPathName(target);
+    return true;
+}
+
+std::optional<std::string> CDocument::AskSaveAsFileName() const {
+    IUserDialogs* dialogs = GetUserDialogs();
+    if (dialogs == nullptr) return std::nullopt;
+    IUserDialogs::SaveAsRequest request;
+    request.caption = FrameworkStrings::kSaveAsCaption;
+    request.filterName = FrameworkStrings::kAllFilesFilter;
+    request.filterPattern = FrameworkStrings::kAllFilesPattern;
+    request.proposedName = ProposedSaveAsName();
+    return dialogs->AskSaveAsFileName(request);
+}
+
+// A title such as "map: copy" or "a/b" would not make a file name; only what comes before
+// the first such character is proposed.
+std::string CDocument::ProposedSaveAsName() const {
+    if (!m_strPathName.empty()) return m_strPathName;
+    return m_strTitle.substr(0, m_strTitle.find_first_of(":/\\"));
+}
+
+bool CDocument::OnSaveDocument(const std::string& pathName) {
+    std::string failure;
+    {
+        CWaitCursor wait(GetUserDialogs());
+        failure = WriteFile(pathName);
+    }
+    // Reported once the wait cursor is gone, so the message box gets the normal pointer.
+    if (!failure.empty()) {
+        ReportError(failure);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+std::string CDocument::WriteFile(const std::string& pathName) {
+    std::unique_ptr<CAtomicFile> file = CreateSaveFile();
+    if (const int error = file->Open(pathName)) {
+        return FileErrorMessage(FileOperation::Create, error, pathName);
+    }
+    int error = 0;
+    try {
+        CArchive ar(*file, CArchive::store);
+        Serialize(ar);
+        ar.Flush();
+        error = ar.Error();
+    } catch (const std::exception&) {
+        error = kUnknownCause;
+    }
+    if (error == 0) error = file->Commit();
+    if (error != 0) {
+        file->Abandon();
+        return FileErrorMessage(FileOperation::Write, error, pathName);
+    }
+    return {};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class IProfile;
+
+// The most recently used files, newest first, kept in a profile section as entries
+// "File1", "File2", ... between runs.
+class CRecentFileList {
+public:
+    CRecentFileList(std::string section, std::size_t maxSize);
+
+    // Puts the path at the top; a path already in the list moves there, and the oldest entry
+    // falls off when the list is full. Paths are compared exactly, as the file system does.
+    void Add(const std::string& path);
+
+    std::size_t GetSize() const { return m_maxSize; }
+    std::size_t GetCount() const { return m_paths.size(); }
+    const std::string& operator[](std::size_t index) const { return m_paths[index]; }
+
+    // Empty and duplicate entries in the profile are skipped.
+    void ReadList(IProfile& profile);
+    // Replaces the whole section, so no entry of an older, longer list is left behind.
+    void WriteList(IProfile& profile) const;
+
+private:
+    std::string m_section;
+    std::size_t m_maxSize;
+    std::vector<std::string> m_paths;
+};

@@ -1,0 +1,314 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "DocumentTestSupport.h"
+
+namespace {
+
+using Answer = IUserDialogs::Answer;
+
+class SaveTest : public DocumentTest {};
+
+// What a failed save must leave alone.
+struct DocumentState {
+    std::string path;
+    std::string title;
+    bool modified;
+    std::vector<std::string> recent;
+    bool operator==(const DocumentState& other) const {
+        return path == other.path && title == other.title && modified == other.modified &&
+               recent == other.recent;
+    }
+};
+
+TEST_F(SaveTest, PromptNamesTheFileThenTheTitleThenUntitled) {
+    SavedAndChanged("level1.map");
+    m_user.m_answers.push_back(Answer::Cancel);
+    Doc().SaveModified();
+
+    Doc().OnNewDocument();  // forgets the path, keeps the title
+    Doc().SetTitle("town");
+    Doc().SetModifiedFlag(true);
+    m_user.m_answers.push_back(Answer::Cancel);
+    Doc().SaveModified();
+
+    Doc().SetTitle("");
+    Doc().SetModifiedFlag(true);
+    m_user.m_answers.push_back(Answer::Cancel);
+    Doc().SaveModified();
+
+    EXPECT_EQ(m_user.m_questions,
+              (std::vector<std::string>{"Save changes to level1.map?", "Save changes to town?",
+                                        "Save changes to Untitled?"}));
+}
+
+TEST_F(SaveTest, UnmodifiedDocumentGoesOnWithoutAsking) {
+    TestDocument& doc = StartNew();
+    EXPECT_TRUE(doc.SaveModified());
+    EXPECT_TRUE(m_user.m_questions.empty());
+}
+
+TEST_F(SaveTest, EachAnswerOfThePrompt) {
+    struct Case {
+        const char* name;
+        Answer answer;
+        std::optional<std::string> dialogAnswer;  // only asked for on Yes
+        bool goesOn;
+        bool fileWritten;
+    };
+    const Case cases[] = {
+        {"yes saves", Answer::Yes, std::string("saved.map"), true, true},
+        {"yes, dialog cancelled", Answer::Yes, std::nullopt, false, false},
+        {"no discards", Answer::No, std::nullopt, true, false},
+        {"cancel stops", Answer::Cancel, std::nullopt, false, false},
+    };
+    TestDocument& doc = StartNew();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.SetModifiedFlag(true);
+        ::unlink(m_folder.Path("saved.map").c_str());
+        m_user.m_answers.push_back(c.answer);
+        if (c.answer == Answer::Yes) {
+            m_user.m_saveAsAnswers.push_back(
+                c.dialogAnswer ? std::optional(m_folder.Path(*c.dialogAnswer)) : std::nullopt);
+        }
+
+        EXPECT_EQ(doc.SaveModified(), c.goesOn);
+        EXPECT_EQ(FileExists(m_folder.Path("saved.map")), c.fileWritten);
+        EXPECT_EQ(doc.IsModified(), !c.fileWritten);
+        EXPECT_TRUE(m_user.m_messages.empty());
+    }
+    EXPECT_EQ(m_user.m_unscripted, 0);
+}
+
+TEST_F(SaveTest, YesWithAFailingSaveStops) {
+    TestDocument& doc = StartNew();
+    doc.SetModifiedFlag(true);
+    m_user.m_answers.push_back(Answer::Yes);
+    m_user.m_saveAsAnswers.push_back(m_folder.Path("missing/level.map"));
+    EXPECT_FALSE(doc.SaveModified());
+    EXPECT_EQ(m_user.m_messages.size(), 1u);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(SaveTest, FirstSaveAsksWithTheFrameworkDialogAndKeepsTheTypedName) {
+    TestDocument& doc = StartNew();
+    doc.SetModifiedFlag(true);
+    const std::string typed = m_folder.Path("level");
+    m_user.m_saveAsAnswers.push_back(typed);
+
+    doc.OnFileSave();
+
+    ASSERT_EQ(m_user.m_saveAsRequests.size(), 1u);
+    const IUserDialogs::SaveAsRequest& request = m_user.m_saveAsRequests[0];
+    EXPECT_EQ(request.caption, "Save As");
+    EXPECT_EQ(request.filterName, "All Files (*.*)");
+    EXPECT_EQ(request.filterPattern, "*.*");
+    EXPECT_EQ(request.proposedName, "Untitled");
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"level"}));
+    EXPECT_EQ(ReadTextFile(typed), doc.m_text);
+    EXPECT_EQ(doc.GetPathName(), typed);
+    EXPECT_EQ(doc.GetTitle(), "level");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(RecentFiles(), std::vector<std::string>{typed});
+}
+
+TEST_F(SaveTest, SaveAfterSaveAsWritesTheSameFileWithoutAsking) {
+    TestDocument& doc = SavedAndChanged("first.map");
+    m_app.AddToRecentFileList("/elsewhere/other.map");
+    doc.m_text = "1|1|\n05|\n";
+
+    doc.OnFileSave();
+
+    EXPECT_TRUE(m_user.m_saveAsRequests.empty());
+    EXPECT_EQ(ReadTextFile(m_folder.Path("first.map")), "1|1|\n05|\n");
+    EXPECT_EQ(doc.GetTitle(), "first.map");
+    EXPECT_FALSE(doc.IsModified());
+    // Saving again puts the file back on top of the recent list.
+    EXPECT_EQ(RecentFiles(),
+              (std::vector<std::string>{m_folder.Path("first.map"), "/elsewhere/other.map"}));
+}
+
+TEST_F(SaveTest, SaveOfARemovedOrReadOnlyFileAsksProposingTheOldPath) {
+    const std::vector<std::pair<const char*, void (*)(const std::string&)>> cases = {
+        {"removed", [](const std::string& path) { ::unlink(path.c_str()); }},
+        {"read-only", [](const std::string& path) { ::chmod(path.c_str(), 0444); }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = m_folder.Path(std::string(name) + ".map");
+        TestDocument& doc = SavedAndChanged(std::string(name) + ".map");
+        spoil(path);
+
+        doc.OnFileSave();  // the dialog is cancelled
+
+        ASSERT_EQ(m_user.m_saveAsRequests.size(), 1u);
+        EXPECT_EQ(m_user.m_saveAsRequests[0].proposedName, path);
+        EXPECT_TRUE(m_user.m_messages.empty());
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(doc.GetPathName(), path);
+    }
+}
+
+TEST_F(SaveTest, SaveAsProposesThePathOrTheTitleCutAtTheFirstSeparator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Untitled", "Untitled"}, {"plain.map", "plain.map"}, {"a:b/c", "a"},
+        {"dir/name", "dir"},      {"left\\right", "left"},    {":lead", ""},
+    };
+    TestDocument& doc = StartNew();
+    for (const auto& [title, proposed] : cases) {
+        doc.SetTitle(title);
+        doc.OnFileSaveAs();
+        EXPECT_EQ(m_user.m_saveAsRequests.back().proposedName, proposed) << title;
+    }
+
+    SavedAndChanged("named.map").OnFileSaveAs();
+    EXPECT_EQ(m_user.m_saveAsRequests.back().proposedName, m_folder.Path("named.map"));
+}
+
+TEST_F(SaveTest, SaveAsUnderANewNameRetitlesAndLeavesTheOldFile) {
+    TestDocument& doc = SavedAndChanged("old.map");
+    const std::string oldText = ReadTextFile(m_folder.Path("old.map"));
+    doc.m_text = "new text";
+    m_user.m_saveAsAnswers.push_back(m_folder.Path("new.map"));
+
+    doc.OnFileSaveAs();
+
+    EXPECT_EQ(ReadTextFile(m_folder.Path("old.map")), oldText);
+    EXPECT_EQ(ReadTextFile(m_folder.Path("new.map")), "new text");
+    EXPECT_EQ(doc.GetTitle(), "new.map");
+    EXPECT_EQ(m_view->m_titles.back(), "new.map");
+    EXPECT_EQ(RecentFiles(),
+              (std::vector<std::string>{m_folder.Path("new.map"), m_folder.Path("old.map")}));
+}
+
+TEST_F(SaveTest, AFileThatCannotBeCreatedIsReportedAndChangesNothing) {
+    WriteTextFile(m_folder.Path("plain-file"), "x");
+    ::mkdir(m_folder.Path("a-folder").c_str(), 0755);
+    struct Case {
+        std::string target;
+        std::string message;
+    };
+    const Case cases[] = {
+        {m_folder.Path("missing/level.map"),
+         m_folder.Path("missing/level.map") + " contains an invalid path."},
+        {m_folder.Path("plain-file/level.map"),
+         m_folder.Path("plain-file/level.map") + " contains an invalid path."},
+        {m_folder.Path("a-folder"), "Access to " + m_folder.Path("a-folder") + " was denied."},
+    };
+    TestDocument& doc = SavedAndChanged("old.map");
+    const std::string oldText = ReadTextFile(m_folder.Path("old.map"));
+    const DocumentState before{doc.GetPathName(), doc.GetTitle(), true, RecentFiles()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        m_user.m_messages.clear();
+        m_user.m_saveAsAnswers.push_back(c.target);
+
+        doc.OnFileSaveAs();
+
+        ASSERT_EQ(m_user.m_messages.size(), 1u);
+        EXPECT_EQ(m_user.m_messages[0].text, c.message);
+        EXPECT_EQ(m_user.m_messages[0].icon, IUserDialogs::Icon::Error);
+        EXPECT_EQ(
+            (DocumentState{doc.GetPathName(), doc.GetTitle(), doc.IsModified(), RecentFiles()}),
+            before);
+        EXPECT_EQ(ReadTextFile(m_folder.Path("old.map")), oldText);
+    }
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"a-folder", "old.map", "plain-file"}));
+}
+
+TEST_F(SaveTest, AWriteThatFailsMidwayKeepsTheOldFileAndTheDocumentState) {
+    struct Case {
+        int cause;
+        std::string (*message)(const std::string& path);
+    };
+    const Case cases[] = {
+        {ENOSPC, [](const std::string& p) { return "Disk full while accessing " + p + "."; }},
+        {EIO,
+         [](const std::string& p) {
+             return "A hardware I/O error was reported while accessing " + p + ".";
+         }},
+        {EFBIG, [](const std::string&) { return std::string("Failed to save document."); }},
+    };
+    TestDocument& doc = SavedAndChanged("old.map");
+    const std::string path = m_folder.Path("old.map");
+    const std::string oldText = ReadTextFile(path);
+    const DocumentState before{doc.GetPathName(), doc.GetTitle(), true, RecentFiles()};
+    // Larger than the archive's buffer, so the first part reaches the file before the failure.
+    doc.m_text = std::string(300 * 1024, '7');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        m_user.m_messages.clear();
+        doc.m_acceptedBeforeFailure = 0;
+        doc.m_failWritesAfter = {{100 * 1024, c.cause}};
+
+        doc.OnFileSave();
+
+        EXPECT_GT(doc.m_acceptedBeforeFailure, 0u);
+        EXPECT_EQ(m_user.MessageTexts(), std::vector<std::string>{c.message(path)});
+        EXPECT_EQ(ReadTextFile(path), oldText);
+        EXPECT_EQ(m_folder.Names(), std::set<std::string>{"old.map"});
+        EXPECT_EQ(
+            (DocumentState{doc.GetPathName(), doc.GetTitle(), doc.IsModified(), RecentFiles()}),
+            before);
+    }
+}
+
+TEST_F(SaveTest, AnExceptionWhileWritingIsAFailedSave) {
+    TestDocument& doc = SavedAndChanged("old.map");
+    const std::string oldText = ReadTextFile(m_folder.Path("old.map"));
+    doc.m_text = std::string(4096, 'z');
+    doc.m_throwWhileStoring = true;
+
+    doc.OnFileSave();
+
+    EXPECT_EQ(m_user.MessageTexts(), std::vector<std::string>{"Failed to save document."});
+    EXPECT_EQ(ReadTextFile(m_folder.Path("old.map")), oldText);
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"old.map"});
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(SaveTest, AReadOnlyFolderKeepsItsFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
+    TestDocument& doc = SavedAndChanged("old.map");
+    const std::string oldText = ReadTextFile(m_folder.Path("old.map"));
+    ::chmod(m_folder.Path().c_str(), 0555);
+
+    doc.OnFileSave();
+
+    ::chmod(m_folder.Path().c_str(), 0755);
+    EXPECT_EQ(m_user.MessageTexts(),
+              std::vector<std::string>{"Access to " + m_folder.Path("old.map") + " was denied."});
+    EXPECT_EQ(ReadTextFile(m_folder.Path("old.map")), oldText);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(SaveTest, TheWaitCursorIsGoneBeforeAFailureIsShown) {
+    TestDocument& doc = StartNew();
+    m_user.m_saveAsAnswers = {m_folder.Path("ok.map"), m_folder.Path("missing/x.map")};
+    doc.OnFileSaveAs();
+    doc.OnFileSaveAs();
+
+    EXPECT_EQ(m_user.m_waitCursorsShown, 2);
+    EXPECT_EQ(m_user.m_waitDepth, 0);
+    ASSERT_EQ(m_user.m_messages.size(), 1u);
+    EXPECT_FALSE(m_user.m_messages[0].underWaitCursor);
+}
+
+TEST_F(SaveTest, SaveCommandsReachTheDocumentThroughItsMessageMap) {
+    TestDocument& doc = StartNew();
+    doc.SetModifiedFlag(true);
+    m_user.m_saveAsAnswers = {m_folder.Path("via-save.map"), m_folder.Path("via-save-as.map")};
+
+    EXPECT_TRUE(doc.DispatchCommand(ID_FILE_SAVE));
+    doc.SetModifiedFlag(true);
+    EXPECT_TRUE(doc.DispatchCommand(ID_FILE_SAVE_AS));
+
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"via-save-as.map", "via-save.map"}));
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/IUserDialogs.h"
+
+// A user who answers from a script and remembers everything the program showed.
+class FakeUserDialogs : public IUserDialogs {
+public:
+    struct Message {
+        std::string text;
+        Icon icon;
+        bool underWaitCursor;
+    };
+
+    // Queued answers; an unscripted question is a test error and answers Cancel.
+    std::deque<Answer> m_answers;
+    std::deque<std::optional<std::string>> m_saveAsAnswers;
+
+    std::vector<std::string> m_questions;
+    std::vector<Message> m_messages;
+    std::vector<SaveAsRequest> m_saveAsRequests;
+    int m_waitDepth = 0;
+    int m_waitCursorsShown = 0;
+    int m_unscripted = 0;
+
+    Answer AskYesNoCancel(const std::string& text) override {
+        m_questions.push_back(text);
+        return Next(m_answers, Answer::Cancel);
+    }
+    void ShowMessage(const std::string& text, Icon icon) override {
+        m_messages.push_back({text, icon, m_waitDepth > 0});
+    }
+    std::optional<std::string> AskSaveAsFileName(const SaveAsRequest& request) override {
+        m_saveAsRequests.push_back(request);
+        return Next(m_saveAsAnswers, std::optional<std::string>());
+    }
+    void BeginWaitCursor() override {
+        ++m_waitDepth;
+        ++m_waitCursorsShown;
+    }
+    void EndWaitCursor() override { --m_waitDepth; }
+
+    std::vector<std::string> MessageTexts() const {
+        std::vector<std::string> texts;
+        for (const Message& message : m_messages) texts.push_back(message.text);
+        return texts;
+    }
+
+private:
+    template <class T>
+    T Next(std::deque<T>& queue, T fallback) {
+        if (queue.empty()) {
+            ++m_unscripted;
+            return fallback;
+        }
+        T answer = std::move(queue.front());
+        queue.pop_front();
+        return answer;
+    }
+};
