@@ -77,4 +77,13 @@ inline constexpr unsigned AFX_IDW_PANE_FIRST = 59648;
 // Strings
 inline constexpr unsigned AFX_IDS_APP_TITLE = 57344;
 inline constexpr unsigned AFX_IDS_IDLEMESSAGE = 57345;
+inline constexpr unsigned AFX_IDS_SCSIZE = 61184;
+inline constexpr unsigned AFX_IDS_SCMOVE = 61185;
+inline constexpr unsigned AFX_IDS_SCMINIMIZE = 61186;
+inline constexpr unsigned AFX_IDS_SCMAXIMIZE = 61187;
+inline constexpr unsigned AFX_IDS_SCNEXTWINDOW = 61188;
+inline constexpr unsigned AFX_IDS_SCPREVWINDOW = 61189;
+inline constexpr unsigned AFX_IDS_SCCLOSE = 61190;
+inline constexpr unsigned AFX_IDS_SCRESTORE = 61202;
+inline constexpr unsigned AFX_IDS_SCTASKLIST = 61203;
 inline constexpr unsigned AFX_IDS_PREVIEW_CLOSE = 61445;

@@ -1,0 +1,4 @@
+#include "app/CTessaryApp.h"
+
+// Expand map: comes with the window shell, which gives it its dialog and panes.
+void CTessaryApp::OnExpandMap() {}

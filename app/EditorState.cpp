@@ -1,0 +1,15 @@
+#include "app/EditorState.h"
+
+std::int32_t g_deleteMode = 0;
+std::int32_t g_tileHeld = 0;
+std::int32_t g_selTileCol = -1;
+std::int32_t g_selTileRow = -1;
+std::int32_t g_showCoords = 0;
+
+void ResetEditorState() {
+    g_deleteMode = 0;
+    g_tileHeld = 0;
+    g_selTileCol = -1;
+    g_selTileRow = -1;
+    g_showCoords = 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/qt/CDialog.h"
+
+// The About box: the program's name, version and where its makers can be reached.
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+};

@@ -1,0 +1,14 @@
+#include "app/dialogs/CExtMapSettingDlg.h"
+
+#include "platform/qt/CDataExchange.h"
+#include "res/dialogs/DialogTemplates.h"
+#include "res/resource.h"
+
+CExtMapSettingDlg::CExtMapSettingDlg(QWidget* parent)
+    : CDialog(DialogTemplates::Get(IDD_EXTMAPSETTING), parent) {}
+
+void CExtMapSettingDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, IDC_NEW_WIDTH, m_newWidth);
+    DDX_Text(pDX, IDC_NEW_HEIGHT, m_newHeight);
+    DDX_Radio(pDX, IDC_EXPAND_UP, m_expandDirection);
+}

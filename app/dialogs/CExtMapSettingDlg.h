@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/qt/CDialog.h"
+
+// Asks for the new size of the map in tiles and whether it grows upward or downward.
+class CExtMapSettingDlg : public CDialog {
+public:
+    explicit CExtMapSettingDlg(QWidget* parent = nullptr);
+
+    std::uint32_t m_newWidth = 0;   // tiles
+    std::uint32_t m_newHeight = 0;  // tiles
+    // The checked button: 0 "上扩" (upward), 1 "下扩" (downward), -1 none.
+    int m_expandDirection = 1;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};

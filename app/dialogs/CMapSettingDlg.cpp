@@ -1,0 +1,16 @@
+#include "app/dialogs/CMapSettingDlg.h"
+
+#include "platform/qt/CDataExchange.h"
+#include "res/dialogs/DialogTemplates.h"
+#include "res/resource.h"
+
+CMapSettingDlg::CMapSettingDlg(QWidget* parent)
+    : CDialog(DialogTemplates::Get(IDD_MAPSETTING), parent) {}
+
+// The height is read before the width, although Tab reaches the width field first.
+void CMapSettingDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, IDC_TILE_HEIGHT, m_tileHeight);
+    DDX_Text(pDX, IDC_TILE_WIDTH, m_tileWidth);
+    DDX_Text(pDX, IDC_MAP_ROWS, m_mapRows);
+    DDX_Text(pDX, IDC_MAP_COLS, m_mapCols);
+}

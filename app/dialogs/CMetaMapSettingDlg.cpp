@@ -1,0 +1,13 @@
+#include "app/dialogs/CMetaMapSettingDlg.h"
+
+#include "platform/qt/CDataExchange.h"
+#include "res/dialogs/DialogTemplates.h"
+#include "res/resource.h"
+
+CMetaMapSettingDlg::CMetaMapSettingDlg(QWidget* parent)
+    : CDialog(DialogTemplates::Get(IDD_METAMAPSETTING), parent) {}
+
+void CMetaMapSettingDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, IDC_TILE_WIDTH, m_tileWidth);
+    DDX_Text(pDX, IDC_TILE_HEIGHT, m_tileHeight);
+}

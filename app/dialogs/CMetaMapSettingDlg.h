@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/qt/CDialog.h"
+
+// Asks for the tile size of a map being opened, which its file does not hold.
+class CMetaMapSettingDlg : public CDialog {
+public:
+    explicit CMetaMapSettingDlg(QWidget* parent = nullptr);
+
+    std::uint32_t m_tileWidth = 32;   // pixels
+    std::uint32_t m_tileHeight = 32;  // pixels
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/qt/CPoint.h"
+#include "platform/qt/CScrollView.h"
+
+class CBitmap;
+class CDC;
+
+// The tile palette: shows the whole tileset image, outlines the tile under the pointer, and
+// picks a tile and holds it (or lets it go) on a left-button release.
+class CMapMetaView : public CScrollView {
+    Q_OBJECT
+
+public:
+    explicit CMapMetaView(QWidget* parent = nullptr);
+    ~CMapMetaView() override;
+
+    // Shows this tileset cut into tiles of this size. Repaints nothing.
+    void ConfigurePalette(CBitmap* tileset, uint32_t tileWidth, uint32_t tileHeight);
+
+    int ImageWidth() const { return m_imageWidth; }
+    int ImageHeight() const { return m_imageHeight; }
+    // The hover point in image pixels; none before the first qualifying move or release.
+    bool HasHover() const { return m_hasHover; }
+    CPoint HoverPoint() const { return m_hover; }
+
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+
+protected:
+    void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnLButtonUp(unsigned flags, CPoint point) override;
+
+private:
+    bool IsInsideImage(CPoint imagePoint) const;
+    void DrawHoverOutline(CDC* pDC);
+
+    CBitmap* m_pTileset = nullptr;
+    CPoint m_hover;
+    int32_t m_imageHeight = 0;
+    int32_t m_imageWidth = 0;
+    uint32_t m_tileWidth = 0;
+    uint32_t m_tileHeight = 0;
+    bool m_hasHover = false;
+};

@@ -1,0 +1,69 @@
+#include "res/AcceleratorTable.h"
+
+#include <algorithm>
+
+#include "res/resource.h"
+
+const std::vector<Accelerator>& AcceleratorTable::Entries() {
+    static const std::vector<Accelerator> entries = {
+        {AccelKey::N, kAccelCtrl, ID_FILE_NEW},
+        {AccelKey::O, kAccelCtrl, ID_FILE_OPEN},
+        {AccelKey::S, kAccelCtrl, ID_FILE_SAVE},
+        {AccelKey::P, kAccelCtrl, ID_FILE_PRINT},
+        {AccelKey::Z, kAccelCtrl, ID_EDIT_UNDO},
+        {AccelKey::X, kAccelCtrl, ID_EDIT_CUT},
+        {AccelKey::C, kAccelCtrl, ID_EDIT_COPY},
+        {AccelKey::V, kAccelCtrl, ID_EDIT_PASTE},
+        {AccelKey::Backspace, kAccelAlt, ID_EDIT_UNDO},
+        {AccelKey::Delete, kAccelShift, ID_EDIT_CUT},
+        {AccelKey::Insert, kAccelCtrl, ID_EDIT_COPY},
+        {AccelKey::Insert, kAccelShift, ID_EDIT_PASTE},
+        {AccelKey::F6, kAccelNoModifier, ID_NEXT_PANE},
+        {AccelKey::F6, kAccelShift, ID_PREV_PANE},
+    };
+    return entries;
+}
+
+std::optional<unsigned> AcceleratorTable::Find(AccelKey key, unsigned modifiers) {
+    const std::vector<Accelerator>& entries = Entries();
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const Accelerator& a) {
+        return a.key == key && a.modifiers == modifiers;
+    });
+    if (it == entries.end()) return std::nullopt;
+    return it->command;
+}
+
+std::vector<Accelerator> AcceleratorTable::For(unsigned command) {
+    std::vector<Accelerator> found;
+    for (const Accelerator& a : Entries()) {
+        if (a.command == command) found.push_back(a);
+    }
+    return found;
+}
+
+std::string_view AcceleratorTable::KeyName(AccelKey key) {
+    switch (key) {
+        case AccelKey::C: return "C";
+        case AccelKey::N: return "N";
+        case AccelKey::O: return "O";
+        case AccelKey::P: return "P";
+        case AccelKey::S: return "S";
+        case AccelKey::V: return "V";
+        case AccelKey::X: return "X";
+        case AccelKey::Z: return "Z";
+        case AccelKey::Backspace: return "Backspace";
+        case AccelKey::Delete: return "Delete";
+        case AccelKey::Insert: return "Insert";
+        case AccelKey::F6: return "F6";
+    }
+    return {};
+}
+
+std::string AcceleratorTable::Text(const Accelerator& accelerator) {
+    std::string text;
+    if (accelerator.modifiers & kAccelCtrl) text += "Ctrl+";
+    if (accelerator.modifiers & kAccelShift) text += "Shift+";
+    if (accelerator.modifiers & kAccelAlt) text += "Alt+";
+    text += KeyName(accelerator.key);
+    return text;
+}

@@ -1,0 +1,70 @@
+#include "res/MenuLayout.h"
+
+#include "res/resource.h"
+
+namespace {
+
+const MenuItem kSeparator = {ID_SEPARATOR, {}};
+
+std::vector<MenuPopup> BuildMainMenu() {
+    return {
+        {"文件(&F)",
+         {
+             {ID_OPEN_TILESET, "打开地图元..."},
+             {ID_FILE_OPEN, "打开文件..."},
+             {ID_FILE_SAVE, "保存\tCtrl+S(&S)"},
+             {ID_FILE_SAVE_AS, "另存为(&A)..."},
+             kSeparator,
+             {ID_FILE_PRINT, "打印...\tCtrl+P(&P)"},
+             {ID_FILE_PRINT_PREVIEW, "打印预览(&V)"},
+             {ID_FILE_PRINT_SETUP, "打印设置(&R)..."},
+             kSeparator,
+             {ID_APP_EXIT, "退出(&X)"},
+         }},
+        {"编辑(&E)",
+         {
+             {ID_DELETE_MODE, "删除模式"},
+             {ID_EXPAND_MAP, "扩展地图..."},
+         }},
+        {"视图(&V)",
+         {
+             {ID_VIEW_TOOLBAR, "工具栏(&T)"},
+             {ID_VIEW_STATUS_BAR, "状态栏(&S)"},
+             {ID_WINDOW_SPLIT, "拆分(&P)"},
+             kSeparator,
+             {ID_SHOW_COORDS, "坐标提示"},
+         }},
+        {"帮助(&H)",
+         {
+             {ID_APP_ABOUT, "关于 Tessary地图编辑器(&A)..."},
+         }},
+    };
+}
+
+}  // namespace
+
+bool MenuItem::IsSeparator() const { return id == ID_SEPARATOR; }
+
+const std::vector<MenuPopup>& MenuLayout::MainMenu() {
+    static const std::vector<MenuPopup> menu = BuildMainMenu();
+    return menu;
+}
+
+const MenuPopup* MenuLayout::FindPopup(unsigned id) {
+    if (id == ID_SEPARATOR) return nullptr;
+    for (const MenuPopup& popup : MainMenu()) {
+        for (const MenuItem& item : popup.items) {
+            if (item.id == id) return &popup;
+        }
+    }
+    return nullptr;
+}
+
+const MenuItem* MenuLayout::FindItem(unsigned id) {
+    const MenuPopup* popup = FindPopup(id);
+    if (popup == nullptr) return nullptr;
+    for (const MenuItem& item : popup->items) {
+        if (item.id == id) return &item;
+    }
+    return nullptr;
+}

@@ -1,0 +1,104 @@
+#include "res/StringTable.h"
+
+#include <algorithm>
+
+#include "res/resource.h"
+
+namespace {
+
+// The strings as written, in any order; Entries() sorts them once.
+std::vector<StringTable::Entry> WrittenEntries() {
+    std::vector<StringTable::Entry> entries = {
+        {IDR_MAINFRAME,
+         "Tessary2D地图编辑器\n\nTessary2D地图编辑器\n\n\nTessary2D.Document\n"
+         "Tessary2D地图编辑器.Document"},
+        {ID_OPEN_TILESET, "打开地图元文件"},
+        {ID_DELETE_MODE, "删除地图小格"},
+        {ID_SHOW_COORDS, "提示地图坐标"},
+        {AFX_IDS_APP_TITLE, "Tessary2D地图编辑器"},
+        {AFX_IDS_IDLEMESSAGE, "就绪"},
+        {ID_FILE_NEW, "创建新文档\n新建"},
+        {ID_FILE_OPEN, "打开现有文档\n打开"},
+        {ID_FILE_CLOSE, "关闭活动文档\n关闭"},
+        {ID_FILE_SAVE, "保存活动文档\n保存"},
+        {ID_FILE_SAVE_AS, "用新名称保存活动文档\n另存为"},
+        {ID_FILE_PAGE_SETUP, "更改页面布局设置\n页面设置"},
+        {ID_FILE_PRINT_SETUP, "更改打印机选项和打印选项\n打印设置"},
+        {ID_FILE_PRINT, "打印活动文档\n打印"},
+        {ID_FILE_PRINT_PREVIEW, "显示整页\n打印预览"},
+        {ID_EDIT_CLEAR, "删除选定内容\n清除"},
+        {ID_EDIT_CLEAR_ALL, "删除全部内容\n全部清除"},
+        {ID_EDIT_COPY, "复制选定内容并将其放到剪贴板上\n复制"},
+        {ID_EDIT_CUT, "剪切选定内容并将其放到剪贴板上\n剪切"},
+        {ID_EDIT_FIND, "查找指定文本\n查找"},
+        {ID_EDIT_PASTE, "插入剪贴板内容\n粘贴"},
+        {ID_EDIT_REPEAT, "再次执行上一操作\n重复"},
+        {ID_EDIT_REPLACE, "把指定文本替换为其他文本\n替换"},
+        {ID_EDIT_SELECT_ALL, "选定整个文档\n全选"},
+        {ID_EDIT_UNDO, "撤消上一操作\n撤消"},
+        {ID_EDIT_REDO, "重新执行已撤消的操作\n重做"},
+        {ID_WINDOW_SPLIT, "将活动窗口拆分为多个窗格\n拆分"},
+        {ID_APP_ABOUT, "显示程序信息、版本号和版权\n关于"},
+        {ID_APP_EXIT, "退出应用程序；提示保存文档\n退出"},
+        {ID_NEXT_PANE, "切换到下一个窗格\n下一窗格"},
+        {ID_PREV_PANE, "切换回上一个窗格\n上一窗格"},
+        {ID_INDICATOR_EXT, "EXT"},
+        {ID_INDICATOR_CAPS, "CAP"},
+        {ID_INDICATOR_NUM, "NUM"},
+        {ID_INDICATOR_SCRL, "SCRL"},
+        {ID_INDICATOR_OVR, "OVR"},
+        {ID_INDICATOR_REC, "REC"},
+        {ID_VIEW_TOOLBAR, "显示或隐藏工具栏\n切换工具栏"},
+        {ID_VIEW_STATUS_BAR, "显示或隐藏状态栏\n切换状态栏"},
+        {AFX_IDS_SCSIZE, "更改窗口大小"},
+        {AFX_IDS_SCMOVE, "更改窗口位置"},
+        {AFX_IDS_SCMINIMIZE, "将窗口缩小为图标"},
+        {AFX_IDS_SCMAXIMIZE, "使窗口最大化显示"},
+        {AFX_IDS_SCNEXTWINDOW, "切换到下一个文档窗口"},
+        {AFX_IDS_SCPREVWINDOW, "切换到前一个文档窗口"},
+        {AFX_IDS_SCCLOSE, "关闭活动窗口并提示保存文档"},
+        {AFX_IDS_SCRESTORE, "将窗口恢复到正常大小"},
+        {AFX_IDS_SCTASKLIST, "激活任务列表"},
+        {AFX_IDS_PREVIEW_CLOSE, "关闭打印预览模式\n取消预览"},
+    };
+    for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) {
+        entries.push_back({id, "打开此文档"});
+    }
+    return entries;
+}
+
+const StringTable::Entry* FindEntry(unsigned id) {
+    const std::vector<StringTable::Entry>& entries = StringTable::Entries();
+    auto it = std::lower_bound(entries.begin(), entries.end(), id,
+                               [](const StringTable::Entry& e, unsigned key) { return e.id < key; });
+    return it != entries.end() && it->id == id ? &*it : nullptr;
+}
+
+}  // namespace
+
+const std::vector<StringTable::Entry>& StringTable::Entries() {
+    static const std::vector<Entry> sorted = [] {
+        std::vector<Entry> entries = WrittenEntries();
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.id < b.id; });
+        return entries;
+    }();
+    return sorted;
+}
+
+std::string_view StringTable::LoadString(unsigned id) {
+    const Entry* entry = FindEntry(id);
+    return entry != nullptr ? entry->text : std::string_view{};
+}
+
+bool StringTable::Contains(unsigned id) { return FindEntry(id) != nullptr; }
+
+std::string_view StringTable::ExtractSubString(std::string_view text, unsigned index,
+                                               char separator) {
+    for (; index > 0; --index) {
+        std::size_t end = text.find(separator);
+        if (end == std::string_view::npos) return {};
+        text.remove_prefix(end + 1);
+    }
+    return text.substr(0, text.find(separator));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+// An entry of the toolbar: a button with its picture's index in the toolbar bitmap, or a
+// separator (id ID_SEPARATOR, no picture).
+struct ToolbarButton {
+    unsigned id;
+    int image;  // -1 for a separator
+
+    bool IsSeparator() const { return image < 0; }
+};
+
+// The toolbar IDR_MAINFRAME: its entries from the left, and the bitmap that holds one 16 x 15
+// picture per button, side by side in button order.
+class ToolbarLayout {
+public:
+    static constexpr int kButtonWidth = 16;
+    static constexpr int kButtonHeight = 15;
+
+    static const std::vector<ToolbarButton>& Buttons();
+    static int ImageCount();
+    // The entry's index from the left, separators counted; nothing when no button sends id.
+    static std::optional<std::size_t> PositionOf(unsigned id);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/base/DialogTemplate.h"
+
+// The program's dialog templates, looked up by their IDD_ ids.
+class DialogTemplates {
+public:
+    // The template with that id; an empty template (no caption, no controls) for an unknown id.
+    static const DialogTemplate& Get(unsigned id);
+};

@@ -1,0 +1,147 @@
+#include "res/StringTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "res/DocTemplateString.h"
+#include "res/VersionInfo.h"
+#include "res/resource.h"
+
+namespace {
+
+struct Text {
+    unsigned id;
+    std::string text;
+};
+
+TEST(StringTable, HoldsTheStringsTheProgramShows) {
+    const std::vector<Text> shown = {
+        {128,
+         "Tessary2D地图编辑器\n\nTessary2D地图编辑器\n\n\nTessary2D.Document\n"
+         "Tessary2D地图编辑器.Document"},
+        {32776, "打开地图元文件"},
+        {32778, "删除地图小格"},
+        {32780, "提示地图坐标"},
+        {57344, "Tessary2D地图编辑器"},
+        {57345, "就绪"},
+        {57601, "打开现有文档\n打开"},
+        {57603, "保存活动文档\n保存"},
+        {57604, "用新名称保存活动文档\n另存为"},
+        {57606, "更改打印机选项和打印选项\n打印设置"},
+        {57607, "打印活动文档\n打印"},
+        {57609, "显示整页\n打印预览"},
+        {57653, "将活动窗口拆分为多个窗格\n拆分"},
+        {57664, "显示程序信息、版本号和版权\n关于"},
+        {57665, "退出应用程序；提示保存文档\n退出"},
+        {59137, "CAP"},
+        {59138, "NUM"},
+        {59139, "SCRL"},
+        {59392, "显示或隐藏工具栏\n切换工具栏"},
+        {59393, "显示或隐藏状态栏\n切换状态栏"},
+        {61184, "更改窗口大小"},
+        {61185, "更改窗口位置"},
+        {61186, "将窗口缩小为图标"},
+        {61187, "使窗口最大化显示"},
+        {61188, "切换到下一个文档窗口"},
+        {61189, "切换到前一个文档窗口"},
+        {61190, "关闭活动窗口并提示保存文档"},
+        {61202, "将窗口恢复到正常大小"},
+        {61203, "激活任务列表"},
+        {61445, "关闭打印预览模式\n取消预览"},
+    };
+    for (const Text& expected : shown) {
+        EXPECT_EQ(StringTable::LoadString(expected.id), expected.text) << expected.id;
+    }
+}
+
+TEST(StringTable, HoldsTheStandardPromptsNothingShows) {
+    std::vector<unsigned> ids = {57600, 57602, 57605, 57680, 57681};
+    for (unsigned id = 57632; id <= 57637; ++id) ids.push_back(id);
+    for (unsigned id = 57640; id <= 57644; ++id) ids.push_back(id);
+    for (unsigned id : ids) {
+        std::string_view text = StringTable::LoadString(id);
+        EXPECT_FALSE(StringTable::Prompt(id).empty()) << id;
+        EXPECT_FALSE(StringTable::Tooltip(id).empty()) << id;
+        EXPECT_EQ(text.find('\n'), text.rfind('\n')) << id << ": more than two fields";
+    }
+    for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) {
+        EXPECT_EQ(StringTable::LoadString(id), "打开此文档") << id;
+    }
+    EXPECT_EQ(StringTable::LoadString(59136), "EXT");
+    EXPECT_EQ(StringTable::LoadString(59140), "OVR");
+    EXPECT_EQ(StringTable::LoadString(59141), "REC");
+}
+
+TEST(StringTable, AnIdWithoutStringGivesEmptyText) {
+    // 100 is the OLE failure prompt and 32786 the expand command: neither has a string.
+    for (unsigned id : {0u, 100u, ID_EXPAND_MAP, ID_FILE_PRINT_DIRECT, 61443u, 65535u}) {
+        EXPECT_FALSE(StringTable::Contains(id)) << id;
+        EXPECT_TRUE(StringTable::LoadString(id).empty()) << id;
+        EXPECT_TRUE(StringTable::Prompt(id).empty()) << id;
+        EXPECT_TRUE(StringTable::Tooltip(id).empty()) << id;
+    }
+}
+
+TEST(StringTable, HoldsEachIdOnce) {
+    const std::vector<StringTable::Entry>& entries = StringTable::Entries();
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        EXPECT_LT(entries[i - 1].id, entries[i].id) << "id " << entries[i].id << " twice";
+    }
+}
+
+TEST(StringTable, ExtractSubStringSplitsAtTheSeparator) {
+    struct Case {
+        std::string text;
+        unsigned index;
+        std::string field;
+    };
+    for (const Case& c : std::vector<Case>{{"prompt\ntip", 0, "prompt"},
+                                           {"prompt\ntip", 1, "tip"},
+                                           {"prompt\ntip", 2, ""},
+                                           {"prompt only", 0, "prompt only"},
+                                           {"prompt only", 1, ""},
+                                           {"", 0, ""},
+                                           {"\ntip", 0, ""},
+                                           {"a\n\nc", 1, ""},
+                                           {"a\n\nc", 2, "c"},
+                                           {"a\nb\n", 2, ""}}) {
+        EXPECT_EQ(StringTable::ExtractSubString(c.text, c.index), c.field)
+            << c.text << " #" << c.index;
+    }
+    EXPECT_EQ(StringTable::ExtractSubString("*.bmp|*.map", 1, '|'), "*.map");
+}
+
+TEST(DocTemplateString, GivesTheSevenFields) {
+    using D = DocTemplateString;
+    EXPECT_EQ(D::GetDocString(D::windowTitle), "Tessary2D地图编辑器");
+    EXPECT_EQ(D::GetDocString(D::docName), "");
+    EXPECT_EQ(D::GetDocString(D::fileNewName), "Tessary2D地图编辑器");
+    EXPECT_EQ(D::GetDocString(D::filterName), "");
+    EXPECT_EQ(D::GetDocString(D::filterExt), "");
+    EXPECT_EQ(D::GetDocString(D::regFileTypeId), "Tessary2D.Document");
+    EXPECT_EQ(D::GetDocString(D::regFileTypeName), "Tessary2D地图编辑器.Document");
+}
+
+TEST(VersionInfo, NamesTheProgramAndItsVersion) {
+    EXPECT_EQ(VersionInfo::Find("FileVersion"), "Beta 1.0.0");
+    EXPECT_EQ(VersionInfo::Find("ProductVersion"), "Beta 1.0.0");
+    EXPECT_EQ(VersionInfo::Find("InternalName"), "Tessary2D地图编辑器.exe");
+    EXPECT_EQ(VersionInfo::Find("OriginalFilename"), "Tessary2D地图编辑器.exe");
+    for (const char* key : {"CompanyName", "FileDescription", "LegalCopyright", "ProductName"}) {
+        EXPECT_FALSE(VersionInfo::Find(key).empty()) << key;
+    }
+    EXPECT_TRUE(VersionInfo::Find("Comments").empty());
+    EXPECT_EQ(VersionInfo::kFileVersion, (std::array<unsigned, 4>{1, 0, 0, 1}));
+    EXPECT_EQ(VersionInfo::kProductVersion, (std::array<unsigned, 4>{1, 0, 0, 1}));
+
+    // The string table's key is the language and the code page in hexadecimal.
+    char key[9];
+    std::snprintf(key, sizeof key, "%04x%04x", VersionInfo::kLanguage, VersionInfo::kCodePage);
+    EXPECT_EQ(VersionInfo::kStringTableKey, key);
+    EXPECT_EQ(VersionInfo::kStringTableKey, "080403a8");
+}
+
+}  // namespace
