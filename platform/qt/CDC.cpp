@@ -1,0 +1,370 @@
+#include "platform/qt/CDC.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/qt/CBitmap.h"
+#include "platform/qt/CBrush.h"
+#include "platform/qt/CPen.h"
+
+namespace {
+
+// On and off lengths of the styled pens, in pixels.
+constexpr int kDotPattern[] = {3, 3};
+constexpr int kDashPattern[] = {18, 6};
+
+QRgb ToRgb(COLORREF color) {
+    return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+bool IsDirect32Bit(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
+CDC::CDC() { InitDefaults(); }
+
+CDC::CDC(QImage* target) : CDC(target, QPoint(0, 0), target ? target->rect() : QRect()) {}
+
+CDC::CDC(QImage* target, QPoint targetOrigin, const QRect& deviceClip) {
+    InitDefaults();
+    if (target == nullptr || target->isNull()) return;
+    m_targetOrigin = targetOrigin;
+    m_deviceClip = deviceClip & target->rect().translated(targetOrigin);
+    if (IsDirect32Bit(target->format())) {
+        m_target = Target::Raster;
+        m_image = target;
+        return;
+    }
+    // Images of other formats are drawn through a painter of our own.
+    m_ownPainter = std::make_unique<QPainter>(target);
+    m_ownPainter->translate(-targetOrigin);
+    m_painter = m_ownPainter.get();
+    m_target = Target::Painter;
+}
+
+CDC::CDC(QPainter* painter, const QRect& deviceClip) {
+    InitDefaults();
+    if (painter == nullptr || !painter->isActive()) return;
+    m_painter = painter;
+    m_deviceClip = deviceClip;
+    m_target = Target::Painter;
+}
+
+CDC::~CDC() = default;
+
+void CDC::InitDefaults() {
+    m_pen = static_cast<CPen*>(CGdiObject::GetStockObject(BLACK_PEN));
+    m_penStyle = m_pen->Style();
+    m_penColor = m_pen->Color();
+    m_brush = static_cast<CBrush*>(CGdiObject::GetStockObject(WHITE_BRUSH));
+    m_brushHollow = false;
+    m_brushColor = m_brush->Color();
+}
+
+bool CDC::CreateCompatibleDC(CDC* /*pDC*/) {
+    m_target = Target::Memory;
+    m_image = nullptr;
+    m_painter = nullptr;
+    m_ownPainter.reset();
+    m_bitmap = nullptr;
+    return true;
+}
+
+bool CDC::DeleteDC() {
+    const bool had = m_target != Target::None;
+    m_ownPainter.reset();
+    m_painter = nullptr;
+    m_image = nullptr;
+    m_bitmap = nullptr;
+    m_convertedBitmap = QImage();
+    m_target = Target::None;
+    return had;
+}
+
+CPen* CDC::SelectObject(CPen* pen) {
+    CPen* previous = m_pen;
+    if (pen == nullptr) return nullptr;
+    m_pen = pen;
+    m_penStyle = pen->Style();
+    m_penColor = pen->Color();
+    return previous;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush) {
+    CBrush* previous = m_brush;
+    if (brush == nullptr) return nullptr;
+    m_brush = brush;
+    m_brushHollow = brush->IsHollow();
+    m_brushColor = brush->Color();
+    return previous;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+    if (m_target != Target::Memory) return nullptr;
+    CBitmap* previous = m_bitmap;
+    m_bitmap = bitmap;
+    m_convertedBitmap = QImage();
+    // Copies take opaque 32-bit pixels; a bitmap of another format is converted once here.
+    if (bitmap != nullptr && !bitmap->Image().isNull() &&
+        bitmap->Image().format() != QImage::Format_RGB32) {
+        m_convertedBitmap = bitmap->Image().convertToFormat(QImage::Format_RGB32);
+    }
+    return previous;
+}
+
+CGdiObject* CDC::SelectStockObject(int index) {
+    CGdiObject* stock = CGdiObject::GetStockObject(index);
+    if (stock == nullptr) return nullptr;
+    if (stock->GetKind() == CGdiObject::Kind::Pen) return SelectObject(static_cast<CPen*>(stock));
+    return SelectObject(static_cast<CBrush*>(stock));
+}
+
+int CDC::SetBkMode(int mode) {
+    const int previous = m_bkMode;
+    if (mode == OPAQUE || mode == TRANSPARENT) m_bkMode = mode;
+    return previous;
+}
+
+COLORREF CDC::SetBkColor(COLORREF color) {
+    const COLORREF previous = m_bkColor;
+    m_bkColor = color & 0x00ffffff;
+    return previous;
+}
+
+CPoint CDC::SetViewportOrg(int x, int y) {
+    const CPoint previous = m_viewportOrg;
+    m_viewportOrg = CPoint(x, y);
+    return previous;
+}
+
+int CDC::GetClipBox(CRect* rect) const {
+    if (rect == nullptr) return RGN_ERROR;
+    if (m_target != Target::Raster && m_target != Target::Painter) {
+        *rect = CRect();
+        return RGN_ERROR;
+    }
+    if (m_deviceClip.isEmpty()) {
+        *rect = CRect();
+        return NULLREGION;
+    }
+    *rect = CRect(m_deviceClip.left() - m_viewportOrg.x, m_deviceClip.top() - m_viewportOrg.y,
+                  m_deviceClip.right() + 1 - m_viewportOrg.x,
+                  m_deviceClip.bottom() + 1 - m_viewportOrg.y);
+    return SIMPLEREGION;
+}
+
+bool CDC::ClipToDevice(DeviceRect& r) const {
+    if (m_target != Target::Raster && m_target != Target::Painter) return false;
+    r.left = std::max<int64_t>(r.left, m_deviceClip.left());
+    r.top = std::max<int64_t>(r.top, m_deviceClip.top());
+    r.right = std::min<int64_t>(r.right, int64_t{m_deviceClip.right()} + 1);
+    r.bottom = std::min<int64_t>(r.bottom, int64_t{m_deviceClip.bottom()} + 1);
+    return r.left < r.right && r.top < r.bottom;
+}
+
+void CDC::FillDevice(DeviceRect r, COLORREF color) {
+    if (!ClipToDevice(r)) return;
+    if (m_target == Target::Raster) {
+        FillClippedRaster(r, color);
+        return;
+    }
+    m_painter->fillRect(QRect(int(r.left), int(r.top), int(r.right - r.left),
+                              int(r.bottom - r.top)),
+                        QColor(ToRgb(color)));
+}
+
+void CDC::FillClippedRaster(const DeviceRect& r, COLORREF color) {
+    const QRgb pixel = ToRgb(color);
+    const int x = int(r.left) - m_targetOrigin.x();
+    const int width = int(r.right - r.left);
+    for (int64_t y = r.top; y < r.bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(m_image->scanLine(int(y) - m_targetOrigin.y()));
+        std::fill_n(line + x, width, pixel);
+    }
+}
+
+void CDC::FillSolidRect(int x, int y, int width, int height, COLORREF color) {
+    if (width <= 0 || height <= 0) return;
+    const int64_t left = int64_t{x} + m_viewportOrg.x;
+    const int64_t top = int64_t{y} + m_viewportOrg.y;
+    FillDevice({left, top, left + width, top + height}, color);
+}
+
+bool CDC::Rectangle(int left, int top, int right, int bottom) {
+    if (m_target != Target::Raster && m_target != Target::Painter) return false;
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    const DeviceRect box{int64_t{left} + m_viewportOrg.x, int64_t{top} + m_viewportOrg.y,
+                         int64_t{right} + m_viewportOrg.x, int64_t{bottom} + m_viewportOrg.y};
+    if (box.left == box.right || box.top == box.bottom) return true;
+    const bool outlined = m_penStyle != PS_NULL;
+    if (!m_brushHollow) {
+        const int inset = outlined ? 1 : 0;
+        FillDevice({box.left + inset, box.top + inset, box.right - inset, box.bottom - inset},
+                   m_brushColor);
+    }
+    if (outlined) DrawOutline(box);
+    return true;
+}
+
+// The outline runs clockwise from the top-left pixel along the box's own outermost pixels, each
+// pixel once, the pen's pattern carried on around the corners.
+void CDC::DrawOutline(const DeviceRect& box) {
+    const int64_t width = box.right - box.left;
+    const int64_t height = box.bottom - box.top;
+    const int* pattern = nullptr;
+    int period = 0;
+    if (m_penStyle == PS_DOT) {
+        pattern = kDotPattern;
+        period = kDotPattern[0] + kDotPattern[1];
+    } else if (m_penStyle == PS_DASH) {
+        pattern = kDashPattern;
+        period = kDashPattern[0] + kDashPattern[1];
+    }
+    int64_t phase = 0;
+    DrawStyledSpan(box.left, box.top, 1, 0, width, phase, pattern, period);
+    phase += width;
+    DrawStyledSpan(box.right - 1, box.top + 1, 0, 1, height - 1, phase, pattern, period);
+    phase += height - 1;
+    if (height > 1) {
+        DrawStyledSpan(box.right - 2, box.bottom - 1, -1, 0, width - 1, phase, pattern, period);
+        phase += width - 1;
+    }
+    if (width > 1) {
+        DrawStyledSpan(box.left, box.bottom - 2, 0, -1, height - 2, phase, pattern, period);
+    }
+}
+
+// Draws count pixels from (x0, y0) stepping by (dx, dy), the first of them at position phase
+// of the pattern. Only the part inside the clip is walked, so a huge figure costs no more than
+// what is seen of it.
+void CDC::DrawStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t count, int64_t phase,
+                         const int* pattern, int period) {
+    if (count <= 0) return;
+    // Steps i in [first, last) whose pixel lies inside the clip.
+    auto visibleSteps = [count](int64_t start, int step, int64_t low, int64_t high,
+                                int64_t& first, int64_t& last) {
+        if (step == 0) {
+            first = 0;
+            last = (start >= low && start < high) ? count : 0;
+        } else if (step > 0) {
+            first = std::max<int64_t>(0, low - start);
+            last = std::min<int64_t>(count, high - start);
+        } else {
+            first = std::max<int64_t>(0, start - high + 1);
+            last = std::min<int64_t>(count, start - low + 1);
+        }
+    };
+    int64_t firstX = 0, lastX = 0, firstY = 0, lastY = 0;
+    visibleSteps(x0, dx, m_deviceClip.left(), int64_t{m_deviceClip.right()} + 1, firstX, lastX);
+    visibleSteps(y0, dy, m_deviceClip.top(), int64_t{m_deviceClip.bottom()} + 1, firstY, lastY);
+    const int64_t first = std::max(firstX, firstY);
+    const int64_t last = std::min(lastX, lastY);
+    for (int64_t i = first; i < last;) {
+        bool on = true;
+        int64_t run = last - i;
+        if (pattern != nullptr) {
+            const int64_t position = (phase + i) % period;
+            on = position < pattern[0];
+            run = std::min(run, (on ? pattern[0] : period) - position);
+        }
+        if (on || m_bkMode == OPAQUE) {
+            const int64_t xa = x0 + dx * i, xb = x0 + dx * (i + run - 1);
+            const int64_t ya = y0 + dy * i, yb = y0 + dy * (i + run - 1);
+            FillDevice({std::min(xa, xb), std::min(ya, yb), std::max(xa, xb) + 1,
+                        std::max(ya, yb) + 1},
+                       on ? m_penColor : m_bkColor);
+        }
+        i += run;
+    }
+}
+
+CPoint CDC::MoveTo(int x, int y) {
+    const CPoint previous = m_penPos;
+    m_penPos = CPoint(x, y);
+    return previous;
+}
+
+bool CDC::LineTo(int x, int y) {
+    if (m_target != Target::Raster && m_target != Target::Painter) return false;
+    const CPoint from = m_penPos;
+    m_penPos = CPoint(x, y);
+    if (m_penStyle == PS_NULL) return true;
+    DeviceRect bounds{int64_t{std::min(from.x, x)} + m_viewportOrg.x,
+                      int64_t{std::min(from.y, y)} + m_viewportOrg.y,
+                      int64_t{std::max(from.x, x)} + m_viewportOrg.x + 1,
+                      int64_t{std::max(from.y, y)} + m_viewportOrg.y + 1};
+    if (!ClipToDevice(bounds)) return true;
+    // Bresenham's walk; each pixel is a one-pixel fill so every target gets the same pixels.
+    int64_t px = int64_t{from.x} + m_viewportOrg.x;
+    int64_t py = int64_t{from.y} + m_viewportOrg.y;
+    const int64_t ex = int64_t{x} + m_viewportOrg.x;
+    const int64_t ey = int64_t{y} + m_viewportOrg.y;
+    const int64_t adx = std::llabs(ex - px), ady = std::llabs(ey - py);
+    const int sx = ex > px ? 1 : -1, sy = ey > py ? 1 : -1;
+    int64_t error = adx - ady;
+    const int64_t steps = std::max(adx, ady);
+    for (int64_t n = 0; n < steps; ++n) {
+        FillDevice({px, py, px + 1, py + 1}, m_penColor);
+        const int64_t twice = 2 * error;
+        if (twice > -ady) {
+            error -= ady;
+            px += sx;
+        }
+        if (twice < adx) {
+            error += adx;
+            py += sy;
+        }
+    }
+    return true;
+}
+
+const QImage* CDC::SourceImage() const {
+    if (m_target != Target::Memory || m_bitmap == nullptr) return nullptr;
+    const QImage& image = m_convertedBitmap.isNull() ? m_bitmap->Image() : m_convertedBitmap;
+    return image.isNull() ? nullptr : &image;
+}
+
+bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc,
+                 uint32_t rop) {
+    if (rop != SRCCOPY || source == nullptr || width <= 0 || height <= 0) return false;
+    if (m_target != Target::Raster && m_target != Target::Painter) return false;
+    const QImage* image = source->SourceImage();
+    if (image == nullptr) return false;
+    // The block in source pixels, cut down to the bitmap.
+    int64_t sLeft = std::max<int64_t>(xSrc, 0);
+    int64_t sTop = std::max<int64_t>(ySrc, 0);
+    const int64_t sRight = std::min<int64_t>(int64_t{xSrc} + width, image->width());
+    const int64_t sBottom = std::min<int64_t>(int64_t{ySrc} + height, image->height());
+    if (sLeft >= sRight || sTop >= sBottom) return true;
+    const int64_t dLeft = int64_t{x} + m_viewportOrg.x + (sLeft - xSrc);
+    const int64_t dTop = int64_t{y} + m_viewportOrg.y + (sTop - ySrc);
+    DeviceRect dest{dLeft, dTop, dLeft + (sRight - sLeft), dTop + (sBottom - sTop)};
+    if (!ClipToDevice(dest)) return true;
+    sLeft += dest.left - dLeft;
+    sTop += dest.top - dTop;
+    CopyClipped(dest, *image, sLeft, sTop);
+    return true;
+}
+
+void CDC::CopyClipped(const DeviceRect& dest, const QImage& source, int64_t srcX, int64_t srcY) {
+    const int width = int(dest.right - dest.left);
+    const int height = int(dest.bottom - dest.top);
+    if (m_target == Target::Painter) {
+        m_painter->drawImage(QPoint(int(dest.left), int(dest.top)), source,
+                             QRect(int(srcX), int(srcY), width, height));
+        return;
+    }
+    const int x = int(dest.left) - m_targetOrigin.x();
+    for (int row = 0; row < height; ++row) {
+        const auto* from =
+            reinterpret_cast<const QRgb*>(source.constScanLine(int(srcY) + row)) + srcX;
+        auto* to = reinterpret_cast<QRgb*>(m_image->scanLine(int(dest.top) + row -
+                                                             m_targetOrigin.y())) + x;
+        std::copy_n(from, width, to);
+    }
+}

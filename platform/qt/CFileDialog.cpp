@@ -1,0 +1,134 @@
+#include "platform/qt/CFileDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "platform/base/FileDialogFilter.h"
+#include "platform/qt/AfxMessageBox.h"
+#include "res/resource.h"
+
+namespace {
+
+CFileDialog::Responder& TheResponder() {
+    static CFileDialog::Responder responder;
+    return responder;
+}
+
+// Qt's own file dialog, refusing names in folders that do not exist when asked to.
+class PathCheckingFileDialog : public QFileDialog {
+public:
+    PathCheckingFileDialog(QWidget* parent, bool pathMustExist)
+        : QFileDialog(parent), m_pathMustExist(pathMustExist) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (m_pathMustExist && !files.isEmpty()) {
+            const QFileInfo chosen(files.first());
+            if (!chosen.isDir() && !QFileInfo(chosen.absolutePath()).isDir()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QStringLiteral("%1\nThe path does not exist.\n"
+                                                    "Check the path and try again.")
+                                         .arg(QDir::toNativeSeparators(chosen.absolutePath())));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool m_pathMustExist;
+};
+
+// "Name (patterns)" with the details hidden shows the name exactly as given, while Qt takes
+// the patterns from the last parentheses.
+QStringList QtNameFilters(const FileDialogFilter& filter) {
+    QStringList result;
+    for (const FileDialogFilter::Entry& entry : filter.Entries()) {
+        QStringList patterns;
+        for (const std::string& pattern : entry.patterns) patterns << QString::fromStdString(pattern);
+        result << QStringLiteral("%1 (%2)").arg(QString::fromStdString(entry.name),
+                                                patterns.join(QLatin1Char(' ')));
+    }
+    return result;
+}
+
+void ApplyFilter(QFileDialog& dialog, const FileDialogFilter& filter) {
+    const QStringList nameFilters = QtNameFilters(filter);
+    if (!nameFilters.isEmpty()) {
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        dialog.setNameFilters(nameFilters);
+        dialog.selectNameFilter(nameFilters.at(static_cast<int>(filter.SelectedEntry())));
+    }
+    if (!filter.InitialFolder().empty()) {
+        dialog.setDirectory(QString::fromStdString(filter.InitialFolder()));
+    }
+    if (!filter.InitialName().empty()) dialog.selectFile(QString::fromStdString(filter.InitialName()));
+}
+
+}  // namespace
+
+CFileDialog::CFileDialog(bool openFileDialog, const QString& defExt, const QString& fileName,
+                         unsigned flags, const QString& filter, QWidget* parent)
+    : m_open(openFileDialog),
+      m_defExt(defExt),
+      m_fileName(fileName),
+      m_flags(flags),
+      m_filter(filter),
+      m_parent(parent) {}
+
+QString CFileDialog::GetTitle() const {
+    if (!m_title.isEmpty()) return m_title;
+    return m_open ? QStringLiteral("Open") : QStringLiteral("Save As");
+}
+
+QString CFileDialog::GetFileName() const { return QFileInfo(m_pathName).fileName(); }
+
+QString CFileDialog::GetFileTitle() const {
+    const QString name = GetFileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name;
+}
+
+CFileDialog::Responder CFileDialog::SetResponder(Responder responder) {
+    Responder previous = std::move(TheResponder());
+    TheResponder() = std::move(responder);
+    return previous;
+}
+
+unsigned CFileDialog::DoModal() {
+    m_pathName.clear();
+    if (TheResponder()) {
+        const std::optional<QString> typed = TheResponder()(*this);
+        if (!typed || typed->isEmpty()) return IDCANCEL;
+        m_pathName = WithDefaultExtension(QFileInfo(*typed).absoluteFilePath());
+        return IDOK;
+    }
+
+    PathCheckingFileDialog dialog(GetSafeOwner(m_parent),
+                                  (m_flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) != 0);
+    // Qt's own dialog everywhere, so that the filters and checks above behave the same.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(GetTitle());
+    dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(m_open && (m_flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                               : QFileDialog::AnyFile);
+    if (!m_open && !(m_flags & OFN_OVERWRITEPROMPT)) {
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    dialog.setDefaultSuffix(m_defExt);
+    ApplyFilter(dialog, FileDialogFilter(m_filter.toStdString(), m_fileName.toStdString()));
+
+    if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return IDCANCEL;
+    m_pathName = QFileInfo(files.first()).absoluteFilePath();
+    return IDOK;
+}
+
+QString CFileDialog::WithDefaultExtension(const QString& path) const {
+    if (m_defExt.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.'))) return path;
+    return path + QLatin1Char('.') + m_defExt;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include "platform/base/IProfile.h"
+
+// The per-user settings in QSettings, under the program's organisation and application names.
+class CQtProfile : public IProfile {
+public:
+    static constexpr const char* kOrganization = "应用程序向导生成的本地应用程序";
+    static constexpr const char* kApplication = "Tessary2D地图编辑器";
+
+    CQtProfile();
+    CQtProfile(const QString& organization, const QString& application);
+
+    std::string GetProfileString(const std::string& section, const std::string& entry,
+                                 const std::string& fallback = {}) override;
+    void WriteProfileString(const std::string& section, const std::string& entry,
+                            const std::string& value) override;
+    int GetProfileInt(const std::string& section, const std::string& entry, int fallback) override;
+    void WriteProfileInt(const std::string& section, const std::string& entry, int value) override;
+    void RemoveSection(const std::string& section) override;
+    void RemoveAll() override;
+
+    // Writes pending changes out now.
+    void Flush() { m_settings.sync(); }
+    QString FileName() const { return m_settings.fileName(); }
+
+private:
+    static QString Key(const std::string& section, const std::string& entry);
+
+    QSettings m_settings;
+};

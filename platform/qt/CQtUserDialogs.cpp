@@ -1,0 +1,49 @@
+#include "platform/qt/CQtUserDialogs.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QString>
+
+#include "platform/qt/AfxMessageBox.h"
+#include "platform/qt/CFileDialog.h"
+#include "res/resource.h"
+
+namespace {
+
+unsigned IconType(IUserDialogs::Icon icon) {
+    switch (icon) {
+        case IUserDialogs::Icon::Error: return MB_ICONERROR;
+        case IUserDialogs::Icon::Question: return MB_ICONQUESTION;
+        case IUserDialogs::Icon::Information: return MB_ICONINFORMATION;
+        case IUserDialogs::Icon::Exclamation: break;
+    }
+    return MB_ICONEXCLAMATION;
+}
+
+}  // namespace
+
+IUserDialogs::Answer CQtUserDialogs::AskYesNoCancel(const std::string& text) {
+    switch (AfxMessageBox(QString::fromStdString(text), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+        case IDYES: return Answer::Yes;
+        case IDNO: return Answer::No;
+        default: return Answer::Cancel;
+    }
+}
+
+void CQtUserDialogs::ShowMessage(const std::string& text, Icon icon) {
+    AfxMessageBox(QString::fromStdString(text), MB_OK | IconType(icon));
+}
+
+std::optional<std::string> CQtUserDialogs::AskSaveAsFileName(const SaveAsRequest& request) {
+    const std::string filter = request.filterName + '|' + request.filterPattern + "||";
+    CFileDialog dialog(false, {}, QString::fromStdString(request.proposedName),
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
+                       QString::fromStdString(filter));
+    dialog.SetTitle(QString::fromStdString(request.caption));
+    if (dialog.DoModal() != IDOK) return std::nullopt;
+    return dialog.GetPathName().toStdString();
+}
+
+void CQtUserDialogs::BeginWaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+
+void CQtUserDialogs::EndWaitCursor() { QGuiApplication::restoreOverrideCursor(); }

@@ -1,0 +1,138 @@
+#include "platform/qt/CSplitterWnd.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSplitterHandle>
+
+#include <algorithm>
+
+namespace {
+constexpr int kKeyStep = 16;
+constexpr int kFineKeyStep = 1;
+}  // namespace
+
+CSplitterWnd::CSplitterWnd(QWidget* parent) : QSplitter(Qt::Vertical, parent) {
+    setChildrenCollapsible(true);
+}
+
+CSplitterWnd::~CSplitterWnd() {
+    if (m_tracking) qApp->removeEventFilter(this);
+}
+
+bool CSplitterWnd::CreateStatic(int rows, int cols) {
+    if (rows < 1 || cols != 1 || m_rows != 0) return false;
+    m_rows = rows;
+    m_idealHeights = QList<int>(rows, 0);
+    return true;
+}
+
+bool CSplitterWnd::CreateView(int row, int col, QWidget* view, int idealHeight) {
+    if (view == nullptr || col != 0 || row < 0 || row >= m_rows || row != count()) return false;
+    insertWidget(row, view);
+    view->setMinimumHeight(0);
+    m_idealHeights[row] = idealHeight;
+    // Panes with an ideal height keep it when the window grows; the last pane takes the rest.
+    setStretchFactor(row, idealHeight > 0 ? 0 : 1);
+    return true;
+}
+
+QWidget* CSplitterWnd::GetPane(int row, int col) const {
+    if (col != 0 || row < 0 || row >= count()) return nullptr;
+    return widget(row);
+}
+
+QWidget* CSplitterWnd::NextPane(QWidget* pane, bool forward) const {
+    if (count() == 0) return nullptr;
+    int index = indexOf(pane);
+    if (index < 0) return widget(0);
+    int step = forward ? 1 : count() - 1;
+    return widget((index + step) % count());
+}
+
+void CSplitterWnd::showEvent(QShowEvent* event) {
+    QSplitter::showEvent(event);
+    if (m_idealApplied || count() != m_rows) return;
+    m_idealApplied = true;
+    QList<int> heights = m_idealHeights;
+    int fixed = 0;
+    for (int h : heights) fixed += h;
+    int rest = std::max(0, height() - fixed - handleWidth() * (count() - 1));
+    for (int& h : heights) {
+        if (h == 0) h = rest;
+    }
+    setSizes(heights);
+}
+
+int CSplitterWnd::BarPosition() const {
+    return count() > 1 ? handle(1)->geometry().top() : 0;
+}
+
+void CSplitterWnd::DoKeyboardSplit() {
+    if (m_tracking || count() < 2) return;
+    m_tracking = true;
+    m_sizesBeforeTracking = sizes();
+    QCursor::setPos(mapToGlobal(handle(1)->geometry().center()));
+    qApp->installEventFilter(this);
+}
+
+void CSplitterWnd::MoveBarTo(int y) {
+    moveSplitter(std::max(0, y), 1);
+}
+
+bool CSplitterWnd::HandleTrackingKey(int key, Qt::KeyboardModifiers modifiers) {
+    int step = (modifiers & Qt::ControlModifier) ? kFineKeyStep : kKeyStep;
+    switch (key) {
+        case Qt::Key_Up:
+            MoveBarTo(BarPosition() - step);
+            QCursor::setPos(mapToGlobal(handle(1)->geometry().center()));
+            return true;
+        case Qt::Key_Down:
+            MoveBarTo(BarPosition() + step);
+            QCursor::setPos(mapToGlobal(handle(1)->geometry().center()));
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            EndTracking(true);
+            return true;
+        case Qt::Key_Escape:
+            EndTracking(false);
+            return true;
+        default:
+            return true;  // other keys are swallowed while the bar is tracked
+    }
+}
+
+bool CSplitterWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_tracking) return QSplitter::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            return HandleTrackingKey(key->key(), key->modifiers());
+        }
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return true;
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            MoveBarTo(mapFromGlobal(mouse->globalPosition().toPoint()).y());
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+            EndTracking(true);
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return QSplitter::eventFilter(watched, event);
+    }
+}
+
+void CSplitterWnd::EndTracking(bool keep) {
+    m_tracking = false;
+    qApp->removeEventFilter(this);
+    if (!keep) setSizes(m_sizesBeforeTracking);
+    emit trackingEnded();
+}

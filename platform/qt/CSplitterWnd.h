@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QSplitter>
+
+// A static splitter of stacked panes (one column) that can also move its bar by keyboard:
+// Up/Down by 16 pixels (1 with Ctrl), the mouse moves it too, Enter or a click ends, Esc cancels.
+class CSplitterWnd : public QSplitter {
+    Q_OBJECT
+
+public:
+    explicit CSplitterWnd(QWidget* parent = nullptr);
+    ~CSplitterWnd() override;
+
+    // Only a single column is supported: the panes are stacked top to bottom.
+    bool CreateStatic(int rows, int cols);
+    // Puts the view into pane (row, col); idealHeight 0 lets the pane take what is left.
+    bool CreateView(int row, int col, QWidget* view, int idealHeight);
+    QWidget* GetPane(int row, int col) const;
+    int GetRowCount() const { return m_rows; }
+    int GetColumnCount() const { return 1; }
+    // The pane after (or before) the given one, wrapping around; null when there is none.
+    QWidget* NextPane(QWidget* pane, bool forward) const;
+
+    void DoKeyboardSplit();
+    bool IsTracking() const { return m_tracking; }
+    // The y position of the bar, in the splitter's coordinates.
+    int BarPosition() const;
+
+signals:
+    void trackingEnded();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool HandleTrackingKey(int key, Qt::KeyboardModifiers modifiers);
+    void MoveBarTo(int y);
+    void EndTracking(bool keep);
+
+    int m_rows = 0;
+    QList<int> m_idealHeights;
+    bool m_idealApplied = false;
+    bool m_tracking = false;
+    QList<int> m_sizesBeforeTracking;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+#include <string>
+
+#include "platform/base/CCmdTarget.h"
+#include "platform/base/IDocumentObserver.h"
+#include "platform/base/IUserDialogs.h"
+#include "platform/qt/CPoint.h"
+#include "platform/qt/CRect.h"
+#include "platform/qt/WindowMessages.h"
+
+class CDC;
+class CDocument;
+class QPainter;
+class QPrinter;
+struct CPrintInfo;
+
+// A window that shows the document: it draws it through OnDraw on the screen, the printer and
+// the print preview alike, and turns the mouse into window messages for its handlers.
+class CView : public QAbstractScrollArea, public CCmdTarget, public IDocumentObserver {
+    Q_OBJECT
+
+public:
+    explicit CView(QWidget* parent = nullptr);
+    ~CView() override;
+
+    // Shows the document and listens to it; null stops both.
+    void SetDocument(CDocument* document);
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    // The document was started afresh or opened; the base repaints the whole view.
+    void OnInitialUpdate() override;
+    void OnTitleChanged() override {}
+    void OnDocumentClosed() override {}
+
+    virtual void OnDraw(CDC* pDC) = 0;
+    // Readies the context before OnDraw: a scrolling view shifts it by its scroll position.
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+
+    // Repaints the whole client area. The background is always drawn again first: a part
+    // that OnDraw leaves alone never shows stale pixels.
+    void Invalidate(bool erase = true);
+    void GetClientRect(CRect* rect) const;
+
+    // The print commands; a view answers them by registering these in its message map.
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+    // Draws every page of the job on the printer; false when printing could not start.
+    bool PrintTo(QPrinter& printer, CPrintInfo& info);
+
+    // The mouse messages arrive here first, in client coordinates, then go to the handlers.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+signals:
+    // A press of any mouse button into the view: the frame makes it the active view.
+    void activated(CView* view);
+
+protected:
+    // Printing steps, in the order a job calls them.
+    virtual bool OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
+    // The print dialog, or the printer as it is set up for a direct print or a preview.
+    bool DoPreparePrinting(CPrintInfo* pInfo);
+
+    // Tells the user through the application's dialogs, or a message box when there are none.
+    void ShowMessage(const std::string& text, IUserDialogs::Icon icon) const;
+
+    // Message handlers; each base does the default processing, which is nothing.
+    virtual void OnLButtonDown(unsigned /*flags*/, CPoint /*point*/) {}
+    virtual void OnLButtonUp(unsigned /*flags*/, CPoint /*point*/) {}
+    virtual void OnLButtonDblClk(unsigned /*flags*/, CPoint /*point*/) {}
+    virtual void OnMouseMove(unsigned /*flags*/, CPoint /*point*/) {}
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void SendMouseMessage(UINT message, QMouseEvent* event);
+    void PrintJob(bool direct);
+
+    CDocument* m_pDocument = nullptr;
+    // Reused from paint to paint, so that a repaint need not allocate.
+    QImage m_paintBuffer;
+};

@@ -1,0 +1,112 @@
+# Helpers for end-to-end tests: a private Xvfb server, the real program in a real window, and
+# xdotool to drive it as a person would. Sourced by each test script.
+#   TESSARY_BIN        the editor's executable
+#   TESSARY_SOURCE_DIR the repository root (the editor starts there and finds res/eraser.cur)
+#   E2E_ARTIFACTS      where screenshots are kept
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d)
+E2E_XVFB_PID=""
+E2E_APP_PID=""
+mkdir -p "${E2E_ARTIFACTS:=$E2E_TMP/artifacts}"
+
+e2e_cleanup() {
+  [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
+  [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  e2e_shot "failure" || true
+  exit 1
+}
+
+# Starts Xvfb on a display number of its own choosing, so tests can run side by side.
+e2e_start_xvfb() {
+  local fd_file="$E2E_TMP/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>"$E2E_TMP/xvfb.log" &
+  E2E_XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$fd_file" ] && break
+    sleep 0.05
+  done
+  [ -s "$fd_file" ] || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$fd_file")"
+  export QT_QPA_PLATFORM=xcb
+  mkdir -m 0700 -p "$E2E_TMP/runtime"
+  export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+  export XDG_CONFIG_HOME="$E2E_TMP/config"
+}
+
+# e2e_start_app DIR [ARGS...]: starts the editor with DIR as its current directory.
+e2e_start_app() {
+  local dir=$1
+  shift
+  (cd "$dir" && exec "$TESSARY_BIN" "$@") >"$E2E_TMP/app.log" 2>&1 &
+  E2E_APP_PID=$!
+}
+
+e2e_app_running() { kill -0 "$E2E_APP_PID" 2>/dev/null; }
+
+# e2e_wait_window TITLE [SECONDS]: prints the id of the visible window with exactly that title.
+e2e_wait_window() {
+  local title=$1 limit=${2:-20} wid=""
+  for _ in $(seq $((limit * 10))); do
+    wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && { echo "$wid"; return 0; }
+    sleep 0.1
+  done
+  e2e_fail "no window titled '$title' after ${limit}s"
+}
+
+# e2e_wait_gone TITLE [SECONDS]: waits until no visible window has that title.
+e2e_wait_gone() {
+  local title=$1 limit=${2:-10}
+  for _ in $(seq $((limit * 10))); do
+    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  e2e_fail "window '$title' still open after ${limit}s"
+}
+
+# e2e_wait_exit [SECONDS]: waits for the editor to end; prints its exit status.
+e2e_wait_exit() {
+  local limit=${1:-10}
+  for _ in $(seq $((limit * 10))); do
+    if ! e2e_app_running; then
+      local rc=0
+      wait "$E2E_APP_PID" || rc=$?
+      E2E_APP_PID=""
+      echo "$rc"
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "the editor did not end within ${limit}s"
+}
+
+# Without a window manager the focus falls back to the root window; focus before every key.
+e2e_focus() { xdotool windowfocus --sync "$1"; }
+e2e_keys() {
+  local wid=$1
+  shift
+  e2e_focus "$wid"
+  xdotool key --delay 80 "$@"
+  sleep 0.3
+}
+e2e_type() {
+  e2e_focus "$1"
+  xdotool type --delay 30 "$2"
+  sleep 0.2
+}
+# e2e_click WID X Y: a left click at window coordinates.
+e2e_click() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
+}
+e2e_shot() { import -window root "$E2E_ARTIFACTS/$1.png"; }

@@ -1,0 +1,207 @@
+#include "platform/qt/CFileDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+#include <vector>
+
+#include "DialogTestSupport.h"
+#include "ModalDriver.h"
+#include "ScopedSettingsFolder.h"
+#include "platform/qt/CQtUserDialogs.h"
+#include "res/resource.h"
+
+namespace {
+
+using namespace DialogTestSupport;
+
+// A folder holding a few files, and the open dialog the tileset command shows.
+class FileDialogs : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        for (const char* name : {"tiles.bmp", "level1.txt", "README", "tiles.QKT"}) {
+            QFile file(m_folder.filePath(QString::fromUtf8(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(QDir(m_folder.path()).mkdir("sub"));
+    }
+
+    QString InFolder(const QString& name) const { return m_folder.filePath(name); }
+
+    static CFileDialog TilesetDialog(const QString& initialName = QStringLiteral("*.bmp")) {
+        return CFileDialog(true, "QKT", initialName, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                           "BMP Files (*.bmp)|*.bmp||");
+    }
+
+    // The names the dialog lists in its current folder, once it has read them.
+    static QStringList Listed(QFileDialog* dialog) {
+        auto* view = dialog->findChild<QListView*>("listView");
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        QStringList names;
+        if (!view || !model) return names;
+        const QModelIndex root = view->rootIndex();
+        ModalDriver::WaitUntil([&] { return !model->canFetchMore(root) && model->rowCount(root); });
+        for (int row = 0; row < view->model()->rowCount(root); ++row) {
+            names << view->model()->index(row, 0, root).data().toString();
+        }
+        names.sort();
+        return names;
+    }
+
+    // Types the name into the dialog and presses Return, as a user would.
+    static void Type(QFileDialog* dialog, const QString& name) {
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    ScopedSettingsFolder m_settings;
+    QTemporaryDir m_folder;
+};
+
+TEST_F(FileDialogs, TilesetDialogListsBmpFilesAndAddsTheDefaultExtension) {
+    CFileDialog dialog = TilesetDialog(InFolder("*.bmp"));
+    ModalDriver::WhenShown<QFileDialog>([this](QFileDialog* shown) {
+        EXPECT_EQ(shown->windowTitle(), "Open");
+        EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(shown->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(shown->findChild<QComboBox*>("fileTypeCombo")->currentText(),
+                  "BMP Files (*.bmp)");
+        EXPECT_EQ(shown->findChild<QLineEdit*>("fileNameEdit")->text(), "");
+        EXPECT_EQ(QDir(shown->directory()), QDir(m_folder.path()));
+        EXPECT_EQ(Listed(shown), (QStringList{"sub", "tiles.bmp"}));
+        Type(shown, "tiles");
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetPathName(), InFolder("tiles.QKT"));
+    EXPECT_EQ(dialog.GetFileName(), "tiles.QKT");
+    EXPECT_EQ(dialog.GetFileTitle(), "tiles");
+}
+
+TEST_F(FileDialogs, OpenDialogRefusesAMissingFileAndStaysOpen) {
+    CFileDialog dialog = TilesetDialog(InFolder("*.bmp"));
+    dialog.SetTitle(QStringLiteral("打开相应的地图元文件"));
+    bool refused = false;
+    ModalDriver::WhenShown<QFileDialog>([&refused](QFileDialog* shown) {
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("打开相应的地图元文件"));
+        ModalDriver::WhenShown<QMessageBox>([&refused](QMessageBox* box) {
+            refused = true;
+            box->accept();
+        });
+        Type(shown, "missing.bmp");
+        EXPECT_TRUE(shown->isVisible());
+        shown->reject();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(dialog.GetPathName().isEmpty());
+}
+
+TEST_F(FileDialogs, MapDialogWithoutFilterListsEveryFile) {
+    CFileDialog dialog(true, {}, {}, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST);
+    ModalDriver::WhenShown<QFileDialog>([this](QFileDialog* shown) {
+        shown->setDirectory(m_folder.path());
+        EXPECT_EQ(Listed(shown), (QStringList{"README", "level1.txt", "sub", "tiles.QKT",
+                                              "tiles.bmp"}));
+        Type(shown, "level1.txt");
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetPathName(), InFolder("level1.txt"));
+    EXPECT_EQ(dialog.GetFileTitle(), "level1");
+}
+
+TEST_F(FileDialogs, SaveAsShowsAllFilesAndProposesTheNameUnchanged) {
+    CQtUserDialogs dialogs;
+    ModalDriver::WhenShown<QFileDialog>([](QFileDialog* shown) {
+        EXPECT_EQ(shown->windowTitle(), "Save As");
+        EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(shown->findChild<QComboBox*>("fileTypeCombo")->currentText(),
+                  "All Files (*.*)");
+        // "*.*" lists names without a dot too.
+        EXPECT_TRUE(Listed(shown).contains("README"));
+        auto* edit = shown->findChild<QLineEdit*>("fileNameEdit");
+        EXPECT_EQ(edit->text(), "Untitled");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    const auto chosen =
+        dialogs.AskSaveAsFileName({"Save As", "All Files (*.*)", "*.*", InFolder("Untitled")
+                                                                            .toStdString()});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QString::fromStdString(*chosen), InFolder("Untitled"));
+}
+
+TEST_F(FileDialogs, SaveAsAsksBeforeReplacingAndRefusesMissingFolders) {
+    CQtUserDialogs dialogs;
+    QStringList messages;
+    ModalDriver::WhenShown<QFileDialog>([&](QFileDialog* shown) {
+        for (const QString& name : {InFolder("level1.txt"), InFolder("gone/new.txt")}) {
+            ModalDriver::WhenShown<QMessageBox>([&messages, shown](QMessageBox* box) {
+                messages << box->text();
+                qDebug() << "box" << box->text() << shown->selectedFiles();
+                box->button(box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok)
+                    ->click();
+            });
+            Type(shown, name);
+            EXPECT_TRUE(shown->isVisible()) << name.toStdString();
+        }
+        shown->reject();
+    });
+    EXPECT_FALSE(dialogs.AskSaveAsFileName({"Save As", "All Files (*.*)", "*.*",
+                                            InFolder("map").toStdString()}));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains("already exists")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].contains("does not exist")) << messages[1].toStdString();
+}
+
+TEST_F(FileDialogs, ResponderAnswersAsATypedNameWould) {
+    struct Case {
+        QString typed;
+        QString defExt;
+        QString path;
+        QString title;
+    };
+    const QString cwd = QDir::currentPath();
+    const std::vector<Case> cases = {
+        {"/maps/level1.txt", "", "/maps/level1.txt", "level1"},
+        {"/maps/a.b.txt", "", "/maps/a.b.txt", "a.b"},
+        {"/maps/地图 一.txt", "", "/maps/地图 一.txt", "地图 一"},
+        {"/maps/noext", "", "/maps/noext", "noext"},
+        {"/maps/.tiles", "", "/maps/.tiles", ".tiles"},
+        {"/maps/tiles", "QKT", "/maps/tiles.QKT", "tiles"},
+        {"/maps/tiles.bmp", "QKT", "/maps/tiles.bmp", "tiles"},
+        {"relative.txt", "", cwd + "/relative.txt", "relative"},
+    };
+    for (const Case& c : cases) {
+        const auto previous = CFileDialog::SetResponder([&c](const CFileDialog& asked) {
+            EXPECT_TRUE(asked.IsOpenFileDialog());
+            EXPECT_EQ(asked.GetTitle(), "Open");
+            return std::optional<QString>(c.typed);
+        });
+        CFileDialog dialog(true, c.defExt);
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.GetPathName(), c.path);
+        EXPECT_EQ(dialog.GetFileTitle(), c.title) << c.typed.toStdString();
+        CFileDialog::SetResponder(previous);
+    }
+
+    const auto previous =
+        CFileDialog::SetResponder([](const CFileDialog&) { return std::optional<QString>(); });
+    CFileDialog cancelled(false);
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    EXPECT_EQ(cancelled.GetTitle(), "Save As");
+    CFileDialog::SetResponder(previous);
+}
+
+}  // namespace
