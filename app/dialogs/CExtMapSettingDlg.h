@@ -6,6 +6,8 @@
 
 // Asks for the new size of the map in tiles and whether it grows upward or downward.
 class CExtMapSettingDlg : public CDialog {
+    Q_OBJECT
+
 public:
     explicit CExtMapSettingDlg(QWidget* parent = nullptr);
 

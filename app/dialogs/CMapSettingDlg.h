@@ -6,6 +6,8 @@
 
 // Asks for the tile size and the size in tiles of a new map.
 class CMapSettingDlg : public CDialog {
+    Q_OBJECT
+
 public:
     explicit CMapSettingDlg(QWidget* parent = nullptr);
 

@@ -6,6 +6,8 @@
 
 // Asks for the tile size of a map being opened, which its file does not hold.
 class CMetaMapSettingDlg : public CDialog {
+    Q_OBJECT
+
 public:
     explicit CMetaMapSettingDlg(QWidget* parent = nullptr);
 

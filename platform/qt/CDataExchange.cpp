@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "platform/base/DataExchangeText.h"
+#include "platform/base/FrameworkStrings.h"
 #include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/CDialog.h"
 
@@ -42,7 +43,8 @@ void DDX_Text(CDataExchange* pDX, int id, std::uint32_t& value) {
     }
     const auto parsed = DataExchangeText::ParseUnsigned(edit->text().toStdString());
     if (!parsed) {
-        AfxMessageBox(QStringLiteral("Please enter a positive integer."),
+        AfxMessageBox(QString::fromUtf8(FrameworkStrings::kParseUnsigned.data(),
+                                        static_cast<int>(FrameworkStrings::kParseUnsigned.size())),
                       MB_OK | MB_ICONEXCLAMATION);
         pDX->Fail();
         return;

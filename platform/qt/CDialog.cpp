@@ -61,6 +61,8 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     SetUpTabOrder();
 }
 
+QString CDialog::ControlName(int id) { return QStringLiteral("dlgItem%1").arg(id); }
+
 void CDialog::SetResourceIcon(unsigned id, const QIcon& icon) {
     if (icon.isNull()) {
         ResourceIcons().erase(id);
@@ -167,6 +169,7 @@ QWidget* CDialog::CreateControl(const DialogTemplate::Control& control) {
         case Kind::AutoRadioButton: widget = new QRadioButton(text, this); break;
     }
     widget->setGeometry(rect);
+    if (control.id != IDC_STATIC) widget->setObjectName(ControlName(control.id));
     // The templates were measured in another font; a text that needs more room grows to the
     // right rather than being cut off.
     if (control.kind == Kind::StaticText && widget->sizeHint().width() > rect.width()) {
@@ -181,7 +184,7 @@ QWidget* CDialog::CreateIcon(const DialogTemplate::Control& control) {
     const QRect rect = MapDialogRect(control.x, control.y, control.cx, control.cy);
     const auto resourceId = DataExchangeText::ParseUnsigned(control.text);
     const auto found = resourceId ? ResourceIcons().find(*resourceId) : ResourceIcons().end();
-    const QIcon icon = found != ResourceIcons().end() ? found->second : QApplication::windowIcon();
+    const QIcon icon = found != ResourceIcons().end() ? found->second : OwnerIcon();
     if (icon.isNull()) {
         label->setGeometry(rect);
     } else {
@@ -189,6 +192,13 @@ QWidget* CDialog::CreateIcon(const DialogTemplate::Control& control) {
         label->setGeometry(rect.x(), rect.y(), 32, 32);
     }
     return label;
+}
+
+// The icon of the window the dialog will belong to, which is the program's own icon; the
+// application's icon when there is no such window yet.
+QIcon CDialog::OwnerIcon() const {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : GetSafeOwner();
+    return owner ? owner->windowIcon() : QApplication::windowIcon();
 }
 
 // Radio buttons between two group starts exclude each other.

@@ -21,6 +21,9 @@ public:
     unsigned DoModal();
     // The first control with that id, or null.
     QWidget* GetDlgItem(int id) const;
+    // The object name a control with that id carries ("dlgItem1000"), so that scripts that hold
+    // only a QWidget can find it with findChild. Static texts share one id and get no name.
+    static QString ControlName(int id);
     // The exchange towards the members (true) or towards the controls (false); false when a
     // field was refused.
     bool UpdateData(bool saveAndValidate = true);
@@ -28,8 +31,8 @@ public:
     std::vector<QAbstractButton*> RadioGroup(int firstId) const;
     const DialogTemplate& GetTemplate() const { return m_template; }
 
-    // The picture an icon control with that resource id shows; the application's window icon
-    // when none was given (a null icon takes a given one back).
+    // The picture an icon control with that resource id shows; without one, the icon of the
+    // window that owns the dialog (a null icon takes a given one back).
     static void SetResourceIcon(unsigned id, const QIcon& icon);
 
     void accept() override;
@@ -54,6 +57,7 @@ private:
     void CreateControls();
     QWidget* CreateControl(const DialogTemplate::Control& control);
     QWidget* CreateIcon(const DialogTemplate::Control& control);
+    QIcon OwnerIcon() const;
     void JoinRadioGroups();
     void SetUpTabOrder();
     void FocusFirstTabStop();

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "platform/base/FileDialogFilter.h"
+#include "platform/base/FrameworkStrings.h"
 #include "platform/qt/AfxMessageBox.h"
 #include "res/resource.h"
 
@@ -81,7 +82,9 @@ CFileDialog::CFileDialog(bool openFileDialog, const QString& defExt, const QStri
 
 QString CFileDialog::GetTitle() const {
     if (!m_title.isEmpty()) return m_title;
-    return m_open ? QStringLiteral("Open") : QStringLiteral("Save As");
+    const std::string_view title =
+        m_open ? FrameworkStrings::kOpenCaption : FrameworkStrings::kSaveAsCaption;
+    return QString::fromUtf8(title.data(), static_cast<int>(title.size()));
 }
 
 QString CFileDialog::GetFileName() const { return QFileInfo(m_pathName).fileName(); }

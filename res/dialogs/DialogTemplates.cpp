@@ -1,7 +1,10 @@
 #include "res/dialogs/DialogTemplates.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
+#include "res/VersionInfo.h"
 #include "res/resource.h"
 
 namespace {
@@ -13,9 +16,9 @@ constexpr unsigned kNoPrefix = DialogTemplate::kNoPrefix;
 constexpr int kStatic = IDC_STATIC;
 
 // Static texts are groups of their own, as the resource compiler makes them.
-DialogTemplate::Control Text(const char* text, int x, int y, int cx, int cy,
+DialogTemplate::Control Text(std::string text, int x, int y, int cx, int cy,
                              unsigned flags = 0) {
-    return {Kind::StaticText, kStatic, text, x, y, cx, cy, kGroup | flags};
+    return {Kind::StaticText, kStatic, std::move(text), x, y, cx, cy, kGroup | flags};
 }
 
 DialogTemplate::Control Edit(unsigned id, int x, int y, int cx, int cy) {
@@ -35,6 +38,13 @@ DialogTemplate::Control Radio(unsigned id, const char* text, int x, int y, int c
     return {Kind::AutoRadioButton, static_cast<int>(id), text, x, y, cx, cy, flags};
 }
 
+// "Version 1.0": the major and minor numbers of the product version.
+std::string VersionLine() {
+    const auto& version = VersionInfo::kProductVersion;
+    return "Tessary2D地图编辑器 Version " + std::to_string(version[0]) + "." +
+           std::to_string(version[1]);
+}
+
 DialogTemplate AboutBox() {
     DialogTemplate t;
     t.id = IDD_ABOUTBOX;
@@ -44,7 +54,7 @@ DialogTemplate AboutBox() {
     t.pointSize = 9;
     t.controls = {
         {Kind::Icon, kStatic, std::to_string(IDR_MAINFRAME), 11, 17, 20, 20, 0},
-        Text("Tessary2D地图编辑器 Version 1.0", 40, 10, 119, 8, kNoPrefix),
+        Text(VersionLine(), 40, 10, 119, 8, kNoPrefix),
         Text("Copyright (C) 2026 Tessary2D 开发组", 50, 25, 92, 8),
         OkButton(178, 7, 50, 16, kGroup),
         Text("tessary2d@example.org", 58, 37, 75, 8),

@@ -30,7 +30,7 @@ class FileDialogs : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        for (const char* name : {"tiles.bmp", "level1.txt", "README", "tiles.QKT"}) {
+        for (const char* name : {"tiles.bmp", "OLD.BMP", "level1.txt", "README", "tiles.QKT"}) {
             QFile file(m_folder.filePath(QString::fromUtf8(name)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
@@ -59,10 +59,15 @@ protected:
         return names;
     }
 
-    // Types the name into the dialog and presses Return, as a user would.
+    // Types the name into the dialog and presses Return, as a user would. The name field must
+    // hold the focus: only then does typing drop the list's selection of an earlier name, which
+    // would otherwise be what the dialog returns.
     static void Type(QFileDialog* dialog, const QString& name) {
         auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(edit, nullptr);
+        dialog->activateWindow();
+        edit->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(ModalDriver::WaitUntil([edit] { return edit->hasFocus(); }));
         edit->setText(name);
         QTest::keyClick(edit, Qt::Key_Return);
     }
@@ -81,7 +86,8 @@ TEST_F(FileDialogs, TilesetDialogListsBmpFilesAndAddsTheDefaultExtension) {
                   "BMP Files (*.bmp)");
         EXPECT_EQ(shown->findChild<QLineEdit*>("fileNameEdit")->text(), "");
         EXPECT_EQ(QDir(shown->directory()), QDir(m_folder.path()));
-        EXPECT_EQ(Listed(shown), (QStringList{"sub", "tiles.bmp"}));
+        // Extensions match in any case, as on the system the tilesets come from.
+        EXPECT_EQ(Listed(shown), (QStringList{"OLD.BMP", "sub", "tiles.bmp"}));
         Type(shown, "tiles");
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
@@ -113,8 +119,8 @@ TEST_F(FileDialogs, MapDialogWithoutFilterListsEveryFile) {
     CFileDialog dialog(true, {}, {}, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST);
     ModalDriver::WhenShown<QFileDialog>([this](QFileDialog* shown) {
         shown->setDirectory(m_folder.path());
-        EXPECT_EQ(Listed(shown), (QStringList{"README", "level1.txt", "sub", "tiles.QKT",
-                                              "tiles.bmp"}));
+        EXPECT_EQ(Listed(shown), (QStringList{"OLD.BMP", "README", "level1.txt", "sub",
+                                              "tiles.QKT", "tiles.bmp"}));
         Type(shown, "level1.txt");
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
@@ -149,7 +155,6 @@ TEST_F(FileDialogs, SaveAsAsksBeforeReplacingAndRefusesMissingFolders) {
         for (const QString& name : {InFolder("level1.txt"), InFolder("gone/new.txt")}) {
             ModalDriver::WhenShown<QMessageBox>([&messages, shown](QMessageBox* box) {
                 messages << box->text();
-                qDebug() << "box" << box->text() << shown->selectedFiles();
                 box->button(box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok)
                     ->click();
             });

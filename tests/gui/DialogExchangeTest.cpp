@@ -57,7 +57,8 @@ TEST_F(DialogExchange, FieldsAreReadAsUnsignedNumbers) {
 }
 
 TEST_F(DialogExchange, FieldWithoutNumberIsRefusedWithItsTextSelected) {
-    for (const char* text : {"", "abc", "  x1"}) {
+    // A number beyond 32 bits is refused too, rather than kept wrapped round to a small one.
+    for (const char* text : {"", "abc", "  x1", "4294967296"}) {
         CMapSettingDlg dialog;
         const unsigned result = RunDialog(dialog, [text](CDialog* shown) {
             QLineEdit* rows = Edit(shown, IDC_MAP_ROWS);

@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "DialogTestSupport.h"
@@ -156,9 +159,25 @@ TEST_F(DialogLayout, AboutBoxShowsNameVersionAndMakerWithTheIcon) {
     }
     CDialog::SetResourceIcon(IDR_MAINFRAME, QIcon());
     EXPECT_TRUE(iconShown);
-    EXPECT_TRUE(texts.contains(QStringLiteral("Tessary2D地图编辑器 Version 1.0")));
-    EXPECT_EQ(texts.size(), 4);
-    EXPECT_TRUE(texts.filter(QStringLiteral("Copyright")).size() == 1) << "a copyright line";
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Copyright (C) 2026 Tessary2D 开发组"),
+                                  QStringLiteral("Tessary2D地图编辑器 Version 1.0"),
+                                  QStringLiteral("https://tessary2d.example.org"),
+                                  QStringLiteral("tessary2d@example.org")}));
+
+    {
+        // Without an icon of its own the box shows the main window's.
+        QMainWindow window;
+        picture.fill(Qt::green);
+        window.setWindowIcon(QIcon(picture));
+        window.show();
+        CAboutDlg owned;
+        const QList<QLabel*> labels = owned.findChildren<QLabel*>();
+        const auto icon = std::find_if(labels.begin(), labels.end(),
+                                       [](QLabel* label) { return !label->pixmap().isNull(); });
+        ASSERT_NE(icon, labels.end());
+        EXPECT_EQ((*icon)->pixmap().toImage().pixelColor(5, 5), QColor(Qt::green));
+    }
 
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         CAboutDlg box;
@@ -168,6 +187,74 @@ TEST_F(DialogLayout, AboutBoxShowsNameVersionAndMakerWithTheIcon) {
         });
         EXPECT_EQ(result, key == Qt::Key_Return ? IDOK : IDCANCEL);
     }
+}
+
+// The text left of a field on its row, which is what the user reads as the field's name.
+QString LabelBeside(CDialog* dialog, unsigned id) {
+    const QRect field = dialog->GetDlgItem(static_cast<int>(id))->geometry();
+    for (QLabel* label : dialog->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect rect = label->geometry();
+        if (rect.right() < field.left() && rect.center().y() >= field.top() &&
+            rect.center().y() <= field.bottom()) {
+            return label->text();
+        }
+    }
+    return {};
+}
+
+TEST_F(DialogLayout, EachFieldIsNamedByTheTextOnItsRow) {
+    struct Case {
+        std::function<std::unique_ptr<CDialog>()> make;
+        QString caption;
+        std::vector<std::pair<unsigned, QString>> fields;
+    };
+    const std::vector<Case> cases = {
+        {[] { return std::make_unique<CMapSettingDlg>(); },
+         QStringLiteral("地图设置"),
+         {{IDC_TILE_HEIGHT, QStringLiteral("地图元分割高度")},
+          {IDC_TILE_WIDTH, QStringLiteral("地图元分割宽度")},
+          {IDC_MAP_ROWS, QStringLiteral("地图高度(以地图元为单位)")},
+          {IDC_MAP_COLS, QStringLiteral("地图宽度(以地图元为单位)")}}},
+        {[] { return std::make_unique<CMetaMapSettingDlg>(); },
+         QStringLiteral("设置地图元属性"),
+         {{IDC_TILE_WIDTH, QStringLiteral("地图元宽度")},
+          {IDC_TILE_HEIGHT, QStringLiteral("地图元高度")}}},
+        {[] { return std::make_unique<CExtMapSettingDlg>(); },
+         QStringLiteral("扩展地图"),
+         {{IDC_NEW_WIDTH, QStringLiteral("新宽度")}, {IDC_NEW_HEIGHT, QStringLiteral("新高度")}}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CDialog> dialog = c.make();
+        EXPECT_EQ(dialog->windowTitle(), c.caption);
+        for (const auto& [id, label] : c.fields) {
+            EXPECT_EQ(LabelBeside(dialog.get(), id), label) << c.caption.toStdString() << " " << id;
+        }
+        EXPECT_EQ(Button(dialog.get(), IDOK)->text(), QStringLiteral("确定"));
+        EXPECT_EQ(Button(dialog.get(), IDCANCEL)->text(), QStringLiteral("取消"));
+        EXPECT_TRUE(Button(dialog.get(), IDOK)->isDefault());
+    }
+    CExtMapSettingDlg expand;
+    EXPECT_EQ(Radio(&expand, IDC_EXPAND_UP)->text(), QStringLiteral("上扩"));
+    EXPECT_EQ(Radio(&expand, IDC_EXPAND_DOWN)->text(), QStringLiteral("下扩"));
+}
+
+// Scripts that hold a dialog only as a QWidget find its controls by the names of their ids.
+TEST_F(DialogLayout, ControlsCarryTheNamesOfTheirIds) {
+    for (const std::unique_ptr<CDialog>& dialog : AllDialogs()) {
+        for (const DialogTemplate::Control& control : dialog->GetTemplate().controls) {
+            if (control.id == IDC_STATIC) continue;
+            QWidget* found = dialog->findChild<QWidget*>(CDialog::ControlName(control.id));
+            ASSERT_NE(found, nullptr) << control.id;
+            EXPECT_EQ(found, dialog->GetDlgItem(control.id));
+        }
+    }
+    CMapSettingDlg dialog;
+    EXPECT_NE(dialog.findChild<QLineEdit*>(QStringLiteral("dlgItem1000")), nullptr);
+    // A script waiting for one settings dialog is not fooled by another.
+    CMetaMapSettingDlg tileSize;
+    QWidget* shown = &tileSize;
+    EXPECT_EQ(qobject_cast<CMapSettingDlg*>(shown), nullptr);
+    EXPECT_EQ(qobject_cast<CMetaMapSettingDlg*>(shown), &tileSize);
 }
 
 }  // namespace
