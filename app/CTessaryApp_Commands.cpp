@@ -1,7 +1,14 @@
+#include <QString>
+
+#include "app/CMainFrame.h"
 #include "app/CTessaryApp.h"
 #include "app/EditorState.h"
+#include "app/views/CTessaryView.h"
+#include "core/CTessaryDoc.h"
 #include "platform/base/CCmdUI.h"
-#include "platform/base/CDocument.h"
+#include "platform/base/IUserDialogs.h"
+#include "platform/qt/AfxMessageBox.h"
+#include "platform/qt/CSplitterWnd.h"
 
 void CTessaryApp::OnDeleteMode() { g_deleteMode = g_deleteMode == 0 ? 1 : 0; }
 
@@ -27,4 +34,26 @@ void CTessaryApp::OnUpdateNeedsTileset(CCmdUI* pCmdUI) { pCmdUI->Enable(TilesetL
 bool CTessaryApp::DocumentIsModified() const {
     CDocument* document = GetDocument();
     return document != nullptr && document->IsModified();
+}
+
+CTessaryDoc* CTessaryApp::MapDocument() const {
+    return GetMainFrame()->GetMapView()->GetDocument();
+}
+
+// Both panes draw again; the splitter's own area between them too.
+void CTessaryApp::RepaintPanes() const {
+    CMainFrame* frame = GetMainFrame();
+    frame->m_wndSplitter.update();
+    frame->GetPaletteView()->Invalidate();
+    frame->GetMapView()->Invalidate();
+}
+
+// Through the user's dialogs when the shell or a test gave them, else a message box.
+void CTessaryApp::Tell(const std::string& text, IUserDialogs::Icon icon) const {
+    if (m_pUserDialogs != nullptr) {
+        m_pUserDialogs->ShowMessage(text, icon);
+        return;
+    }
+    const unsigned type = icon == IUserDialogs::Icon::Error ? MB_ICONERROR : MB_OK;
+    AfxMessageBox(QString::fromStdString(text), type);
 }

@@ -1,4 +1,25 @@
+#include "app/CMainFrame.h"
 #include "app/CTessaryApp.h"
+#include "app/CommandChecks.h"
+#include "app/dialogs/CExtMapSettingDlg.h"
+#include "app/views/CTessaryView.h"
+#include "core/CTessaryDoc.h"
+#include "res/resource.h"
 
-// Expand map: comes with the window shell, which gives it its dialog and panes.
-void CTessaryApp::OnExpandMap() {}
+// Expand map: new columns on the right, new rows below or above. The map view refuses a shrink
+// itself; the document counts as changed whenever the dialog was confirmed.
+void CTessaryApp::OnExpandMap() {
+    CTessaryView* mapView = GetMainFrame()->GetMapView();
+    CExtMapSettingDlg dialog;
+    dialog.m_newWidth = mapView->Columns();
+    dialog.m_newHeight = mapView->Rows();
+    if (dialog.DoModal() != IDOK) return;
+
+    const GridResult result =
+        mapView->ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, dialog.m_newWidth,
+                              dialog.m_newHeight, dialog.m_expandDirection);
+    const std::string refusal = GridRefusalMessage(result);
+    if (!refusal.empty()) Tell(refusal, IUserDialogs::Icon::Error);
+    RepaintPanes();
+    MapDocument()->SetModifiedFlag(true);
+}

@@ -1,7 +1,170 @@
+#include <QString>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/CMainFrame.h"
 #include "app/CTessaryApp.h"
+#include "app/CommandChecks.h"
+#include "app/EditorState.h"
+#include "app/dialogs/CMapSettingDlg.h"
+#include "app/dialogs/CMetaMapSettingDlg.h"
+#include "app/views/CMapMetaView.h"
+#include "app/views/CTessaryView.h"
+#include "core/CTessaryDoc.h"
+#include "core/ReadMapText.h"
+#include "platform/qt/CBitmap.h"
+#include "platform/qt/CFileDialog.h"
+#include "res/resource.h"
 
-// New map from a tileset: comes with the window shell, which gives it its dialogs and panes.
-void CTessaryApp::OnOpenTileset() {}
+namespace {
 
-// Open map: comes with the window shell, which gives it its dialogs and panes.
-void CTessaryApp::OnOpenMap() {}
+const char* const kUseDefaults = "将使用缺省配置！";
+const char* const kCannotLoadTileset = "不能载入地图元";
+const char* const kCannotOpenFile = "打开文件失败!";
+const char* const kMapTilesetTitle = "打开相应的地图元文件";
+
+}  // namespace
+
+// New map from a tileset: the image, then the tile and map size, then a fresh empty map.
+void CTessaryApp::OnOpenTileset() {
+    OnFileNew();
+    g_deleteMode = 0;
+
+    CBitmap image;
+    if (AskForTileset(QString(), image) != TilesetOutcome::Loaded) return;
+
+    CMapSettingDlg dialog;
+    const bool settled = AskSettings(dialog, [&image](const CMapSettingDlg& values) {
+        if (auto refusal = CheckTileSize(values.m_tileWidth, values.m_tileHeight,
+                                         static_cast<uint32_t>(image.Width()),
+                                         static_cast<uint32_t>(image.Height()))) {
+            return refusal;
+        }
+        return CheckMapSize(values.m_mapCols, values.m_mapRows);
+    });
+    if (!settled) return;
+
+    if (!StartMap(std::move(image), dialog.m_tileWidth, dialog.m_tileHeight, dialog.m_mapCols,
+                  dialog.m_mapRows)) {
+        return;
+    }
+    CTessaryDoc* document = MapDocument();
+    // The new-document step forgets the path, unless its save prompt was cancelled: then it
+    // is forgotten here, so that the first Save cannot write over the earlier map's file.
+    document->OnNewDocument();
+    document->SetModifiedFlag(false);
+    RepaintPanes();
+}
+
+// Open map: the map file, its tileset and tile size, then the cells. The file does not name
+// its tileset, so the user picks it again.
+void CTessaryApp::OnOpenMap() {
+    OnFileNew();
+
+    CFileDialog fileDialog(true, QString(), QString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                           QString(), GetMainFrame());
+    if (fileDialog.DoModal() != IDOK) return;
+
+    CTessaryDoc* document = MapDocument();
+    document->SetTitle(fileDialog.GetFileTitle().toStdString());
+    // The opened map is never saved into its own file by itself: the first Save asks.
+    document->OnNewDocument();
+
+    // Read only, and closed when the reader goes out of scope, on every path.
+    ReadMapText reader(fileDialog.GetPathName().toStdString());
+    if (!reader.IsOpen()) {
+        Tell(kCannotOpenFile, IUserDialogs::Icon::Exclamation);
+        return;
+    }
+    g_deleteMode = 0;
+    // Before the tileset is asked for: a file that gives no usable size cannot become a map.
+    const MapHeader header = reader.ReadHeader();
+    if (!header.Ok()) {
+        Tell(HeaderRefusalMessage(header.status), IUserDialogs::Icon::Error);
+        return;
+    }
+    OpenMapWithTileset(reader, header);
+}
+
+// The rest of opening a map whose size is known: tileset, tile size, grid, cells.
+void CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& header) {
+    CBitmap image;
+    if (AskForTileset(QString::fromUtf8(kMapTilesetTitle), image) != TilesetOutcome::Loaded) {
+        return;
+    }
+    CMetaMapSettingDlg dialog;
+    const bool settled = AskSettings(dialog, [&image](const CMetaMapSettingDlg& values) {
+        return CheckTileSize(values.m_tileWidth, values.m_tileHeight,
+                             static_cast<uint32_t>(image.Width()),
+                             static_cast<uint32_t>(image.Height()));
+    });
+    if (!settled) return;
+
+    if (!StartMap(std::move(image), dialog.m_tileWidth, dialog.m_tileHeight,
+                  static_cast<uint32_t>(header.columns), static_cast<uint32_t>(header.rows))) {
+        return;
+    }
+    CTessaryDoc* document = MapDocument();
+    const CellsResult cells = reader.ReadCells(*document, header.columns, header.rows);
+    document->SetModifiedFlag(false);
+    RepaintPanes();
+    if (cells.damaged) Tell(DamagedMapMessage(cells), IUserDialogs::Icon::Exclamation);
+}
+
+// Asks for a BMP file and loads it into image, which the caller makes the tileset only once
+// the rest of its command has gone through; the tileset shown so far is left alone.
+CTessaryApp::TilesetOutcome CTessaryApp::AskForTileset(const QString& title, CBitmap& image) {
+    CFileDialog fileDialog(true, QStringLiteral("QKT"), QStringLiteral("*.bmp"),
+                           OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                           QStringLiteral("BMP Files (*.bmp)|*.bmp||"), GetMainFrame());
+    fileDialog.SetTitle(title);
+    if (fileDialog.DoModal() != IDOK) return TilesetOutcome::Cancelled;
+    if (!image.LoadFromFile(fileDialog.GetPathName())) {
+        Tell(kCannotLoadTileset, IUserDialogs::Icon::Error);
+        return TilesetOutcome::Unloadable;
+    }
+    return TilesetOutcome::Loaded;
+}
+
+// Shows the settings dialog until its values pass refusal(). A cancel goes on with the values
+// as they stand; if those cannot be used either, the command ends with nothing changed, so
+// that the user is never held in the dialog.
+template <class Dialog, class Check>
+bool CTessaryApp::AskSettings(Dialog& dialog, Check refusal) {
+    for (;;) {
+        const bool confirmed = dialog.DoModal() == IDOK;
+        if (!confirmed) Tell(kUseDefaults, IUserDialogs::Icon::Exclamation);
+        const std::optional<std::string> why = refusal(std::as_const(dialog));
+        if (!why) return true;
+        if (!confirmed) {
+            Tell(*why + "\n地图没有改变。", IUserDialogs::Icon::Error);
+            return false;
+        }
+        Tell(*why + "\n请重新输入。", IUserDialogs::Icon::Error);
+    }
+}
+
+// Makes the image the tileset and gives both views a fresh map of it. The palette is given the
+// image only once the map view took the new grid, so that a refusal leaves both views, the
+// tileset and the map as they were.
+bool CTessaryApp::StartMap(CBitmap image, uint32_t tileWidth, uint32_t tileHeight, uint32_t columns,
+                           uint32_t rows) {
+    const bool firstTileset = m_pTileset == nullptr;
+    if (firstTileset) m_pTileset = std::make_unique<CBitmap>();
+    CBitmap previous = std::exchange(*m_pTileset, std::move(image));
+
+    const GridResult result = GetMainFrame()->GetMapView()->ConfigureMap(
+        m_pTileset.get(), tileWidth, tileHeight, columns, rows, 1);
+    if (result != GridResult::Ok) {
+        if (firstTileset) {
+            m_pTileset.reset();
+        } else {
+            *m_pTileset = std::move(previous);
+        }
+        Tell(GridRefusalMessage(result), IUserDialogs::Icon::Error);
+        return false;
+    }
+    GetMainFrame()->GetPaletteView()->ConfigurePalette(m_pTileset.get(), tileWidth, tileHeight);
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/CTessaryDoc.h"
+#include "core/ReadMapText.h"
+
+// What the editing commands tell the user when a value cannot be used: each check gives the
+// message (UTF-8) that says why, or nothing when the value is fine. No windows here, so the
+// rules are tested without a display.
+
+// The views divide by the tile size and by the tiles per row: a tile must be at least one
+// pixel and must fit into the tileset image.
+std::optional<std::string> CheckTileSize(uint32_t tileWidth, uint32_t tileHeight,
+                                         uint32_t imageWidth, uint32_t imageHeight);
+// A map needs at least one column and one row and no more cells than the grid can hold.
+std::optional<std::string> CheckMapSize(uint32_t columns, uint32_t rows);
+
+// Why the grid could not be given the requested size; the map stays as it was. Empty for a
+// shrink, which the map view reports itself.
+std::string GridRefusalMessage(GridResult result);
+// Why a map file's first line cannot be taken as its size.
+std::string HeaderRefusalMessage(HeaderStatus status);
+// The warning for a map file that holds something other than a number among its cells.
+std::string DamagedMapMessage(const CellsResult& damage);

@@ -1,0 +1,245 @@
+#include <QFile>
+#include <QFileInfo>
+#include <vector>
+
+#include "CommandTestSupport.h"
+#include "res/resource.h"
+
+namespace {
+
+using CommandTestSupport::CommandTest;
+using CommandTestSupport::ReadFile;
+using Icon = IUserDialogs::Icon;
+
+constexpr int32_t E = kEmptyCell;
+
+class OpenMap : public CommandTest {
+protected:
+    // A copy of a map fixture in the test's folder, so that its bytes can be watched.
+    QString Fixture(const QString& name) {
+        const QString copy = m_folder.filePath(name);
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(TESSARY_MAP_FIXTURES "/") + name, copy))
+            << name.toStdString();
+        return copy;
+    }
+
+    // Opens the map with the test's tileset and the tile size dialog confirmed as it opens.
+    void Open(const QString& path) {
+        m_files.Choose(path);
+        m_files.Choose(m_tileset);
+        m_dialogs.Confirm();
+        Command(ID_FILE_OPEN);
+    }
+
+    // A 10 x 6 map with unsaved tiles, to see what a failed open leaves.
+    void StartEditedMap() {
+        StartMap(10, 6);
+        Doc()->SetCell(0, 0, 4);
+        Doc()->SetCell(9, 5, 7);
+        m_before = Cells();
+        m_user.m_answers.push_back(
+            IUserDialogs::Answer::No);  // the save prompt of the next command
+    }
+    void ExpectMapUnchanged() {
+        EXPECT_EQ(MapView()->Columns(), 10u);
+        EXPECT_EQ(MapView()->Rows(), 6u);
+        EXPECT_EQ(Cells(), m_before);
+        EXPECT_EQ(Palette()->ImageWidth(), 320);
+    }
+
+    std::vector<int32_t> m_before;
+};
+
+TEST_F(OpenMap, ReadsTheCellsOfTheFileAndLeavesItAsItWas) {
+    StartMap(10, 6);
+    Command(ID_DELETE_MODE);
+    const QString path = Fixture("three-by-two-crlf.map");
+    const QByteArray bytes = ReadFile(path);
+    const QDateTime written = QFileInfo(path).lastModified();
+    Open(path);
+
+    EXPECT_TRUE(m_user.m_messages.empty());
+    EXPECT_EQ(MapView()->Columns(), 3u);
+    EXPECT_EQ(MapView()->Rows(), 2u);
+    EXPECT_EQ(MapView()->TileWidth(), 32u);
+    EXPECT_EQ(MapView()->TileHeight(), 32u);
+    EXPECT_EQ(Cells(), (std::vector<int32_t>{0, 1, E, E, E, 4}));
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_FALSE(IsEnabled(ID_FILE_SAVE));
+    EXPECT_EQ(Doc()->GetTitle(), "three-by-two-crlf");
+    EXPECT_TRUE(Doc()->GetPathName().empty());
+    EXPECT_EQ(g_deleteMode, 0);
+    EXPECT_EQ(ReadFile(path), bytes);
+    EXPECT_EQ(QFileInfo(path).lastModified(), written);
+
+    // What each dialog was asked to show.
+    const auto& requests = m_files.Requests();
+    ASSERT_EQ(requests.size(), 3u);  // the first map's tileset, the map file, its tileset
+    EXPECT_EQ(requests[1].title, "Open");
+    EXPECT_TRUE(requests[1].filter.isEmpty());
+    EXPECT_TRUE(requests[1].initialName.isEmpty());
+    EXPECT_TRUE(requests[1].defExt.isEmpty());
+    EXPECT_EQ(requests[1].flags, 0x1004u);
+    EXPECT_EQ(requests[2].title, "打开相应的地图元文件");
+    EXPECT_EQ(requests[2].filter, "BMP Files (*.bmp)|*.bmp||");
+    EXPECT_EQ(requests[2].initialName, "*.bmp");
+    ASSERT_EQ(m_dialogs.Seen().size(), 2u);
+    EXPECT_EQ(m_dialogs.Seen()[1].templateId, IDD_METAMAPSETTING);
+    EXPECT_EQ(m_dialogs.Seen()[1].fields.at(IDC_TILE_WIDTH), "32");
+    EXPECT_EQ(m_dialogs.Seen()[1].fields.at(IDC_TILE_HEIGHT), "32");
+}
+
+TEST_F(OpenMap, FirstSaveAfterAnOpenProposesTheMapsFileTitle) {
+    StartMap(10, 6);
+    const QString path = Fixture("three-by-two-crlf.map");
+    const QByteArray bytes = ReadFile(path);
+    Open(path);
+    Doc()->SetCell(1, 1, 9);
+    ASSERT_TRUE(IsEnabled(ID_FILE_SAVE));
+    m_user.m_saveAsAnswers.push_back(std::nullopt);
+    Command(ID_FILE_SAVE);
+    ASSERT_EQ(m_user.m_saveAsRequests.size(), 1u);
+    EXPECT_EQ(m_user.m_saveAsRequests[0].proposedName, "three-by-two-crlf");
+    EXPECT_EQ(ReadFile(path), bytes) << "an opened map never writes into its file by itself";
+}
+
+// Fewer cells than the header announces leave the rest empty, silently; a cell that holds
+// no number is where the reading stops, with a warning.
+TEST_F(OpenMap, ReadsWhatTheFileHolds) {
+    struct Case {
+        const char* file;
+        std::vector<int32_t> cells;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {"ends-after-digits.map", {0, E, 5, E, E, E}, false},
+        {"final-line-end.map", {0, E, 5, E, 12, E}, false},
+        {"damaged-text.map", {0, E, E, E, E, E}, true},
+    };
+    StartMap(10, 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        m_user.m_messages.clear();
+        Open(Fixture(c.file));
+        EXPECT_EQ(Cells(), c.cells);
+        EXPECT_FALSE(Doc()->IsModified());
+        ASSERT_EQ(m_user.m_messages.size(), c.warned ? 1u : 0u);
+    }
+    // damaged-text.map holds "xx" from line 2, column 4.
+    EXPECT_NE(Messages()[0].find("第 2 行第 4 列"), std::string::npos) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("保存时将只保存已载入的内容"), std::string::npos);
+}
+
+// A file without a usable size opens nothing: the user is told, no tileset is asked for, and
+// the map on screen stays.
+TEST_F(OpenMap, HeaderWithoutUsableCountsLeavesTheMap) {
+    struct Case {
+        const char* file;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"empty.map", "不是地图文件"},
+        {"header-text.map", "不是地图文件"},
+        {"header-zero.map", "至少为 1"},
+        {"header-too-many-cells.map", "太大"},
+    };
+    StartEditedMap();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        m_user.m_messages.clear();
+        if (m_user.m_answers.empty()) m_user.m_answers.push_back(IUserDialogs::Answer::No);
+        const size_t asked = m_files.Requests().size();
+        m_files.Choose(Fixture(c.file));
+        Command(ID_FILE_OPEN);
+        EXPECT_EQ(m_files.Requests().size(), asked + 1) << "no tileset is asked for";
+        ASSERT_EQ(m_user.m_messages.size(), 1u);
+        EXPECT_EQ(m_user.m_messages[0].icon, Icon::Error);
+        EXPECT_NE(m_user.m_messages[0].text.find(c.says), std::string::npos)
+            << m_user.m_messages[0].text;
+        EXPECT_NE(m_user.m_messages[0].text.find("地图没有改变"), std::string::npos);
+        ExpectMapUnchanged();
+    }
+}
+
+TEST_F(OpenMap, FileThatCannotBeOpenedIsReportedUnderItsTitle) {
+    StartEditedMap();
+    m_files.Choose(m_folder.filePath("gone.map"));  // removed after it was picked
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"打开文件失败!"});
+    EXPECT_EQ(m_user.m_messages[0].icon, Icon::Exclamation);
+    EXPECT_EQ(Doc()->GetTitle(), "gone");
+    ExpectMapUnchanged();
+}
+
+TEST_F(OpenMap, CancellingEachDialogInTurn) {
+    StartEditedMap();
+    const QString path = Fixture("three-by-two-crlf.map");
+
+    m_files.Cancel();  // the map file
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(Doc()->GetTitle(), "Untitled");
+    ExpectMapUnchanged();
+
+    Command(ID_DELETE_MODE);
+    m_user.m_answers.push_back(IUserDialogs::Answer::No);
+    m_files.Choose(path);
+    m_files.Cancel();  // the tileset
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(Doc()->GetTitle(), "three-by-two-crlf");
+    EXPECT_EQ(g_deleteMode, 0);
+    ExpectMapUnchanged();
+    EXPECT_TRUE(m_user.m_messages.empty());
+
+    m_user.m_answers.push_back(IUserDialogs::Answer::No);
+    m_files.Choose(path);
+    m_files.Choose(m_tileset);
+    m_dialogs.Cancel();  // the tile size: goes on with 32 x 32
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"将使用缺省配置！"});
+    EXPECT_EQ(MapView()->TileWidth(), 32u);
+    EXPECT_EQ(MapView()->TileHeight(), 32u);
+    EXPECT_EQ(Cells(), (std::vector<int32_t>{0, 1, E, E, E, 4}));
+}
+
+TEST_F(OpenMap, TileSizeThatDoesNotFitTheTilesetIsAskedForAgain) {
+    StartMap(10, 6);
+    m_files.Choose(Fixture("three-by-two-crlf.map"));
+    m_files.Choose(m_tileset);
+    m_dialogs.Confirm({{IDC_TILE_HEIGHT, "65"}});
+    m_dialogs.Confirm({{IDC_TILE_HEIGHT, "16"}});
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(m_user.m_messages.size(), 1u);
+    EXPECT_EQ(m_user.m_messages[0].icon, Icon::Error);
+    EXPECT_EQ(MapView()->TileHeight(), 16u);
+    EXPECT_EQ(Cells(), (std::vector<int32_t>{0, 1, E, E, E, 4}));
+}
+
+// Cancelling the save prompt stops only the new-document step; the opened map still forgets
+// the path of the map saved before, so its first Save asks for a name.
+TEST_F(OpenMap, CancelledSavePromptDoesNotEndTheCommand) {
+    StartEditedMap();
+    m_user.m_answers.clear();
+    const QString earlier = m_folder.filePath("earlier.map");
+    m_user.m_saveAsAnswers.push_back(earlier.toStdString());
+    ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
+    const QByteArray earlierBytes = ReadFile(earlier);
+    Doc()->SetCell(3, 3, 3);
+
+    m_user.m_answers.push_back(IUserDialogs::Answer::Cancel);
+    Open(Fixture("three-by-two-crlf.map"));
+    EXPECT_EQ(m_user.m_questions.size(), 1u);
+    EXPECT_EQ(Cells(), (std::vector<int32_t>{0, 1, E, E, E, 4}));
+    EXPECT_EQ(Doc()->GetTitle(), "three-by-two-crlf");
+    EXPECT_TRUE(Doc()->GetPathName().empty());
+    EXPECT_FALSE(Doc()->IsModified());
+
+    Doc()->SetCell(0, 1, 2);
+    m_user.m_saveAsAnswers.push_back(std::nullopt);
+    Command(ID_FILE_SAVE);
+    ASSERT_EQ(m_user.m_saveAsRequests.size(), 2u);
+    EXPECT_EQ(m_user.m_saveAsRequests[1].proposedName, "three-by-two-crlf");
+    EXPECT_EQ(ReadFile(earlier), earlierBytes);
+}
+
+}  // namespace
