@@ -32,6 +32,7 @@ public:
 protected:
     void OnMouseMove(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
+    QRect OpaqueClientRect() const override;
 
 private:
     bool IsInsideImage(CPoint imagePoint) const;

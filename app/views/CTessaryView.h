@@ -55,15 +55,21 @@ protected:
 
     void OnLButtonUp(unsigned flags, CPoint point) override;
     void OnMouseMove(unsigned flags, CPoint point) override;
+    QRect OpaqueClientRect() const override;
 
 private:
     void RegisterMessageMap();
+    GridResult StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t tileHeight,
+                        uint32_t columns, uint32_t rows);
+    GridResult EnlargeMap(uint32_t columns, uint32_t rows, bool anchorTop);
     void SetScrollSizesToMap();
     bool GridMatchesDocument(const CTessaryDoc& doc) const;
     void DrawCells(CDC* pDC, CDC* tiles, const CTessaryDoc& doc);
     void DrawTile(CDC* pDC, CDC* tiles, int64_t left, int64_t top, int32_t tile);
-    void DrawMissingTileMarker(CDC* pDC, int left, int top);
+    void DrawMissingTileMarker(CDC* pDC, int left, int top, int width, int height);
     void DrawHoverOutline(CDC* pDC);
+    bool MapPointInGrid(CPoint mapPoint) const;
+    void ShowCoordinateHint(bool inGrid, CPoint mapPoint);
 
     CBitmap* m_pTileset = nullptr;
     CPoint m_hover;

@@ -1,9 +1,22 @@
 #include "platform/qt/CBitmap.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
+#include "platform/base/BmpFileCheck.h"
+
 bool CBitmap::LoadFromFile(const QString& path) {
-    QImageReader reader(path, "bmp");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    // Read once: the bytes checked are the bytes decoded.
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    if (!FindBmpDefect(data, static_cast<std::size_t>(bytes.size())).empty()) return false;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) return false;

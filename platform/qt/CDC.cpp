@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/qt/CBitmap.h"
 #include "platform/qt/CBrush.h"
@@ -16,6 +17,18 @@ constexpr int kDashPattern[] = {18, 6};
 
 QRgb ToRgb(COLORREF color) {
     return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+// A tile's row is a few dozen bytes: fixed-size moves of four pixels beat a call to memmove.
+void CopyPixels(const QRgb* from, QRgb* to, int count) {
+    constexpr int kBlock = 4;
+    if (count > 64) {
+        std::copy_n(from, count, to);
+        return;
+    }
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock) std::memcpy(to + i, from + i, sizeof(QRgb) * kBlock);
+    for (; i < count; ++i) to[i] = from[i];
 }
 
 bool IsDirect32Bit(QImage::Format format) {
@@ -37,6 +50,9 @@ CDC::CDC(QImage* target, QPoint targetOrigin, const QRect& deviceClip) {
     if (IsDirect32Bit(target->format())) {
         m_target = Target::Raster;
         m_image = target;
+        // Taken once: every scanLine() call would check whether the image must be detached.
+        m_bits = target->bits();
+        m_stride = target->bytesPerLine();
         return;
     }
     // Images of other formats are drawn through a painter of our own.
@@ -68,6 +84,7 @@ void CDC::InitDefaults() {
 bool CDC::CreateCompatibleDC(CDC* /*pDC*/) {
     m_target = Target::Memory;
     m_image = nullptr;
+    m_bits = nullptr;
     m_painter = nullptr;
     m_ownPainter.reset();
     m_bitmap = nullptr;
@@ -79,6 +96,7 @@ bool CDC::DeleteDC() {
     m_ownPainter.reset();
     m_painter = nullptr;
     m_image = nullptr;
+    m_bits = nullptr;
     m_bitmap = nullptr;
     m_convertedBitmap = QImage();
     m_target = Target::None;
@@ -182,9 +200,12 @@ void CDC::FillClippedRaster(const DeviceRect& r, COLORREF color) {
     const int x = int(r.left) - m_targetOrigin.x();
     const int width = int(r.right - r.left);
     for (int64_t y = r.top; y < r.bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(m_image->scanLine(int(y) - m_targetOrigin.y()));
-        std::fill_n(line + x, width, pixel);
+        std::fill_n(RasterLine(y) + x, width, pixel);
     }
+}
+
+QRgb* CDC::RasterLine(int64_t deviceY) const {
+    return reinterpret_cast<QRgb*>(m_bits + (deviceY - m_targetOrigin.y()) * m_stride);
 }
 
 void CDC::FillSolidRect(int x, int y, int width, int height, COLORREF color) {
@@ -264,6 +285,10 @@ void CDC::DrawStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t count, 
     visibleSteps(y0, dy, m_deviceClip.top(), int64_t{m_deviceClip.bottom()} + 1, firstY, lastY);
     const int64_t first = std::max(firstX, firstY);
     const int64_t last = std::min(lastX, lastY);
+    if (m_target == Target::Raster) {
+        PlotStyledSpan(x0, y0, dx, dy, first, last, phase, pattern, period);
+        return;
+    }
     for (int64_t i = first; i < last;) {
         bool on = true;
         int64_t run = last - i;
@@ -280,6 +305,27 @@ void CDC::DrawStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t count, 
                        on ? m_penColor : m_bkColor);
         }
         i += run;
+    }
+}
+
+// The same pixels straight into the image: every step is inside the clip already, and a
+// styled line is too short for runs to pay.
+void CDC::PlotStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t first, int64_t last,
+                         int64_t phase, const int* pattern, int period) {
+    const QRgb penPixel = ToRgb(m_penColor);
+    const QRgb gapPixel = ToRgb(m_bkColor);
+    const bool opaque = m_bkMode == OPAQUE;
+    const int64_t stepPixels = dx + int64_t{dy} * (m_stride / int64_t{sizeof(QRgb)});
+    QRgb* pixel = RasterLine(y0 + dy * first) + (x0 + dx * first - m_targetOrigin.x());
+    int64_t position = pattern != nullptr ? (phase + first) % period : 0;
+    for (int64_t i = first; i < last; ++i, pixel += stepPixels) {
+        const bool on = pattern == nullptr || position < pattern[0];
+        if (on) {
+            *pixel = penPixel;
+        } else if (opaque) {
+            *pixel = gapPixel;
+        }
+        if (pattern != nullptr && ++position == period) position = 0;
     }
 }
 
@@ -360,11 +406,11 @@ void CDC::CopyClipped(const DeviceRect& dest, const QImage& source, int64_t srcX
         return;
     }
     const int x = int(dest.left) - m_targetOrigin.x();
+    const uchar* sourceBits = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
     for (int row = 0; row < height; ++row) {
         const auto* from =
-            reinterpret_cast<const QRgb*>(source.constScanLine(int(srcY) + row)) + srcX;
-        auto* to = reinterpret_cast<QRgb*>(m_image->scanLine(int(dest.top) + row -
-                                                             m_targetOrigin.y())) + x;
-        std::copy_n(from, width, to);
+            reinterpret_cast<const QRgb*>(sourceBits + (srcY + row) * sourceStride) + srcX;
+        CopyPixels(from, RasterLine(dest.top + row) + x, width);
     }
 }

@@ -88,11 +88,17 @@ private:
     void DrawOutline(const DeviceRect& box);
     void DrawStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t count, int64_t phase,
                         const int* pattern, int period);
+    void PlotStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t first, int64_t last,
+                        int64_t phase, const int* pattern, int period);
     void CopyClipped(const DeviceRect& dest, const QImage& source, int64_t srcX, int64_t srcY);
     const QImage* SourceImage() const;
+    // The first pixel of a device row of the raster target.
+    QRgb* RasterLine(int64_t deviceY) const;
 
     Target m_target = Target::None;
     QImage* m_image = nullptr;
+    uchar* m_bits = nullptr;
+    qsizetype m_stride = 0;
     QPoint m_targetOrigin;
     QPainter* m_painter = nullptr;
     std::unique_ptr<QPainter> m_ownPainter;

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include "platform/base/CDocument.h"
 #include "platform/base/CWinApp.h"
@@ -90,8 +91,11 @@ void CView::paintEvent(QPaintEvent* event) {
     const QRgb background = viewport()->palette().color(viewport()->backgroundRole()).rgb();
     {
         CDC dc(&m_paintBuffer, origin, area);
-        dc.FillSolidRect(area.left(), area.top(), area.width(), area.height(),
-                         RGB(qRed(background), qGreen(background), qBlue(background)));
+        const QRegion uncovered = QRegion(area).subtracted(OpaqueClientRect());
+        for (const QRect& part : uncovered) {
+            dc.FillSolidRect(part.left(), part.top(), part.width(), part.height(),
+                             RGB(qRed(background), qGreen(background), qBlue(background)));
+        }
         OnPrepareDC(&dc);
         OnDraw(&dc);
     }

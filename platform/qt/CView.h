@@ -77,6 +77,10 @@ protected:
     virtual void OnLButtonDblClk(unsigned /*flags*/, CPoint /*point*/) {}
     virtual void OnMouseMove(unsigned /*flags*/, CPoint /*point*/) {}
 
+    // The part of the client area in which OnDraw sets every pixel on the screen; the
+    // background is drawn only outside it. None by default.
+    virtual QRect OpaqueClientRect() const { return QRect(); }
+
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

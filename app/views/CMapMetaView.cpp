@@ -1,0 +1,101 @@
+#include "app/views/CMapMetaView.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "app/EditorState.h"
+#include "core/TileGeometry.h"
+#include "platform/qt/CBitmap.h"
+#include "platform/qt/CDC.h"
+#include "platform/qt/CPen.h"
+#include "platform/qt/GdiDefs.h"
+
+namespace {
+
+constexpr COLORREF kHoverColor = 0xff;  // red
+
+int ClampToInt(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+CMapMetaView::CMapMetaView(QWidget* parent) : CScrollView(parent) {}
+
+CMapMetaView::~CMapMetaView() = default;
+
+void CMapMetaView::ConfigurePalette(CBitmap* tileset, uint32_t tileWidth, uint32_t tileHeight) {
+    m_tileWidth = tileWidth;
+    m_pTileset = tileset;
+    m_tileHeight = tileHeight;
+    m_imageWidth = tileset != nullptr ? tileset->Width() : 0;
+    m_imageHeight = tileset != nullptr ? tileset->Height() : 0;
+    SetScrollSizes(MM_TEXT, CSize(m_imageWidth, m_imageHeight));
+}
+
+void CMapMetaView::OnInitialUpdate() {
+    CScrollView::OnInitialUpdate();
+    SetScrollSizes(MM_TEXT, CSize(0, 0));
+}
+
+void CMapMetaView::OnDraw(CDC* pDC) {
+    if (pDC == nullptr || m_pTileset == nullptr) return;
+    CDC image;
+    image.CreateCompatibleDC(pDC);
+    image.SelectObject(m_pTileset);
+    pDC->BitBlt(0, 0, m_imageWidth, m_imageHeight, &image, 0, 0, SRCCOPY);
+    CPen dotted(PS_DOT, 1, kHoverColor);
+    CPen* previousPen = pDC->SelectObject(&dotted);
+    pDC->SelectStockObject(NULL_BRUSH);
+    if (m_hasHover) DrawHoverOutline(pDC);
+    pDC->SelectObject(previousPen);
+    image.DeleteDC();
+}
+
+void CMapMetaView::DrawHoverOutline(CDC* pDC) {
+    if (m_tileWidth == 0 || m_tileHeight == 0) return;
+    const int64_t left = int64_t{uint32_t(m_hover.x) / m_tileWidth} * m_tileWidth;
+    const int64_t top = int64_t{uint32_t(m_hover.y) / m_tileHeight} * m_tileHeight;
+    pDC->Rectangle(ClampToInt(left), ClampToInt(top), ClampToInt(left + m_tileWidth),
+                   ClampToInt(top + m_tileHeight));
+}
+
+QRect CMapMetaView::OpaqueClientRect() const {
+    if (m_pTileset == nullptr || !m_pTileset->IsLoaded()) return QRect();
+    const CPoint scroll = GetScrollPosition();
+    return QRect(-scroll.x, -scroll.y, m_pTileset->Width(), m_pTileset->Height()) &
+           viewport()->rect();
+}
+
+bool CMapMetaView::IsInsideImage(CPoint imagePoint) const {
+    return imagePoint.x < m_imageWidth && imagePoint.y < m_imageHeight;
+}
+
+void CMapMetaView::OnMouseMove(unsigned flags, CPoint point) {
+    const CPoint imagePoint = point + GetScrollPosition();
+    if (IsInsideImage(imagePoint) && !g_tileHeld && !g_deleteMode) {
+        m_hover = imagePoint;
+        m_hasHover = true;
+        Invalidate(false);
+    }
+    CScrollView::OnMouseMove(flags, point);
+}
+
+void CMapMetaView::OnLButtonUp(unsigned flags, CPoint point) {
+    const CPoint imagePoint = point + GetScrollPosition();
+    const PixelPoint pixel{static_cast<uint32_t>(imagePoint.x),
+                           static_cast<uint32_t>(imagePoint.y)};
+    // A tile size of 0 picks nothing: there is no tile to hold.
+    const auto tile = PaletteTileAtPoint(pixel, static_cast<uint32_t>(std::max(m_imageWidth, 0)),
+                                         static_cast<uint32_t>(std::max(m_imageHeight, 0)),
+                                         m_tileWidth, m_tileHeight);
+    if (tile && !g_deleteMode) {
+        g_selTileCol = static_cast<int32_t>(tile->column);
+        g_selTileRow = static_cast<int32_t>(tile->row);
+        m_hover = imagePoint;
+        m_hasHover = true;
+        g_tileHeld = !g_tileHeld;
+        Invalidate(false);
+    }
+    CScrollView::OnLButtonUp(flags, point);
+}

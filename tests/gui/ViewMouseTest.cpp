@@ -1,0 +1,294 @@
+// The views' answers to the mouse, driven with Qt Test as a user's pointer would.
+
+#include <QScrollBar>
+
+#include "ViewTestSupport.h"
+#include "platform/qt/CScrollView.h"
+#include "res/resource.h"
+
+namespace {
+
+class ViewMouse : public ViewFixture {
+protected:
+    void SetUp() override {
+        ViewFixture::SetUp();
+        Configure(10, 6);
+        Show();
+        m_doc.SetModifiedFlag(false);
+        m_doc.modifiedMarks = 0;
+    }
+    void ClickMap(int x, int y) { QTest::mouseClick(m_map.viewport(), Qt::LeftButton, {}, {x, y}); }
+    void ClickPalette(int x, int y) {
+        QTest::mouseClick(m_palette.viewport(), Qt::LeftButton, {}, {x, y});
+    }
+    // As the window system reports one: press, release, press (a double click), release.
+    static void DoubleClick(QWidget* widget, QPoint at) {
+        QTest::mousePress(widget, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+        QTest::mousePress(widget, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    }
+    // The tooltip hears of the pointer only through moves relayed after its tool exists,
+    // so a hint needs two moves, as a real pointer always makes.
+    void HoverMap(QPoint at) {
+        QTest::mouseMove(m_map.viewport(), at - QPoint(1, 0));
+        QTest::mouseMove(m_map.viewport(), at);
+    }
+    void HoldTile(int column, int row) {
+        g_selTileCol = column;
+        g_selTileRow = row;
+        g_tileHeld = 1;
+    }
+};
+
+TEST_F(ViewMouse, ReleaseWritesTheSelectedTileNumberIntoTheCellUnderThePointer) {
+    HoldTile(3, 2);
+    ClickMap(5 * kTile + 3, 4 * kTile + 15);
+    EXPECT_EQ(m_doc.Cell(5, 4), 19);
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(m_map.HoverPoint(), CPoint(5 * kTile + 3, 4 * kTile + 15));
+}
+
+TEST_F(ViewMouse, DeleteModeWritesEmptyEvenWhileATileIsHeld) {
+    m_doc.SetCell(2, 2, 5);
+    m_doc.SetModifiedFlag(false);
+    HoldTile(1, 0);
+    g_deleteMode = 1;
+    ClickMap(2 * kTile, 2 * kTile);
+    EXPECT_EQ(m_doc.Cell(2, 2), kEmptyCell);
+    EXPECT_TRUE(m_doc.IsModified());
+}
+
+TEST_F(ViewMouse, NoHeldTileAndNoDeleteModeWritesNothing) {
+    g_selTileCol = 1;
+    g_selTileRow = 1;
+    ClickMap(20, 20);
+    QTest::mouseMove(m_map.viewport(), {30, 30});
+    EXPECT_EQ(m_doc.Cell(1, 1), kEmptyCell);
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(m_doc.modifiedMarks, 0);
+    EXPECT_FALSE(m_map.HasHover());
+}
+
+TEST_F(ViewMouse, DoubleClickIsTwoReleasesOnTheSameCell) {
+    HoldTile(0, 1);
+    DoubleClick(m_map.viewport(), {20, 20});
+    EXPECT_EQ(m_doc.Cell(1, 1), 8);
+    EXPECT_EQ(m_doc.modifiedMarks, 2);
+}
+
+TEST_F(ViewMouse, ReleasesAndMovesBeyondTheGridChangeNothing) {
+    HoldTile(0, 0);
+    g_showCoords = 1;
+    MoveTo(m_map, 20, 20);  // a hint at (20, 20) first
+    ASSERT_TRUE(m_map.ToolTip().IsActive());
+    const CPoint hover = m_map.HoverPoint();
+    for (const QPoint p : {QPoint(10 * kTile, 5), QPoint(5, 6 * kTile), QPoint(390, 290)}) {
+        ClickMap(p.x(), p.y());
+        QTest::mouseMove(m_map.viewport(), p);
+        EXPECT_EQ(m_map.HoverPoint(), hover) << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(m_doc.modifiedMarks, 0);
+    EXPECT_FALSE(m_map.ToolTip().IsActive());
+}
+
+TEST_F(ViewMouse, MovingWithTheButtonDownWritesNothing) {
+    HoldTile(2, 0);
+    QTest::mousePress(m_map.viewport(), Qt::LeftButton, {}, {5, 5});
+    QTest::mouseMove(m_map.viewport(), {40, 5});
+    EXPECT_EQ(m_doc.modifiedMarks, 0);
+    QTest::mouseRelease(m_map.viewport(), Qt::LeftButton, {}, {40, 5});
+    EXPECT_EQ(m_doc.Cell(0, 0), kEmptyCell);
+    EXPECT_EQ(m_doc.Cell(2, 0), 2);
+}
+
+TEST_F(ViewMouse, HintShowsTheMapPointWithTheScrollOffset) {
+    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, kTile, kTile, 100, 6, 1), GridResult::Ok);
+    m_map.ScrollToPosition(CPoint(40, 0));
+    g_showCoords = 1;
+    HoverMap({10, 5});
+    EXPECT_EQ(m_map.ToolTip().ToolText(m_map.viewport(), CTessaryView::kCoordsToolId),
+              QStringLiteral("x=50,y=5"));
+    EXPECT_TRUE(m_map.ToolTip().IsActive());
+    EXPECT_TRUE(WaitFor([&] { return m_map.ToolTip().CurrentText() == "x=50,y=5"; }));
+}
+
+TEST_F(ViewMouse, HintShowsTheTextOfTheLatestMoveAndPopsDownOnItsOwn) {
+    g_showCoords = 1;
+    HoverMap({10, 5});
+    ASSERT_TRUE(WaitFor([&] { return m_map.ToolTip().IsShowing(); }));
+    QTest::mouseMove(m_map.viewport(), {33, 44});
+    EXPECT_EQ(m_map.ToolTip().CurrentText(), QStringLiteral("x=33,y=44"));
+    // It pops down on its own after a second, and a click puts it away at once.
+    EXPECT_TRUE(WaitFor([&] { return !m_map.ToolTip().IsShowing(); }));
+    HoverMap({50, 40});
+    ASSERT_TRUE(WaitFor([&] { return m_map.ToolTip().IsShowing(); }));
+    QTest::mousePress(m_map.viewport(), Qt::RightButton, {}, {50, 40});
+    EXPECT_FALSE(m_map.ToolTip().IsShowing());
+}
+
+TEST_F(ViewMouse, HintOffSendsTheTooltipNothing) {
+    g_showCoords = 1;
+    HoverMap({10, 5});
+    g_showCoords = 0;
+    QTest::mouseMove(m_map.viewport(), {300, 200});  // beyond the grid
+    EXPECT_TRUE(m_map.ToolTip().IsActive());
+    EXPECT_EQ(m_map.ToolTip().ToolText(m_map.viewport(), CTessaryView::kCoordsToolId),
+              QStringLiteral("x=10,y=5"));
+}
+
+TEST_F(ViewMouse, InitialUpdateSetsTheHintDelays) {
+    EXPECT_TRUE(m_map.ToolTip().IsCreated());
+    EXPECT_EQ(m_map.ToolTip().GetDelayTime(TTDT_RESHOW), 100);
+    EXPECT_EQ(m_map.ToolTip().GetDelayTime(TTDT_AUTOPOP), 1000);
+}
+
+using PaletteMouse = ViewMouse;
+
+TEST_F(PaletteMouse, FirstClickHoldsTheNextLetsGoAndATwoClickSwitch) {
+    ClickPalette(70, 40);  // tile (4, 2) of 16-pixel tiles
+    EXPECT_EQ(g_selTileCol, 4);
+    EXPECT_EQ(g_selTileRow, 2);
+    EXPECT_TRUE(g_tileHeld);
+    QTest::mouseMove(m_palette.viewport(), {5, 5});
+    EXPECT_EQ(m_palette.HoverPoint(), CPoint(70, 40));  // the outline stays while held
+    ClickPalette(20, 5);
+    EXPECT_EQ(g_selTileCol, 1);
+    EXPECT_EQ(g_selTileRow, 0);
+    EXPECT_FALSE(g_tileHeld);
+    ClickPalette(20, 5);
+    EXPECT_TRUE(g_tileHeld);
+    // And the map then paints the tile picked last.
+    ClickMap(5, 5);
+    EXPECT_EQ(m_doc.Cell(0, 0), 1);
+}
+
+TEST_F(PaletteMouse, DoubleClickTogglesTheHoldTwice) {
+    DoubleClick(m_palette.viewport(), {40, 20});
+    EXPECT_EQ(g_selTileCol, 2);
+    EXPECT_EQ(g_selTileRow, 1);
+    EXPECT_FALSE(g_tileHeld);
+}
+
+TEST_F(PaletteMouse, DeleteModeAndPointsBeyondTheImageChangeNothing) {
+    ClickPalette(200, 10);  // right of the 128 x 64 image
+    ClickPalette(10, 64);   // just below it
+    QTest::mouseMove(m_palette.viewport(), {130, 10});
+    EXPECT_FALSE(g_tileHeld);
+    EXPECT_EQ(g_selTileCol, -1);
+    EXPECT_FALSE(m_palette.HasHover());
+    g_deleteMode = 1;
+    ClickPalette(10, 10);
+    QTest::mouseMove(m_palette.viewport(), {12, 12});
+    EXPECT_FALSE(g_tileHeld);
+    EXPECT_EQ(g_selTileCol, -1);
+    EXPECT_FALSE(m_palette.HasHover());
+}
+
+TEST_F(PaletteMouse, APartialTileSelectsTheColumnPastTheLastWholeOne) {
+    // 120 pixels wide: seven whole 16-pixel tiles; x = 115 lies in the partial eighth.
+    Configure(10, 6, 120, 56);
+    ClickPalette(115, 3);
+    EXPECT_EQ(g_selTileCol, 7);
+    ClickMap(5, 5);  // the hold ended; click again to hold
+    ClickPalette(115, 3);
+    ClickMap(5, 5);
+    EXPECT_EQ(m_doc.Cell(0, 0), 7);  // the first tile of the next row
+}
+
+TEST_F(PaletteMouse, ScrolledPaletteAddsTheScrollPosition) {
+    LoadTileset(MakeTilesetImage(256, 600, kTile, kTile));
+    m_palette.ConfigurePalette(&m_tileset, kTile, kTile);
+    EXPECT_EQ(m_palette.GetTotalSize(), CSize(256, 600));
+    EXPECT_EQ(m_palette.GetPageSize(), CSize(25, 60));
+    EXPECT_EQ(m_palette.GetLineSize(), CSize(2, 6));
+    m_palette.ScrollToPosition(CPoint(0, 300));
+    ASSERT_EQ(m_palette.GetScrollPosition(), CPoint(0, 300));
+    ClickPalette(3, 10);
+    EXPECT_EQ(g_selTileRow, 310 / kTile);
+}
+
+using MapConfigure = ViewFixture;
+
+TEST_F(MapConfigure, ScrollSizesFollowTheMap) {
+    LoadTileset(MakeTilesetImage(128, 64, 32, 32));
+    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, 32, 32, 100, 6, 1), GridResult::Ok);
+    EXPECT_EQ(m_map.GetTotalSize(), CSize(3200, 192));
+    EXPECT_EQ(m_map.GetPageSize(), CSize(320, 19));
+    EXPECT_EQ(m_map.GetLineSize(), CSize(32, 1));
+    EXPECT_EQ(m_doc.Columns(), 100u);
+    // A click into the bar moves by a page, an arrow by a line.
+    QScrollBar* bar = m_map.horizontalScrollBar();
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(m_map.GetScrollPosition(), CPoint(320, 0));
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(m_map.GetScrollPosition(), CPoint(352, 0));
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(m_map.GetScrollPosition().x + m_map.viewport()->width(), 3200);
+    m_map.OnInitialUpdate();
+    EXPECT_EQ(m_map.GetTotalSize(), CSize(0, 0));
+}
+
+TEST_F(MapConfigure, EnlargesKeepingCellsAndRefusesToShrink) {
+    Configure(3, 2);
+    m_doc.SetCell(0, 0, 4);
+    // Same size: nothing happens and nothing is said.
+    EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 3, 2, 1), GridResult::Ok);
+    EXPECT_TRUE(m_user.messages.empty());
+    // Wider but shorter: refused whole, with the error message.
+    EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 5, 1, 1),
+              GridResult::WouldShrink);
+    ASSERT_EQ(m_user.messages.size(), 1u);
+    EXPECT_EQ(m_user.messages[0].first,
+              "地图尺寸只能扩大，不能收缩！\n保存时程序将会自动优化以保存地图的最小尺寸!");
+    EXPECT_EQ(m_user.messages[0].second, IUserDialogs::Icon::Error);
+    EXPECT_EQ(m_map.Columns(), 3u);
+    EXPECT_EQ(m_doc.Columns(), 3u);
+    // Anchor 0: new rows above, the old cells at the bottom; the tile size is untouched.
+    EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 4, 5, 0), GridResult::Ok);
+    EXPECT_EQ(m_doc.Cell(0, 3), 4);
+    EXPECT_EQ(m_map.TileWidth(), uint32_t(kTile));
+    EXPECT_EQ(m_map.GetTotalSize(), CSize(4 * kTile, 5 * kTile));
+}
+
+TEST_F(MapConfigure, AGridTheDocumentRefusesLeavesThePreviousMapWhole) {
+    Configure(3, 2);
+    m_doc.SetCell(1, 1, 6);
+    CBitmap other;
+    EXPECT_EQ(m_map.ConfigureMap(&other, 8, 8, 1u << 15, 1u << 15, 1), GridResult::TooLarge);
+    EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 1u << 15, 1u << 15, 1),
+              GridResult::TooLarge);
+    EXPECT_EQ(m_map.Columns(), 3u);
+    EXPECT_EQ(m_map.TileWidth(), uint32_t(kTile));
+    EXPECT_EQ(m_doc.Cell(1, 1), 6);
+    EXPECT_EQ(m_map.GetTotalSize(), CSize(3 * kTile, 2 * kTile));
+}
+
+// The commands refuse such sizes; should one get through, nothing divides by it.
+TEST_F(MapConfigure, ATileSizeOfZeroDrawsAndClicksNothing) {
+    LoadTileset(MakeTilesetImage(64, 64, kTile, kTile));
+    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, 0, 0, 3, 3, 1), GridResult::Ok);
+    m_palette.ConfigurePalette(&m_tileset, 0, 0);
+    g_tileHeld = 1;
+    for (CView* view : {static_cast<CView*>(&m_map), static_cast<CView*>(&m_palette)}) {
+        MoveTo(*view, 5, 5);
+        ReleaseAt(*view, 5, 5);
+    }
+    EXPECT_EQ(m_doc.modifiedMarks, 0);
+    EXPECT_EQ(m_map.GetTotalSize(), CSize(0, 0));
+    const QImage map = PaintMap(m_map, 32, 32);
+    EXPECT_EQ(map.pixel(5, 5), kSentinel);
+    const QImage palette = Paint(m_palette, 80, 80);
+    EXPECT_EQ(palette.pixel(5, 5), m_tileset.Image().pixel(5, 5));
+}
+
+TEST(ViewCommands, OnlyTheMapViewAnswersThePrintCommands) {
+    CTessaryView map;
+    CMapMetaView palette;
+    for (unsigned id : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW}) {
+        EXPECT_TRUE(map.HasCommandHandler(id)) << id;
+        EXPECT_FALSE(palette.HasCommandHandler(id)) << id;
+    }
+}
+
+}  // namespace
