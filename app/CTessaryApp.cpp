@@ -1,8 +1,33 @@
 #include "app/CTessaryApp.h"
 
+#include <QApplication>
+#include <QScreen>
+#include <QSessionManager>
+
+#include "app/CMainFrame.h"
+#include "app/dialogs/CAboutDlg.h"
+#include "core/CTessaryDoc.h"
 #include "platform/base/CCmdUI.h"
+#include "platform/base/CCommandLineInfo.h"
+#include "platform/base/CSingleDocTemplate.h"
+#include "platform/qt/CAppPrinter.h"
 #include "platform/qt/CBitmap.h"
+#include "platform/qt/CQtProfile.h"
+#include "platform/qt/CQtUserDialogs.h"
+#include "res/StringTable.h"
 #include "res/resource.h"
+
+namespace {
+
+constexpr int kInitialWidth = 800;
+constexpr int kInitialHeight = 600;
+
+QString AppTitle() {
+    const std::string_view title = StringTable::LoadString(AFX_IDS_APP_TITLE);
+    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+}
+
+}  // namespace
 
 CTessaryApp::CTessaryApp() { RegisterMessageMap(); }
 
@@ -23,5 +48,78 @@ void CTessaryApp::RegisterMessageMap() {
     OnUpdateCommandUI(ID_EXPAND_MAP, &CTessaryApp::OnUpdateNeedsTileset);
 }
 
-// The about box comes with the window shell.
-void CTessaryApp::OnAppAbout() {}
+bool CTessaryApp::InitInstance() {
+    if (!CWinApp::InitInstance()) return false;
+    // The name every message box carries and the settings are filed under.
+    QCoreApplication::setApplicationName(AppTitle());
+    if (GetUserDialogs() == nullptr) {
+        m_pQtUserDialogs = std::make_unique<CQtUserDialogs>();
+        SetUserDialogs(m_pQtUserDialogs.get());
+    }
+    if (GetProfile() == nullptr) {
+        m_pQtProfile = std::make_unique<CQtProfile>();
+        SetProfile(m_pQtProfile.get());
+    }
+    LoadStdProfileSettings(4);
+
+    AddDocTemplate(std::make_unique<CSingleDocTemplate>(
+        IDR_MAINFRAME, [] { return std::make_unique<CTessaryDoc>(); },
+        [this](CDocument& document) { return CreateMainFrame(document); }));
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo, m_commandLine);
+    if (!ProcessShellCommand(cmdInfo)) return false;
+    if (m_pMainFrame == nullptr) return false;
+
+    ConnectSessionManager();
+    m_pMainFrame->show();
+    return true;
+}
+
+bool CTessaryApp::CreateMainFrame(CDocument& document) {
+    auto frame = std::make_unique<CMainFrame>(document);
+    if (!frame->LoadFrame()) return false;
+    // A size of our choosing, as the system chooses one there; smaller on a small screen.
+    QSize size(kInitialWidth, kInitialHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableSize());
+    }
+    frame->resize(size);
+    m_pMainFrame = std::move(frame);
+    return true;
+}
+
+// Logging off asks about unsaved changes as closing the window does; Cancel stops it.
+void CTessaryApp::ConnectSessionManager() {
+    m_pSessionContext = std::make_unique<QObject>();
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, m_pSessionContext.get(),
+                     [this](QSessionManager& manager) {
+                         if (!manager.allowsInteraction()) return;
+                         const bool mayEnd = SaveAllModified();
+                         manager.release();
+                         if (!mayEnd) manager.cancel();
+                     });
+}
+
+int CTessaryApp::ExitInstance() {
+    m_pSessionContext.reset();
+    m_pMainFrame.reset();
+    const int exitCode = CWinApp::ExitInstance();
+    if (m_pQtProfile) {
+        m_pQtProfile->Flush();
+        SetProfile(nullptr);
+        m_pQtProfile.reset();
+    }
+    return exitCode;
+}
+
+void CTessaryApp::CloseMainWindow() {
+    if (m_pMainFrame) m_pMainFrame->close();
+}
+
+void CTessaryApp::OnAppAbout() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
+
+void CTessaryApp::OnFilePrintSetup() { CAppPrinter::Instance().DoPrintSetup(m_pMainFrame.get()); }

@@ -1,12 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/CWinApp.h"
+#include "platform/base/IUserDialogs.h"
 
 class CBitmap;
 class CCmdUI;
 class CDocument;
+class CMainFrame;
+class CQtProfile;
+class CQtUserDialogs;
+class QObject;
+class CTessaryDoc;
+class QString;
+class ReadMapText;
+struct MapHeader;
 
 // The application object: owns the tileset image and answers the editor's own commands (new
 // map from a tileset, open map, expand map, the two mode toggles) with their enable rules.
@@ -17,6 +30,18 @@ public:
 
     // The commands that need a tileset are enabled from the first tileset on.
     bool TilesetLoaded() const { return m_pTileset != nullptr; }
+    // The tileset image both views draw from; null before the first tileset.
+    const CBitmap* GetTileset() const { return m_pTileset.get(); }
+
+    // Start-up: settings, the document template, the command line, the main window.
+    bool InitInstance() override;
+    // Destroys the main window, then writes the settings back.
+    int ExitInstance() override;
+    // The arguments after the program name; read by InitInstance.
+    void SetCommandLine(std::vector<std::string> args) { m_commandLine = std::move(args); }
+    // The main window; null before the first new-document step and after ExitInstance.
+    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    void OnFilePrintSetup() override;
 
 protected:
     void OnAppAbout();
@@ -34,7 +59,31 @@ protected:
     // Null until the first tileset; then the same object to the end, whose image is replaced.
     std::unique_ptr<CBitmap> m_pTileset;
 
+    void CloseMainWindow() override;
+
 private:
     void RegisterMessageMap();
+    bool CreateMainFrame(CDocument& document);
+    void ConnectSessionManager();
+
+    // Declared after the tileset, so that the views that point at it go first.
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    // The user's dialogs and settings when nobody set others before start-up.
+    std::unique_ptr<CQtUserDialogs> m_pQtUserDialogs;
+    std::unique_ptr<CQtProfile> m_pQtProfile;
+    std::unique_ptr<QObject> m_pSessionContext;
+    std::vector<std::string> m_commandLine;
     bool DocumentIsModified() const;
+
+    // Steps shared by the new-map and open-map commands.
+    enum class TilesetOutcome { Cancelled, Unloadable, Loaded };
+    TilesetOutcome AskForTileset(const QString& title, CBitmap& image);
+    template <class Dialog, class Check>
+    bool AskSettings(Dialog& dialog, Check refusal);
+    bool StartMap(CBitmap image, uint32_t tileWidth, uint32_t tileHeight, uint32_t columns,
+                  uint32_t rows);
+    void OpenMapWithTileset(ReadMapText& reader, const MapHeader& header);
+    CTessaryDoc* MapDocument() const;
+    void RepaintPanes() const;
+    void Tell(const std::string& text, IUserDialogs::Icon icon) const;
 };

@@ -72,15 +72,16 @@ e2e_wait_gone() {
   e2e_fail "window '$title' still open after ${limit}s"
 }
 
-# e2e_wait_exit [SECONDS]: waits for the editor to end; prints its exit status.
+# e2e_wait_exit [SECONDS]: waits for the editor to end and sets E2E_EXIT_STATUS. Not to be run
+# in a subshell: only this shell can collect its child's status.
+E2E_EXIT_STATUS=""
 e2e_wait_exit() {
   local limit=${1:-10}
   for _ in $(seq $((limit * 10))); do
     if ! e2e_app_running; then
-      local rc=0
-      wait "$E2E_APP_PID" || rc=$?
+      E2E_EXIT_STATUS=0
+      wait "$E2E_APP_PID" || E2E_EXIT_STATUS=$?
       E2E_APP_PID=""
-      echo "$rc"
       return 0
     fi
     sleep 0.1

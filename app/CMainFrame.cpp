@@ -1,0 +1,143 @@
+#include "app/CMainFrame.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+
+#include "app/views/CMapMetaView.h"
+#include "app/views/CTessaryView.h"
+#include "platform/base/CCommandRoute.h"
+#include "platform/base/CDocument.h"
+#include "platform/base/CWinApp.h"
+#include "res/DocTemplateString.h"
+#include "res/resource.h"
+
+namespace {
+
+bool IsPointerMove(QEvent::Type type) {
+    return type == QEvent::MouseMove || type == QEvent::HoverMove || type == QEvent::Enter ||
+           type == QEvent::HoverEnter;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CDocument& document)
+    : m_document(document), m_hArrowCursor(Qt::ArrowCursor) {
+    m_wndSplitter.setObjectName(QStringLiteral("splitter"));
+    m_wndToolBar.setObjectName(QStringLiteral("toolbar"));
+    m_wndStatusBar.setObjectName(QStringLiteral("statusbar"));
+    RegisterMessageMap();
+    m_document.AddObserver(this);
+}
+
+CMainFrame::~CMainFrame() {
+    m_document.RemoveObserver(this);
+    // The views go before the bars and the splitter they live in.
+    for (int row = m_wndSplitter.count() - 1; row >= 0; --row) delete m_wndSplitter.widget(row);
+}
+
+bool CMainFrame::LoadFrame() {
+    if (!OnCreateClient()) return false;
+    if (!CreateToolBar()) return false;
+    if (!CreateStatusBar()) return false;
+    CreateMenuBar();
+    CreateAccelerators();
+    setWindowIcon(QIcon(QStringLiteral(":/mainframe.ico")));
+    LoadCursors();
+    SetActiveView(GetPaletteView());
+    UpdateCaption();
+    qApp->installEventFilter(this);
+    // The toolbar and the lock-key panes follow the state whenever the program falls idle.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                &CMainFrame::OnIdleUpdateCmdUI);
+    }
+    return true;
+}
+
+bool CMainFrame::OnCreateClient() {
+    if (!m_wndSplitter.CreateStatic(2, 1)) return false;
+    auto* palette = new CMapMetaView;
+    if (!m_wndSplitter.CreateView(0, 0, palette, kPaletteHeight)) {
+        delete palette;
+        return false;
+    }
+    auto* map = new CTessaryView;
+    if (!m_wndSplitter.CreateView(1, 0, map, 0)) {
+        delete map;
+        return false;
+    }
+    for (CView* view : {static_cast<CView*>(palette), static_cast<CView*>(map)}) {
+        view->SetDocument(&m_document);
+        connect(view, &CView::activated, this, &CMainFrame::SetActiveView);
+    }
+    setCentralWidget(&m_wndSplitter);
+    return true;
+}
+
+CMapMetaView* CMainFrame::GetPaletteView() const {
+    return qobject_cast<CMapMetaView*>(m_wndSplitter.GetPane(0, 0));
+}
+
+CTessaryView* CMainFrame::GetMapView() const {
+    return qobject_cast<CTessaryView*>(m_wndSplitter.GetPane(1, 0));
+}
+
+void CMainFrame::SetActiveView(CView* view) {
+    if (view == nullptr || m_wndSplitter.indexOf(view) < 0) return;
+    m_pActiveView = view;
+    view->setFocus(Qt::OtherFocusReason);
+}
+
+void CMainFrame::OnInitialUpdate() { UpdateCaption(); }
+
+void CMainFrame::OnTitleChanged() { UpdateCaption(); }
+
+// "<document title> - <window title>". Qt would read "[*]" in a file name as its
+// modified-marker placeholder, so it is doubled to stand for itself.
+void CMainFrame::UpdateCaption() {
+    QString title = QString::fromStdString(m_document.GetTitle());
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    const std::string_view windowTitle =
+        DocTemplateString::GetDocString(DocTemplateString::windowTitle);
+    const QString appTitle =
+        QString::fromUtf8(windowTitle.data(), static_cast<qsizetype>(windowTitle.size()));
+    setWindowTitle(title.isEmpty() ? appTitle : title + QStringLiteral(" - ") + appTitle);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    CWinApp* app = AfxGetApp();
+    const bool mayClose = app != nullptr ? app->SaveAllModified() : m_document.SaveModified();
+    if (mayClose) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+// The window watches every event of the program: pointer movements inside it re-apply the
+// cursor rule (so the cursor follows delete mode at the next move; children without a cursor
+// of their own show the frame's), presses activate panes, and moves over the menus show the
+// prompt of the item under the pointer.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (IsPointerMove(event->type()) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        OnSetCursor();
+    }
+    if (event->type() == QEvent::MouseMove) ShowPromptOfMenuItemAt(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) ActivatePaneOf(watched);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A press anywhere in a pane, its scroll bars included, makes it the active view.
+void CMainFrame::ActivatePaneOf(QObject* watched) {
+    for (QObject* object = watched; object != nullptr; object = object->parent()) {
+        auto* view = qobject_cast<CView*>(object);
+        if (view != nullptr && m_wndSplitter.indexOf(view) >= 0) {
+            if (view != m_pActiveView) SetActiveView(view);
+            return;
+        }
+        if (object == this) return;
+    }
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QCursor>
+#include <QMainWindow>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "app/views/CMapMetaView.h"
+#include "app/views/CTessaryView.h"
+#include "platform/base/CCmdTarget.h"
+#include "platform/base/IDocumentObserver.h"
+#include "platform/qt/CSplitterWnd.h"
+#include "platform/qt/CStatusBar.h"
+#include "platform/qt/CToolBar.h"
+
+class CCmdUI;
+class CCommandRoute;
+class CDocument;
+class CView;
+class QAction;
+class QMenu;
+
+// The program's one top-level window: menu, accelerators, toolbar and status bar around a
+// splitter with the tile palette above the map. It routes commands to the active pane first,
+// keeps the bars' items up to date, and chooses the mouse cursor for the whole window.
+class CMainFrame : public QMainWindow, public CCmdTarget, public IDocumentObserver {
+    Q_OBJECT
+
+public:
+    static constexpr int kPaletteHeight = 150;
+
+    explicit CMainFrame(CDocument& document);
+    ~CMainFrame() override;
+
+    // Builds the window: splitter and views, then the bars and the cursors. False when a part
+    // could not be made; the frame must then be thrown away.
+    bool LoadFrame();
+
+    CSplitterWnd m_wndSplitter;
+
+    CView* GetActiveView() const { return m_pActiveView; }
+    void SetActiveView(CView* view);
+    CMapMetaView* GetPaletteView() const;
+    CTessaryView* GetMapView() const;
+    CDocument& GetDocument() const { return m_document; }
+
+    // Runs a command along the route: active view, its document, this frame, the application.
+    // False, and nothing runs, when the command is disabled or nobody answers it.
+    bool OnCmdMsg(unsigned id);
+    // Asks the route whether the command is enabled, and what its check mark says.
+    void UpdateCmdUI(CCmdUI& ui) const;
+    // What the program does when it falls idle: the toolbar's buttons and the lock-key panes.
+    void OnIdleUpdateCmdUI();
+
+    // The pop-ups of the menu bar, and each item's action by command id.
+    const std::vector<QMenu*>& Menus() const { return m_menus; }
+    QAction* MenuAction(unsigned id) const;
+    CToolBar& ToolBar() { return m_wndToolBar; }
+    CStatusBar& StatusBar() { return m_wndStatusBar; }
+
+    // Sets the cursor by the rule of delete mode; the window applies it at each mouse move.
+    void OnSetCursor();
+    bool EraserCursorLoaded() const { return m_hEraserCursor.has_value(); }
+    const std::optional<QCursor>& EraserCursor() const { return m_hEraserCursor; }
+
+    void OnInitialUpdate() override;
+    void OnTitleChanged() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // No menu of bars on a right click: the View menu shows and hides them.
+    QMenu* createPopupMenu() override { return nullptr; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool OnCreateClient();
+    bool CreateToolBar();
+    bool CreateStatusBar();
+    void CreateMenuBar();
+    void CreateAccelerators();
+    void LoadCursors();
+    void RegisterMessageMap();
+
+    CCommandRoute Route() const;
+    void UpdateMenu(QMenu* menu);
+    void ShowPrompt(unsigned id);
+    void ShowPromptOfMenuItemAt(QObject* watched, QEvent* event);
+    void ActivatePaneOf(QObject* watched);
+    void UpdateCaption();
+
+    void OnViewToolbar();
+    void OnUpdateViewToolbar(CCmdUI* pCmdUI);
+    void OnViewStatusBar();
+    void OnUpdateViewStatusBar(CCmdUI* pCmdUI);
+    void OnWindowSplit();
+    void OnUpdateWindowSplit(CCmdUI* pCmdUI);
+    void OnNextPane();
+    void OnPrevPane();
+    void OnUpdateNextPane(CCmdUI* pCmdUI);
+    void ActivateNeighbourPane(bool forward);
+
+    CDocument& m_document;
+    std::optional<QCursor> m_hEraserCursor;
+    QCursor m_hArrowCursor;
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+
+    CView* m_pActiveView = nullptr;
+    std::vector<QMenu*> m_menus;
+    std::map<unsigned, QAction*> m_menuActions;
+};

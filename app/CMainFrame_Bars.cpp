@@ -1,0 +1,143 @@
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <algorithm>
+
+#include "app/CMainFrame.h"
+#include "res/AcceleratorTable.h"
+#include "res/MenuLayout.h"
+#include "res/StringTable.h"
+#include "res/ToolbarLayout.h"
+#include "res/resource.h"
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int QtKey(AccelKey key) {
+    switch (key) {
+        case AccelKey::C:
+            return Qt::Key_C;
+        case AccelKey::N:
+            return Qt::Key_N;
+        case AccelKey::O:
+            return Qt::Key_O;
+        case AccelKey::P:
+            return Qt::Key_P;
+        case AccelKey::S:
+            return Qt::Key_S;
+        case AccelKey::V:
+            return Qt::Key_V;
+        case AccelKey::X:
+            return Qt::Key_X;
+        case AccelKey::Z:
+            return Qt::Key_Z;
+        case AccelKey::Backspace:
+            return Qt::Key_Backspace;
+        case AccelKey::Delete:
+            return Qt::Key_Delete;
+        case AccelKey::Insert:
+            return Qt::Key_Insert;
+        case AccelKey::F6:
+            return Qt::Key_F6;
+    }
+    return 0;
+}
+
+QKeySequence KeySequence(const Accelerator& accelerator) {
+    int modifiers = 0;
+    if (accelerator.modifiers & kAccelCtrl) modifiers |= Qt::ControlModifier;
+    if (accelerator.modifiers & kAccelShift) modifiers |= Qt::ShiftModifier;
+    if (accelerator.modifiers & kAccelAlt) modifiers |= Qt::AltModifier;
+    return QKeySequence(modifiers | QtKey(accelerator.key));
+}
+
+}  // namespace
+
+bool CMainFrame::CreateToolBar() {
+    std::vector<unsigned> ids;
+    for (const ToolbarButton& button : ToolbarLayout::Buttons()) ids.push_back(button.id);
+    const QImage strip(QStringLiteral(":/toolbar.bmp"));
+    if (!m_wndToolBar.LoadToolBar(strip, ToolbarLayout::kButtonWidth, ToolbarLayout::kButtonHeight,
+                                  ids)) {
+        return false;
+    }
+    for (unsigned id : m_wndToolBar.ButtonIds()) {
+        m_wndToolBar.ButtonAction(id)->setToolTip(Text(StringTable::Tooltip(id)));
+    }
+    connect(&m_wndToolBar, &CToolBar::commandTriggered, this, &CMainFrame::OnCmdMsg);
+    connect(&m_wndToolBar, &CToolBar::buttonHovered, this, &CMainFrame::ShowPrompt);
+    connect(&m_wndToolBar, &CToolBar::buttonLeft, &m_wndStatusBar, &CStatusBar::ShowIdleText);
+    addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
+    return true;
+}
+
+bool CMainFrame::CreateStatusBar() {
+    std::vector<CStatusBar::Indicator> indicators;
+    for (unsigned id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) {
+        indicators.push_back({id, Text(StringTable::LoadString(id))});
+    }
+    if (!m_wndStatusBar.SetIndicators(indicators)) return false;
+    m_wndStatusBar.setSizeGripEnabled(false);
+    m_wndStatusBar.SetIdleText(Text(StringTable::LoadString(AFX_IDS_IDLEMESSAGE)));
+    m_wndStatusBar.ShowIdleText();
+    setStatusBar(&m_wndStatusBar);
+    return true;
+}
+
+void CMainFrame::CreateMenuBar() {
+    for (const MenuPopup& popup : MenuLayout::MainMenu()) {
+        QMenu* menu = menuBar()->addMenu(Text(popup.text));
+        for (const MenuItem& item : popup.items) {
+            if (item.IsSeparator()) {
+                menu->addSeparator();
+                continue;
+            }
+            const unsigned id = item.id;
+            QAction* action = menu->addAction(Text(item.text));
+            action->setData(id);
+            connect(action, &QAction::triggered, this, [this, id] { OnCmdMsg(id); });
+            m_menuActions[id] = action;
+        }
+        connect(menu, &QMenu::hovered, this,
+                [this](QAction* action) { ShowPrompt(action->data().toUInt()); });
+        // Qt does not highlight disabled items, yet their prompt is shown under the pointer.
+        menu->installEventFilter(this);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+        connect(menu, &QMenu::aboutToHide, &m_wndStatusBar, &CStatusBar::ShowIdleText);
+        m_menus.push_back(menu);
+    }
+}
+
+// The shortcut column of the menu texts is only text: the keys work through these, which
+// run a command only while it is enabled.
+void CMainFrame::CreateAccelerators() {
+    for (const Accelerator& accelerator : AcceleratorTable::Entries()) {
+        auto* shortcut = new QShortcut(KeySequence(accelerator), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const unsigned id = accelerator.command;
+        connect(shortcut, &QShortcut::activated, this, [this, id] { OnCmdMsg(id); });
+    }
+}
+
+QAction* CMainFrame::MenuAction(unsigned id) const {
+    auto it = m_menuActions.find(id);
+    return it != m_menuActions.end() ? it->second : nullptr;
+}
+
+void CMainFrame::ShowPrompt(unsigned id) {
+    m_wndStatusBar.SetMessageText(Text(StringTable::Prompt(id)));
+}
+
+void CMainFrame::ShowPromptOfMenuItemAt(QObject* watched, QEvent* event) {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu == nullptr || std::find(m_menus.begin(), m_menus.end(), menu) == m_menus.end()) {
+        return;
+    }
+    QAction* action = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (action != nullptr && !action->isSeparator()) ShowPrompt(action->data().toUInt());
+}

@@ -1,0 +1,80 @@
+#include <QAction>
+#include <QMenu>
+
+#include "app/CMainFrame.h"
+#include "platform/base/CCmdUI.h"
+#include "platform/base/CCommandRoute.h"
+#include "platform/base/CDocument.h"
+#include "platform/base/CWinApp.h"
+#include "platform/qt/CActionCmdUI.h"
+#include "platform/qt/CLockKeyState.h"
+#include "platform/qt/CView.h"
+#include "res/resource.h"
+
+void CMainFrame::RegisterMessageMap() {
+    OnCommand(ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolbar);
+    OnUpdateCommandUI(ID_VIEW_TOOLBAR, &CMainFrame::OnUpdateViewToolbar);
+    OnCommand(ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusBar);
+    OnUpdateCommandUI(ID_VIEW_STATUS_BAR, &CMainFrame::OnUpdateViewStatusBar);
+    OnCommand(ID_WINDOW_SPLIT, &CMainFrame::OnWindowSplit);
+    OnUpdateCommandUI(ID_WINDOW_SPLIT, &CMainFrame::OnUpdateWindowSplit);
+    OnCommand(ID_NEXT_PANE, &CMainFrame::OnNextPane);
+    OnCommand(ID_PREV_PANE, &CMainFrame::OnPrevPane);
+    OnUpdateCommandUI(ID_NEXT_PANE, &CMainFrame::OnUpdateNextPane);
+    OnUpdateCommandUI(ID_PREV_PANE, &CMainFrame::OnUpdateNextPane);
+}
+
+CCommandRoute CMainFrame::Route() const {
+    CDocument* document = m_pActiveView != nullptr ? m_pActiveView->GetDocument() : nullptr;
+    return CCommandRoute({m_pActiveView, document, const_cast<CMainFrame*>(this), AfxGetApp()});
+}
+
+bool CMainFrame::OnCmdMsg(unsigned id) { return Route().Execute(id); }
+
+void CMainFrame::UpdateCmdUI(CCmdUI& ui) const { Route().Update(ui); }
+
+void CMainFrame::UpdateMenu(QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        CActionCmdUI ui(action->data().toUInt(), action);
+        UpdateCmdUI(ui);
+    }
+}
+
+void CMainFrame::OnIdleUpdateCmdUI() {
+    for (unsigned id : m_wndToolBar.ButtonIds()) {
+        CActionCmdUI ui(id, m_wndToolBar.ButtonAction(id));
+        UpdateCmdUI(ui);
+    }
+    m_wndStatusBar.UpdateLockKeys(CLockKeyState::Read());
+}
+
+void CMainFrame::OnViewToolbar() { m_wndToolBar.setVisible(m_wndToolBar.isHidden()); }
+
+void CMainFrame::OnUpdateViewToolbar(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(true);
+    pCmdUI->SetCheck(m_wndToolBar.isHidden() ? 0 : 1);
+}
+
+void CMainFrame::OnViewStatusBar() { m_wndStatusBar.setVisible(m_wndStatusBar.isHidden()); }
+
+void CMainFrame::OnUpdateViewStatusBar(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(true);
+    pCmdUI->SetCheck(m_wndStatusBar.isHidden() ? 0 : 1);
+}
+
+void CMainFrame::OnWindowSplit() { m_wndSplitter.DoKeyboardSplit(); }
+
+void CMainFrame::OnUpdateWindowSplit(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_wndSplitter.count() > 1 && !m_wndSplitter.IsTracking());
+}
+
+void CMainFrame::OnNextPane() { ActivateNeighbourPane(true); }
+
+void CMainFrame::OnPrevPane() { ActivateNeighbourPane(false); }
+
+void CMainFrame::OnUpdateNextPane(CCmdUI* pCmdUI) { pCmdUI->Enable(m_wndSplitter.count() > 1); }
+
+void CMainFrame::ActivateNeighbourPane(bool forward) {
+    SetActiveView(qobject_cast<CView*>(m_wndSplitter.NextPane(m_pActiveView, forward)));
+}

@@ -1,0 +1,45 @@
+#include <QEvent>
+#include <QWidget>
+
+#include "app/CMainFrame.h"
+#include "app/EditorState.h"
+#include "platform/base/CWinApp.h"
+#include "platform/base/IUserDialogs.h"
+#include "platform/qt/AfxMessageBox.h"
+#include "platform/qt/CCursorLoader.h"
+
+namespace {
+
+const char* const kEraserCursorPath = "res/eraser.cur";
+const char* const kCursorLoadFailed = "鼠标指针载入失败，使用默认设置!";
+
+void ReportCursorFailure() {
+    CWinApp* app = AfxGetApp();
+    if (app != nullptr && app->GetUserDialogs() != nullptr) {
+        app->GetUserDialogs()->ShowMessage(kCursorLoadFailed);
+        return;
+    }
+    AfxMessageBox(QString::fromUtf8(kCursorLoadFailed), MB_OK);
+}
+
+}  // namespace
+
+// The file is looked for in the current directory, where the program was started from.
+void CMainFrame::LoadCursors() {
+    m_hEraserCursor = CCursorLoader::LoadCursorFromFile(QString::fromUtf8(kEraserCursorPath));
+    if (!m_hEraserCursor) ReportCursorFailure();
+    m_hArrowCursor = QCursor(Qt::ArrowCursor);
+    setCursor(m_hArrowCursor);
+}
+
+void CMainFrame::OnSetCursor() {
+    const bool eraser = g_deleteMode != 0 && m_hEraserCursor.has_value();
+    const QCursor& wanted = eraser ? *m_hEraserCursor : m_hArrowCursor;
+    const QCursor current = cursor();
+    if (current.shape() == wanted.shape() &&
+        (wanted.shape() != Qt::BitmapCursor ||
+         current.pixmap().cacheKey() == wanted.pixmap().cacheKey())) {
+        return;
+    }
+    setCursor(wanted);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/base/CCmdUI.h"
+
+class QAction;
+
+// An update handler's answer applied to a menu item or toolbar button: enabled state and check
+// mark. A check mark makes the item checkable from then on.
+class CActionCmdUI : public CCmdUI {
+public:
+    CActionCmdUI(unsigned id, QAction* action);
+
+    void Enable(bool on = true) override;
+    void SetCheck(int check = 1) override;
+
+private:
+    QAction* m_pAction;
+};

@@ -1,0 +1,65 @@
+#include "platform/qt/CStatusBar.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "platform/qt/CLockKeyState.h"
+#include "res/resource.h"
+
+CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_messagePane(new QLabel(this)) {
+    setSizeGripEnabled(true);
+    m_messagePane->setTextFormat(Qt::PlainText);
+    m_messagePane->setMinimumWidth(0);
+    addWidget(m_messagePane, 1);
+}
+
+bool CStatusBar::SetIndicators(const std::vector<Indicator>& indicators) {
+    for (const Indicator& indicator : indicators) {
+        if (indicator.text.isEmpty()) return false;
+    }
+    for (Pane& pane : m_panes) delete pane.label;
+    m_panes.clear();
+    for (const Indicator& indicator : indicators) {
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        // Sized for its text, so that lighting it does not move its neighbours.
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(indicator.text) + 8);
+        addPermanentWidget(label);
+        m_panes.push_back({indicator.id, indicator.text, label});
+    }
+    return true;
+}
+
+void CStatusBar::SetIdleText(const QString& text) {
+    const bool showingIdle = m_messagePane->text() == m_idleText;
+    m_idleText = text;
+    if (showingIdle) ShowIdleText();
+}
+
+void CStatusBar::SetMessageText(const QString& text) { m_messagePane->setText(text); }
+
+void CStatusBar::ShowIdleText() { m_messagePane->setText(m_idleText); }
+
+QString CStatusBar::MessageText() const { return m_messagePane->text(); }
+
+void CStatusBar::SetIndicatorLit(unsigned id, bool lit) {
+    for (Pane& pane : m_panes) {
+        if (pane.id == id) pane.label->setText(lit ? pane.text : QString());
+    }
+}
+
+void CStatusBar::UpdateLockKeys(const CLockKeyState& state) {
+    SetIndicatorLit(ID_INDICATOR_CAPS, state.m_capsLock);
+    SetIndicatorLit(ID_INDICATOR_NUM, state.m_numLock);
+    SetIndicatorLit(ID_INDICATOR_SCRL, state.m_scrollLock);
+}
+
+QString CStatusBar::IndicatorText(unsigned id) const {
+    for (const Pane& pane : m_panes) {
+        if (pane.id == id) return pane.label->text();
+    }
+    return {};
+}

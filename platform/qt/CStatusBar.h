@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QStatusBar>
+#include <QString>
+#include <vector>
+
+class QLabel;
+class CLockKeyState;
+
+// The status bar: a stretching message pane (idle text, or the prompt of what the pointer
+// rests on) followed by indicator panes that show their text only while their key is on.
+class CStatusBar : public QStatusBar {
+    Q_OBJECT
+
+public:
+    struct Indicator {
+        unsigned id;
+        QString text;  // shown while lit; empty means the indicator's string is missing
+    };
+
+    explicit CStatusBar(QWidget* parent = nullptr);
+
+    // The panes after the message pane, in order. False, and nothing set, when a text is empty.
+    bool SetIndicators(const std::vector<Indicator>& indicators);
+    void SetIdleText(const QString& text);
+    // A prompt replaces the idle text until ShowIdleText.
+    void SetMessageText(const QString& text);
+    void ShowIdleText();
+    QString MessageText() const;
+
+    void SetIndicatorLit(unsigned id, bool lit);
+    // Lights the indicators whose lock key is on.
+    void UpdateLockKeys(const CLockKeyState& state);
+    // The text a pane shows now: its text while lit, empty otherwise; empty for an unknown id.
+    QString IndicatorText(unsigned id) const;
+
+private:
+    struct Pane {
+        unsigned id;
+        QString text;
+        QLabel* label;
+    };
+
+    QLabel* m_messagePane;
+    QString m_idleText;
+    std::vector<Pane> m_panes;
+};

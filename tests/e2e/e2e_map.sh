@@ -1,0 +1,69 @@
+# Map editing steps for end-to-end tests, sourced after e2e_lib.sh. The main window has no
+# window manager around it, so it sits at the screen's origin and its panes at fixed places:
+# the palette's client area starts at PALETTE_TOP, the map's at MAP_TOP (window pixels).
+readonly PALETTE_TOP=${E2E_PALETTE_TOP:-50}
+readonly MAP_TOP=${E2E_MAP_TOP:-205}
+readonly TILE=32
+
+# e2e_new_map WID TILESET: 文件(&F) > 打开地图元..., the tileset, the default map settings.
+e2e_new_map() {
+  local main=$1 tileset=$2 dialog settings
+  e2e_keys "$main" alt+f Return
+  dialog=$(e2e_wait_window "Open")
+  e2e_type "$dialog" "$tileset"
+  e2e_keys "$dialog" Return
+  e2e_wait_gone "Open"
+  settings=$(e2e_wait_window "地图设置")
+  e2e_keys "$settings" Return
+  e2e_wait_gone "地图设置"
+}
+
+# e2e_open_map WID MAP TILESET: 文件(&F) > 打开文件..., then its tileset, default tile size.
+e2e_open_map() {
+  local main=$1 map=$2 tileset=$3 dialog settings
+  e2e_keys "$main" ctrl+o
+  dialog=$(e2e_wait_window "Open")
+  e2e_type "$dialog" "$map"
+  e2e_keys "$dialog" Return
+  e2e_wait_gone "Open"
+  dialog=$(e2e_wait_window "打开相应的地图元文件")
+  e2e_type "$dialog" "$tileset"
+  e2e_keys "$dialog" Return
+  settings=$(e2e_wait_window "设置地图元属性")
+  e2e_keys "$settings" Return
+  e2e_wait_gone "设置地图元属性"
+}
+
+# e2e_click_palette_tile WID COLUMN ROW / e2e_click_cell WID COLUMN ROW: a click at the centre.
+e2e_click_palette_tile() {
+  e2e_click "$1" $(($2 * TILE + TILE / 2)) $((PALETTE_TOP + $3 * TILE + TILE / 2))
+}
+e2e_click_cell() {
+  e2e_click "$1" $(($2 * TILE + TILE / 2)) $((MAP_TOP + $3 * TILE + TILE / 2))
+}
+
+# e2e_print_to_pdf WID PDF: 文件(&F) > 打印... (Ctrl+P) into a PDF file through the print dialog,
+# which offers "Print to File (PDF)" where there is no printer.
+e2e_print_to_pdf() {
+  local main=$1 pdf=$2 dialog
+  e2e_keys "$main" ctrl+p
+  dialog=$(e2e_wait_window "Print")
+  e2e_keys "$dialog" alt+f ctrl+a        # Output &file
+  e2e_type "$dialog" "$pdf"
+  e2e_keys "$dialog" Return
+  e2e_wait_gone "Print"
+  for _ in $(seq 50); do
+    [ -s "$pdf" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "no PDF written to $pdf"
+}
+
+# e2e_click_at_units WID X Y CX CY: clicks a dialog at (X, Y) of its template's CX x CY dialog
+# units, wherever the dialog font put it; a dialog without a window manager has no frame.
+e2e_click_at_units() {
+  local wid=$1 x=$2 y=$3 cx=$4 cy=$5 width height
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  width=$WIDTH height=$HEIGHT
+  e2e_click "$wid" $((x * width / cx)) $((y * height / cy))
+}

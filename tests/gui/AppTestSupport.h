@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../unit/platform/FakeUserDialogs.h"
+#include "ModalDriver.h"
+#include "ScopedSettingsFolder.h"
+#include "app/CMainFrame.h"
+#include "app/CTessaryApp.h"
+#include "app/EditorState.h"
+#include "app/views/CMapMetaView.h"
+#include "app/views/CTessaryView.h"
+#include "core/CTessaryDoc.h"
+#include "platform/base/CCmdUI.h"
+#include "platform/qt/AfxMessageBox.h"
+
+// A whole application for one test, offscreen: a fresh settings folder, a scripted user (or
+// the real Qt dialogs), the start-up of the real program with its window shown, and
+// everything torn down again afterwards.
+//
+// Derived fixtures may set, in their constructor:
+//   m_useRealDialogs  - ask through real Qt boxes and dialogs instead of m_user;
+//   m_workingDir      - the current directory during start-up (the eraser cursor is read from
+//                       res/eraser.cur below it); by default the source tree, where it exists;
+//   m_commandLine     - the arguments after the program name.
+class AppTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetEditorState();
+        m_previousDir = QDir::currentPath();
+        QDir::setCurrent(m_workingDir);
+        m_app = MakeApp();
+        if (!m_useRealDialogs) m_app->SetUserDialogs(&m_user);
+        m_app->SetCommandLine(m_commandLine);
+        m_started = m_app->InitInstance();
+        ASSERT_TRUE(m_started || !m_expectStart) << "start-up failed";
+        if (m_started) {
+            ASSERT_NE(Frame(), nullptr);
+            QApplication::processEvents();
+        }
+    }
+
+    void TearDown() override {
+        ShutDown();
+        QDir::setCurrent(m_previousDir);
+        ResetEditorState();
+    }
+
+    // Ends the program as it ends after its message loop: the window goes, settings are
+    // written. Safe to call twice.
+    void ShutDown() {
+        if (!m_app) return;
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+
+    // The application object to start; a test may give a subclass that reaches protected parts.
+    virtual std::unique_ptr<CTessaryApp> MakeApp() { return std::make_unique<CTessaryApp>(); }
+
+    CTessaryApp& App() { return *m_app; }
+    CMainFrame* Frame() const { return m_app ? m_app->GetMainFrame() : nullptr; }
+    CMapMetaView* Palette() const { return Frame()->GetPaletteView(); }
+    CTessaryView* MapView() const { return Frame()->GetMapView(); }
+    CTessaryDoc* Doc() const { return dynamic_cast<CTessaryDoc*>(m_app->GetDocument()); }
+
+    // Runs the command as the menu or toolbar would; false when it was disabled.
+    bool Command(unsigned id) { return Frame()->OnCmdMsg(id); }
+    bool IsEnabled(unsigned id) {
+        CCmdUI probe(id);
+        Frame()->UpdateCmdUI(probe);
+        return probe.m_bEnabled;
+    }
+
+    FakeUserDialogs m_user;
+    ScopedSettingsFolder m_settings;
+    bool m_useRealDialogs = false;
+    bool m_expectStart = true;
+    QString m_workingDir = QStringLiteral(TESSARY_SOURCE_DIR);
+    std::vector<std::string> m_commandLine;
+    bool m_started = false;
+
+private:
+    QString m_previousDir;
+    ModalDriver::Watchdog m_watchdog;
+    std::unique_ptr<CTessaryApp> m_app;
+};

@@ -1,0 +1,270 @@
+#include <QAction>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "AppTestSupport.h"
+#include "platform/qt/CBitmap.h"
+#include "res/resource.h"
+
+namespace {
+
+struct ItemState {
+    unsigned id;
+    bool enabled;
+    bool checked;
+};
+
+// Gives the application a tileset without the new-map command's dialogs.
+class TilesetApp : public CTessaryApp {
+public:
+    void GiveTileset() { m_pTileset = std::make_unique<CBitmap>(); }
+};
+
+class BarsTest : public AppTest {
+protected:
+    std::unique_ptr<CTessaryApp> MakeApp() override { return std::make_unique<TilesetApp>(); }
+    void GiveTileset() { static_cast<TilesetApp&>(App()).GiveTileset(); }
+
+    // Opens the pop-up holding the item, as a click on the menu bar would, and closes it.
+    QAction* ShownMenuItem(unsigned id) {
+        QAction* action = Frame()->MenuAction(id);
+        auto* menu = qobject_cast<QMenu*>(action->parent());
+        menu->popup(QPoint(0, 0));
+        menu->hide();
+        return action;
+    }
+
+    // Lets the event loop run and fall idle, as it does between the user's actions.
+    static void RunUntilIdle() {
+        QEventLoop loop;
+        QTimer::singleShot(30, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    QString Status() { return Frame()->StatusBar().MessageText(); }
+
+    void ExpectMenuStates(const std::vector<ItemState>& states) {
+        for (const ItemState& s : states) {
+            QAction* action = ShownMenuItem(s.id);
+            EXPECT_EQ(action->isEnabled(), s.enabled) << action->text().toStdString();
+            EXPECT_EQ(action->isChecked(), s.checked) << action->text().toStdString();
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(BarsTest, MenuBarHasThePopupsItemsAndSeparatorsInOrder) {
+    const std::vector<std::vector<QString>> expected = {
+        {"文件(&F)", "打开地图元...", "打开文件...", "保存\tCtrl+S(&S)", "另存为(&A)...", "-",
+         "打印...\tCtrl+P(&P)", "打印预览(&V)", "打印设置(&R)...", "-", "退出(&X)"},
+        {"编辑(&E)", "删除模式", "扩展地图..."},
+        {"视图(&V)", "工具栏(&T)", "状态栏(&S)", "拆分(&P)", "-", "坐标提示"},
+        {"帮助(&H)", "关于 Tessary地图编辑器(&A)..."},
+    };
+    std::vector<std::vector<QString>> built;
+    for (QAction* popup : Frame()->menuBar()->actions()) {
+        std::vector<QString> texts = {popup->text()};
+        for (QAction* item : popup->menu()->actions()) {
+            texts.push_back(item->isSeparator() ? QStringLiteral("-") : item->text());
+            EXPECT_TRUE(item->shortcut().isEmpty()) << "keys belong to the accelerators";
+        }
+        built.push_back(texts);
+    }
+    EXPECT_EQ(built, expected);
+}
+
+TEST_F(BarsTest, MenuItemsAreUpdatedWhenTheirPopupOpens) {
+    ExpectMenuStates({{ID_OPEN_TILESET, true, false},
+                      {ID_FILE_OPEN, true, false},
+                      {ID_FILE_SAVE, false, false},
+                      {ID_FILE_SAVE_AS, false, false},
+                      {ID_FILE_PRINT, false, false},
+                      {ID_FILE_PRINT_PREVIEW, false, false},
+                      {ID_FILE_PRINT_SETUP, true, false},
+                      {ID_APP_EXIT, true, false},
+                      {ID_DELETE_MODE, false, false},
+                      {ID_EXPAND_MAP, false, false},
+                      {ID_VIEW_TOOLBAR, true, true},
+                      {ID_VIEW_STATUS_BAR, true, true},
+                      {ID_WINDOW_SPLIT, true, false},
+                      {ID_SHOW_COORDS, false, false},
+                      {ID_APP_ABOUT, true, false}});
+
+    GiveTileset();
+    g_deleteMode = 1;
+    Doc()->SetModifiedFlag(true);
+    // Nothing changes until the pop-up opens again.
+    EXPECT_FALSE(Frame()->MenuAction(ID_DELETE_MODE)->isEnabled());
+    ExpectMenuStates({{ID_FILE_SAVE, true, false},
+                      {ID_FILE_SAVE_AS, true, false},
+                      {ID_DELETE_MODE, true, true},
+                      {ID_EXPAND_MAP, true, false},
+                      {ID_SHOW_COORDS, true, false}});
+
+    Command(ID_VIEW_TOOLBAR);
+    Command(ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(Frame()->ToolBar().isHidden());
+    EXPECT_TRUE(Frame()->StatusBar().isHidden());
+    ExpectMenuStates({{ID_VIEW_TOOLBAR, true, false}, {ID_VIEW_STATUS_BAR, true, false}});
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(Frame()->ToolBar().isHidden());
+}
+
+TEST_F(BarsTest, ToolbarHasTheButtonsPicturesAndTooltips) {
+    CToolBar& toolbar = Frame()->ToolBar();
+    std::vector<unsigned> ids;
+    for (QAction* action : toolbar.actions()) {
+        if (action->isSeparator()) {
+            ids.push_back(ID_SEPARATOR);
+            continue;
+        }
+        for (unsigned id : toolbar.ButtonIds()) {
+            if (toolbar.ButtonAction(id) == action) ids.push_back(id);
+        }
+        EXPECT_FALSE(action->icon().isNull());
+    }
+    EXPECT_EQ(ids,
+              (std::vector<unsigned>{ID_OPEN_TILESET, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
+                                     ID_DELETE_MODE, ID_EXPAND_MAP, ID_SEPARATOR, ID_SHOW_COORDS}));
+    EXPECT_EQ(toolbar.iconSize(), QSize(16, 15));
+    EXPECT_TRUE(toolbar.isMovable());
+    EXPECT_TRUE(toolbar.isFloatable());
+    EXPECT_EQ(toolbar.allowedAreas(), Qt::AllToolBarAreas);
+
+    const std::vector<std::pair<unsigned, QString>> tooltips = {
+        {ID_OPEN_TILESET, ""}, {ID_FILE_OPEN, "打开"}, {ID_FILE_SAVE, "保存"},
+        {ID_DELETE_MODE, ""},  {ID_EXPAND_MAP, ""},    {ID_SHOW_COORDS, ""},
+    };
+    for (const auto& [id, tip] : tooltips) {
+        EXPECT_EQ(toolbar.ButtonAction(id)->toolTip(), tip) << id;
+        EXPECT_EQ(qobject_cast<QToolButton*>(toolbar.widgetForAction(toolbar.ButtonAction(id)))
+                      ->toolTip(),
+                  tip)
+            << id;
+    }
+}
+
+TEST_F(BarsTest, ToolbarButtonsFollowTheStateWhenTheProgramFallsIdle) {
+    CToolBar& toolbar = Frame()->ToolBar();
+    RunUntilIdle();
+    EXPECT_TRUE(toolbar.ButtonAction(ID_OPEN_TILESET)->isEnabled());
+    EXPECT_TRUE(toolbar.ButtonAction(ID_FILE_OPEN)->isEnabled());
+    for (unsigned id : {ID_FILE_SAVE, ID_DELETE_MODE, ID_EXPAND_MAP, ID_SHOW_COORDS}) {
+        EXPECT_FALSE(toolbar.ButtonAction(id)->isEnabled()) << id;
+    }
+
+    GiveTileset();
+    g_showCoords = 1;
+    RunUntilIdle();
+    for (unsigned id : {ID_DELETE_MODE, ID_EXPAND_MAP, ID_SHOW_COORDS}) {
+        EXPECT_TRUE(toolbar.ButtonAction(id)->isEnabled()) << id;
+    }
+    EXPECT_FALSE(toolbar.ButtonAction(ID_FILE_SAVE)->isEnabled()) << "nothing changed yet";
+    EXPECT_TRUE(toolbar.ButtonAction(ID_SHOW_COORDS)->isChecked());
+    EXPECT_FALSE(toolbar.ButtonAction(ID_DELETE_MODE)->isChecked());
+
+    // A click on a button runs its command along the route.
+    QTest::mouseClick(toolbar.widgetForAction(toolbar.ButtonAction(ID_DELETE_MODE)),
+                      Qt::LeftButton);
+    EXPECT_EQ(g_deleteMode, 1);
+    RunUntilIdle();
+    EXPECT_TRUE(toolbar.ButtonAction(ID_DELETE_MODE)->isChecked());
+}
+
+TEST_F(BarsTest, StatusBarShowsPromptsOfItemsAndButtonsElseTheIdleText) {
+    EXPECT_EQ(Status(), QStringLiteral("就绪"));
+
+    const std::vector<std::pair<unsigned, QString>> prompts = {
+        {ID_OPEN_TILESET, "打开地图元文件"},
+        {ID_FILE_SAVE, "保存活动文档"},
+        {ID_EXPAND_MAP, ""},
+        {ID_APP_EXIT, "退出应用程序；提示保存文档"},
+        {ID_WINDOW_SPLIT, "将活动窗口拆分为多个窗格"},
+    };
+    for (const auto& [id, prompt] : prompts) {
+        QAction* item = Frame()->MenuAction(id);
+        auto* menu = qobject_cast<QMenu*>(item->parent());
+        menu->popup(QPoint(0, 0));
+        QTest::mouseMove(menu, menu->actionGeometry(item).center());
+        EXPECT_EQ(Status(), prompt) << id;
+        menu->hide();
+        EXPECT_EQ(Status(), QStringLiteral("就绪"));
+    }
+
+    CToolBar& toolbar = Frame()->ToolBar();
+    for (const auto& [id, prompt] :
+         std::vector<std::pair<unsigned, QString>>{{ID_DELETE_MODE, "删除地图小格"},
+                                                   {ID_FILE_OPEN, "打开现有文档"},
+                                                   {ID_EXPAND_MAP, ""}}) {
+        QWidget* button = toolbar.widgetForAction(toolbar.ButtonAction(id));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        EXPECT_EQ(Status(), prompt) << id;
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        EXPECT_EQ(Status(), QStringLiteral("就绪"));
+    }
+}
+
+TEST_F(BarsTest, LockKeyPanesShowTheirTextOnlyWhileLit) {
+    CStatusBar& bar = Frame()->StatusBar();
+    // Offscreen there is no keyboard to read: every lock key reads as off.
+    for (unsigned id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) {
+        EXPECT_EQ(bar.IndicatorText(id), QString()) << id;
+    }
+    bar.SetIndicatorLit(ID_INDICATOR_CAPS, true);
+    bar.SetIndicatorLit(ID_INDICATOR_NUM, true);
+    bar.SetIndicatorLit(ID_INDICATOR_SCRL, true);
+    EXPECT_EQ(bar.IndicatorText(ID_INDICATOR_CAPS), QStringLiteral("CAP"));
+    EXPECT_EQ(bar.IndicatorText(ID_INDICATOR_NUM), QStringLiteral("NUM"));
+    EXPECT_EQ(bar.IndicatorText(ID_INDICATOR_SCRL), QStringLiteral("SCRL"));
+    Frame()->OnIdleUpdateCmdUI();
+    EXPECT_EQ(bar.IndicatorText(ID_INDICATOR_CAPS), QString());
+
+    CStatusBar fresh;
+    EXPECT_FALSE(fresh.SetIndicators({{ID_INDICATOR_CAPS, "CAP"}, {ID_INDICATOR_NUM, ""}}))
+        << "a missing indicator string fails the status bar";
+}
+
+TEST_F(BarsTest, AcceleratorsRunOnlyEnabledCommands) {
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    Doc()->SetModifiedFlag(true);
+
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(m_user.m_saveAsRequests.empty()) << "Save is disabled before a tileset";
+
+    GiveTileset();
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(m_user.m_saveAsRequests.size(), 1u) << "Ctrl+S saves once it is enabled";
+
+    // Keys of the table that nobody answers do nothing.
+    for (auto [key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_N, Qt::ControlModifier},
+             {Qt::Key_Z, Qt::ControlModifier},
+             {Qt::Key_Backspace, Qt::AltModifier},
+             {Qt::Key_Insert, Qt::ShiftModifier}}) {
+        QTest::keyClick(Frame(), key, modifiers);
+    }
+    EXPECT_TRUE(m_user.m_questions.empty());
+    EXPECT_EQ(m_user.m_saveAsRequests.size(), 1u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(ToolBarTest, AStripWithTooFewPicturesBuildsNoToolbar) {
+    QImage strip(5 * 16, 15, QImage::Format_RGB32);
+    strip.fill(QColor(0xC0, 0xC0, 0xC0));
+    const std::vector<unsigned> ids = {ID_OPEN_TILESET, ID_FILE_OPEN,   ID_FILE_SAVE,
+                                       ID_SEPARATOR,    ID_DELETE_MODE, ID_EXPAND_MAP,
+                                       ID_SEPARATOR,    ID_SHOW_COORDS};
+    CToolBar missing;
+    EXPECT_FALSE(missing.LoadToolBar(QImage(), 16, 15, ids));
+    CToolBar shortStrip;
+    EXPECT_FALSE(shortStrip.LoadToolBar(strip, 16, 15, ids));
+    EXPECT_TRUE(shortStrip.actions().isEmpty());
+}

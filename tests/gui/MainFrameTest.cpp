@@ -1,0 +1,258 @@
+#include <QAbstractScrollArea>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QSplitterHandle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include "AppTestSupport.h"
+#include "platform/base/CursorFileHeader.h"
+#include "platform/qt/GdiDefs.h"
+#include "res/resource.h"
+
+namespace {
+
+// Two steps, so that a move happens even when the pointer was at the centre already.
+void MoveOver(QWidget* widget) {
+    QTest::mouseMove(widget, widget->rect().center() + QPoint(1, 1));
+    QTest::mouseMove(widget, widget->rect().center());
+    QApplication::processEvents();
+}
+
+bool ShowsEraser(const CMainFrame* frame) {
+    return frame->EraserCursorLoaded() && frame->cursor().shape() == Qt::BitmapCursor &&
+           frame->cursor().pixmap().cacheKey() == frame->EraserCursor()->pixmap().cacheKey();
+}
+
+class FrameTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        Frame()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameTest, WindowHoldsPaletteAboveMapBetweenToolbarAndStatusBar) {
+    CMainFrame* frame = Frame();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Untitled - Tessary2D地图编辑器"));
+    EXPECT_FALSE(frame->windowIcon().isNull());
+    EXPECT_EQ(frame->centralWidget(), &frame->m_wndSplitter);
+    EXPECT_EQ(frame->m_wndSplitter.orientation(), Qt::Vertical);
+    EXPECT_EQ(frame->m_wndSplitter.GetPane(0, 0), Palette());
+    EXPECT_EQ(frame->m_wndSplitter.GetPane(1, 0), MapView());
+    EXPECT_EQ(Palette()->height(), CMainFrame::kPaletteHeight);
+    EXPECT_GT(MapView()->height(), 0);
+
+    const QRect splitter = frame->m_wndSplitter.geometry();
+    EXPECT_LE(frame->ToolBar().geometry().bottom(), splitter.top());
+    EXPECT_GE(frame->StatusBar().geometry().top(), splitter.bottom());
+    EXPECT_EQ(frame->toolBarArea(&frame->ToolBar()), Qt::TopToolBarArea);
+    EXPECT_EQ(Palette()->GetDocument(), Doc());
+    EXPECT_EQ(MapView()->GetDocument(), Doc());
+}
+
+TEST_F(FrameTest, CaptionFollowsTheDocumentTitleLiterally) {
+    for (const char* title : {"level1.map", "a[*]b.map", "关卡 2.map"}) {
+        Doc()->SetTitle(title);
+        EXPECT_EQ(Frame()->windowHandle()->title(),
+                  QString::fromUtf8(title) + QStringLiteral(" - Tessary2D地图编辑器"));
+    }
+}
+
+TEST_F(FrameTest, PaletteIsActiveAfterStartUpAndClicksOrF6MoveTheActivation) {
+    EXPECT_EQ(Frame()->GetActiveView(), Palette());
+
+    QTest::mouseClick(MapView()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Frame()->GetActiveView(), MapView());
+    QTest::mouseClick(Palette()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Frame()->GetActiveView(), Palette());
+
+    // A press on a pane's scroll bar activates it too.
+    MapView()->SetScrollSizes(MM_TEXT, CSize(5000, 5000));
+    QApplication::processEvents();
+    QWidget* scrollBar = MapView()->verticalScrollBar();
+    ASSERT_TRUE(scrollBar->isVisible());
+    QTest::mousePress(scrollBar, Qt::LeftButton, {}, scrollBar->rect().center());
+    QTest::mouseRelease(scrollBar, Qt::LeftButton, {}, scrollBar->rect().center());
+    EXPECT_EQ(Frame()->GetActiveView(), MapView());
+    Frame()->SetActiveView(Palette());
+
+    QTest::keyClick(Frame(), Qt::Key_F6);
+    EXPECT_EQ(Frame()->GetActiveView(), MapView());
+    QTest::keyClick(Frame(), Qt::Key_F6);
+    EXPECT_EQ(Frame()->GetActiveView(), Palette());
+    QTest::keyClick(Frame(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(Frame()->GetActiveView(), MapView());
+    EXPECT_TRUE(MapView()->hasFocus());
+}
+
+TEST_F(FrameTest, PrintCommandsAnswerOnlyWhileTheMapIsActive) {
+    for (unsigned id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) {
+        EXPECT_FALSE(IsEnabled(id)) << id;
+    }
+    // Ctrl+P reaches nothing while the palette is active: no print dialog opens.
+    QTest::keyClick(Frame(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    Frame()->SetActiveView(MapView());
+    for (unsigned id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) {
+        EXPECT_TRUE(IsEnabled(id)) << id;
+    }
+    EXPECT_TRUE(IsEnabled(ID_FILE_PRINT_SETUP)) << "print setup is the application's";
+}
+
+TEST_F(FrameTest, SplitCommandMovesTheBarByKeyboard) {
+    CSplitterWnd& splitter = Frame()->m_wndSplitter;
+    const int start = splitter.BarPosition();
+
+    ASSERT_TRUE(Command(ID_WINDOW_SPLIT));
+    EXPECT_TRUE(splitter.IsTracking());
+    EXPECT_FALSE(IsEnabled(ID_WINDOW_SPLIT)) << "no second split while tracking";
+    QTest::keyClick(Frame(), Qt::Key_Down);
+    EXPECT_EQ(splitter.BarPosition(), start + 16);
+    QTest::keyClick(Frame(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(splitter.BarPosition(), start + 15);
+    QTest::keyClick(Frame(), Qt::Key_Escape);
+    EXPECT_FALSE(splitter.IsTracking());
+    EXPECT_EQ(splitter.BarPosition(), start) << "Esc puts the bar back";
+
+    ASSERT_TRUE(Command(ID_WINDOW_SPLIT));
+    QTest::keyClick(Frame(), Qt::Key_Down);
+    QTest::keyClick(Frame(), Qt::Key_Return);
+    EXPECT_FALSE(splitter.IsTracking());
+    EXPECT_EQ(splitter.BarPosition(), start + 16) << "Enter keeps the new place";
+}
+
+TEST_F(FrameTest, CursorFollowsDeleteModeAtTheNextMouseMove) {
+    ASSERT_TRUE(Frame()->EraserCursorLoaded()) << "res/eraser.cur below " << TESSARY_SOURCE_DIR;
+    EXPECT_TRUE(m_user.m_messages.empty());
+    QFile file(QStringLiteral(TESSARY_SOURCE_DIR "/res/eraser.cur"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const CursorFileHeader header = CursorFileHeader::Parse(
+        reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size());
+    EXPECT_EQ(Frame()->EraserCursor()->hotSpot(), QPoint(header.HotSpotX(), header.HotSpotY()));
+
+    MoveOver(MapView()->viewport());
+    EXPECT_EQ(Frame()->cursor().shape(), Qt::ArrowCursor);
+
+    g_deleteMode = 1;
+    EXPECT_EQ(Frame()->cursor().shape(), Qt::ArrowCursor) << "no change before the mouse moves";
+    MoveOver(MapView()->viewport());
+    EXPECT_TRUE(ShowsEraser(Frame()));
+    // The children show the frame's cursor; the bar between the panes keeps its own.
+    for (QWidget* child :
+         {static_cast<QWidget*>(Palette()->viewport()), static_cast<QWidget*>(&Frame()->ToolBar()),
+          static_cast<QWidget*>(&Frame()->StatusBar())}) {
+        EXPECT_FALSE(child->testAttribute(Qt::WA_SetCursor)) << child->metaObject()->className();
+    }
+    EXPECT_EQ(Frame()->m_wndSplitter.handle(1)->cursor().shape(), Qt::SplitVCursor);
+
+    g_deleteMode = 0;
+    MoveOver(&Frame()->ToolBar());
+    EXPECT_EQ(Frame()->cursor().shape(), Qt::ArrowCursor);
+}
+
+namespace {
+
+// Notes whether the main window was already on screen when a message came.
+class WindowWatchingUser : public FakeUserDialogs {
+public:
+    void ShowMessage(const std::string& text, Icon icon) override {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMainWindow*>(widget) && widget->isVisible()) m_windowShown = true;
+        }
+        FakeUserDialogs::ShowMessage(text, icon);
+    }
+    bool m_windowShown = false;
+};
+
+class MissingCursorTest : public AppTest {
+protected:
+    MissingCursorTest() { m_workingDir = m_emptyDir.path(); }
+    void SetUp() override {
+        m_useRealDialogs = true;  // the test's own user below stands in for them
+        AppTest::SetUp();
+    }
+    std::unique_ptr<CTessaryApp> MakeApp() override {
+        auto app = std::make_unique<CTessaryApp>();
+        app->SetUserDialogs(&m_watchingUser);
+        return app;
+    }
+
+    QTemporaryDir m_emptyDir;
+    WindowWatchingUser m_watchingUser;
+};
+
+}  // namespace
+
+TEST_F(MissingCursorTest, WithoutTheCursorFileTheUserIsToldBeforeTheWindowAndSeesTheArrow) {
+    ASSERT_EQ(m_watchingUser.m_messages.size(), 1u);
+    EXPECT_EQ(m_watchingUser.m_messages[0].text, "鼠标指针载入失败，使用默认设置!");
+    EXPECT_EQ(m_watchingUser.m_messages[0].icon, IUserDialogs::Icon::Exclamation);
+    EXPECT_FALSE(m_watchingUser.m_windowShown);
+    EXPECT_TRUE(Frame()->isVisible()) << "start-up goes on";
+
+    EXPECT_FALSE(Frame()->EraserCursorLoaded());
+    g_deleteMode = 1;
+    MoveOver(MapView()->viewport());
+    EXPECT_EQ(Frame()->cursor().shape(), Qt::ArrowCursor);
+}
+
+namespace {
+
+struct CloseCase {
+    const char* name;
+    IUserDialogs::Answer answer;
+    bool viaExitCommand;
+    bool closes;
+};
+
+class ClosePromptTest : public AppTest, public testing::WithParamInterface<CloseCase> {};
+
+}  // namespace
+
+TEST_P(ClosePromptTest, ClosingAsksAboutUnsavedChanges) {
+    const CloseCase& c = GetParam();
+    QTemporaryDir folder;
+    const std::string path = (folder.path() + QStringLiteral("/saved.map")).toStdString();
+    Doc()->SetModifiedFlag(true);
+    m_user.m_answers.push_back(c.answer);
+    m_user.m_saveAsAnswers.push_back(path);
+
+    if (c.viaExitCommand) {
+        EXPECT_TRUE(Command(ID_APP_EXIT));
+    } else {
+        Frame()->close();
+    }
+    QApplication::processEvents();
+
+    ASSERT_EQ(m_user.m_questions.size(), 1u);
+    EXPECT_EQ(m_user.m_questions[0], "Save changes to Untitled?");
+    EXPECT_EQ(Frame()->isVisible(), !c.closes);
+    EXPECT_EQ(QFileInfo::exists(QString::fromStdString(path)),
+              c.answer == IUserDialogs::Answer::Yes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ClosePromptTest,
+    testing::Values(CloseCase{"CancelKeepsTheWindow", IUserDialogs::Answer::Cancel, false, false},
+                    CloseCase{"NoClosesWithoutSaving", IUserDialogs::Answer::No, false, true},
+                    CloseCase{"YesSavesThenCloses", IUserDialogs::Answer::Yes, false, true},
+                    CloseCase{"ExitCancelled", IUserDialogs::Answer::Cancel, true, false},
+                    CloseCase{"ExitWithoutSaving", IUserDialogs::Answer::No, true, true}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FrameTest, UnchangedDocumentClosesWithoutAQuestion) {
+    EXPECT_TRUE(Command(ID_APP_EXIT));
+    QApplication::processEvents();
+    EXPECT_TRUE(m_user.m_questions.empty());
+    EXPECT_FALSE(Frame()->isVisible());
+}
