@@ -36,6 +36,9 @@ void CMapMetaView::ConfigurePalette(CBitmap* tileset, uint32_t tileWidth, uint32
 void CMapMetaView::OnInitialUpdate() {
     CScrollView::OnInitialUpdate();
     SetScrollSizes(MM_TEXT, CSize(0, 0));
+    // A command that ends before its new tileset keeps showing the old one: it must still
+    // scroll.
+    if (m_pTileset != nullptr) SetScrollSizes(MM_TEXT, CSize(m_imageWidth, m_imageHeight));
 }
 
 void CMapMetaView::OnDraw(CDC* pDC) {

@@ -123,6 +123,8 @@ bool CTessaryView::GridMatchesDocument(const CTessaryDoc& doc) const {
 void CTessaryView::OnInitialUpdate() {
     CScrollView::OnInitialUpdate();
     SetScrollSizes(MM_TEXT, CSize(0, 0));
+    // A command that ends before its new map keeps showing the old one: it must still scroll.
+    if (m_tilesetLoaded) SetScrollSizesToMap();
     if (!m_toolTip.Create(viewport())) {
         ShowMessage(kToolTipFailed, IUserDialogs::Icon::Exclamation);
         return;
@@ -254,7 +256,13 @@ void CTessaryView::OnMouseMove(unsigned flags, CPoint point) {
         m_hasHover = true;
         Invalidate(false);
     }
-    if (g_showCoords) ShowCoordinateHint(inGrid, mapPoint);
+    // With the hints off the control is kept quiet: left active, it would go on showing the
+    // last position.
+    if (g_showCoords) {
+        ShowCoordinateHint(inGrid, mapPoint);
+    } else {
+        m_toolTip.Activate(false);
+    }
     CScrollView::OnMouseMove(flags, point);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/CToolTipCtrl.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QStyleHints>
@@ -90,7 +91,13 @@ bool CToolTipCtrl::AddTool(QWidget* owner, const QString& text, const CRect& rec
         }
     }
     m_tools.push_back(Tool{owner, id, text, rect});
+    owner->installEventFilter(this);
     return true;
+}
+
+bool CToolTipCtrl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Leave && watched == m_owner) Hide(State::Idle);
+    return QObject::eventFilter(watched, event);
 }
 
 void CToolTipCtrl::Activate(bool active) {

@@ -23,7 +23,8 @@ constexpr unsigned TTDT_INITIAL = 3;
 
 // A hint window that shows the text of a tool (a rectangle of its owner's window) near the
 // pointer once the pointer has rested over the tool, and hides it again after a while. It
-// learns of the mouse only from the messages its owner relays.
+// learns of moves and clicks only from the messages its owner relays; that the pointer left
+// the owner's window it notices itself.
 class CToolTipCtrl : public QObject {
     Q_OBJECT
 
@@ -55,6 +56,11 @@ public:
     QPoint HintPosition() const;
     // The text the tool of that owner and id holds, or an empty string.
     QString ToolText(const QWidget* owner, unsigned id) const;
+
+protected:
+    // The pointer leaving a tool's window ends any wait for a hint and puts the hint away,
+    // as no relayed message would tell of it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Tool {

@@ -46,6 +46,9 @@ protected:
         EXPECT_EQ(MapView()->Rows(), 6u);
         EXPECT_EQ(Cells(), m_before);
         EXPECT_EQ(Palette()->ImageWidth(), 320);
+        // Both panes still scroll over what they show.
+        EXPECT_EQ(MapView()->GetTotalSize(), CSize(10 * 32, 6 * 32));
+        EXPECT_EQ(Palette()->GetTotalSize(), CSize(320, 64));
     }
 
     std::vector<int32_t> m_before;

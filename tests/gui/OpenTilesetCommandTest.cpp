@@ -30,6 +30,9 @@ protected:
         EXPECT_EQ(MapView()->Rows(), 6u);
         EXPECT_EQ(Cells(), m_before);
         EXPECT_TRUE(Doc()->IsModified());
+        // Both panes still scroll over what they show.
+        EXPECT_EQ(MapView()->GetTotalSize(), CSize(10 * 32, 6 * 32));
+        EXPECT_EQ(Palette()->GetTotalSize(), CSize(320, 64));
     }
     bool AllEmpty() const {
         const std::vector<int32_t> cells = Cells();

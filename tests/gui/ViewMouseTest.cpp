@@ -127,14 +127,43 @@ TEST_F(ViewMouse, HintShowsTheTextOfTheLatestMoveAndPopsDownOnItsOwn) {
     EXPECT_FALSE(m_map.ToolTip().IsShowing());
 }
 
-TEST_F(ViewMouse, HintOffSendsTheTooltipNothing) {
+// Once the pointer has left the view no hint may come up at its last position over the map,
+// and one that is up goes away.
+TEST_F(ViewMouse, HintIsPutAwayWhenThePointerLeavesTheView) {
+    g_showCoords = 1;
+    const auto leave = [this] {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(m_map.viewport(), &event);
+    };
+    HoverMap({10, 5});
+    leave();  // before the hint's delay has run out
+    QTest::qWait(m_map.ToolTip().GetDelayTime(TTDT_INITIAL) + 200);
+    EXPECT_FALSE(m_map.ToolTip().IsShowing());
+
+    HoverMap({30, 20});
+    ASSERT_TRUE(WaitFor([&] { return m_map.ToolTip().IsShowing(); }));
+    leave();
+    EXPECT_FALSE(m_map.ToolTip().IsShowing());
+    // Back over the map, the hint returns.
+    HoverMap({40, 20});
+    EXPECT_TRUE(WaitFor([&] { return m_map.ToolTip().CurrentText() == "x=40,y=20"; }));
+}
+
+// With the hints switched off no hint comes up any more, neither the one showing nor, after a
+// rest of the pointer, one with the last position.
+TEST_F(ViewMouse, HintOffShowsNoHint) {
     g_showCoords = 1;
     HoverMap({10, 5});
+    ASSERT_TRUE(WaitFor([&] { return m_map.ToolTip().IsShowing(); }));
     g_showCoords = 0;
-    QTest::mouseMove(m_map.viewport(), {300, 200});  // beyond the grid
-    EXPECT_TRUE(m_map.ToolTip().IsActive());
-    EXPECT_EQ(m_map.ToolTip().ToolText(m_map.viewport(), CTessaryView::kCoordsToolId),
-              QStringLiteral("x=10,y=5"));
+    HoverMap({60, 40});
+    EXPECT_FALSE(m_map.ToolTip().IsShowing());
+    QTest::qWait(m_map.ToolTip().GetDelayTime(TTDT_INITIAL) + 200);
+    EXPECT_FALSE(m_map.ToolTip().IsShowing());
+    // Switched on again, the hint tells the new position.
+    g_showCoords = 1;
+    HoverMap({70, 40});
+    EXPECT_TRUE(WaitFor([&] { return m_map.ToolTip().CurrentText() == "x=70,y=40"; }));
 }
 
 TEST_F(ViewMouse, InitialUpdateSetsTheHintDelays) {
@@ -225,8 +254,11 @@ TEST_F(MapConfigure, ScrollSizesFollowTheMap) {
     EXPECT_EQ(m_map.GetScrollPosition(), CPoint(352, 0));
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(m_map.GetScrollPosition().x + m_map.viewport()->width(), 3200);
+    // A new start goes back to the corner; the map it still shows keeps its scroll sizes.
     m_map.OnInitialUpdate();
-    EXPECT_EQ(m_map.GetTotalSize(), CSize(0, 0));
+    EXPECT_EQ(m_map.GetScrollPosition(), CPoint(0, 0));
+    EXPECT_EQ(m_map.GetTotalSize(), CSize(3200, 192));
+    EXPECT_EQ(m_map.GetPageSize(), CSize(320, 19));
 }
 
 TEST_F(MapConfigure, EnlargesKeepingCellsAndRefusesToShrink) {
