@@ -15,8 +15,9 @@ namespace {
 // The file a document is read from, closed when it goes out of scope.
 class OpenedFile {
 public:
+    // Without waiting: a named pipe would otherwise block the open until some writer comes.
     explicit OpenedFile(const std::string& path) {
-        m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (m_fd < 0) {
             m_error = errno;
             return;
@@ -26,6 +27,9 @@ public:
             m_error = errno;
         } else if (S_ISDIR(status.st_mode)) {
             m_error = EISDIR;
+        } else if (!S_ISREG(status.st_mode)) {
+            // Pipes and devices hold no document.
+            m_error = EACCES;
         } else {
             m_size = status.st_size;
         }

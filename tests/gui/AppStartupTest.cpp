@@ -2,6 +2,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "AppTestSupport.h"
 #include "app/dialogs/CAboutDlg.h"
@@ -150,4 +157,54 @@ TEST_F(MissingFileOnCommandLineTest, AMissingFileIsReportedAndTheProgramEnds) {
     ASSERT_FALSE(m_user.m_messages.empty());
     EXPECT_EQ(m_user.m_messages[0].icon, IUserDialogs::Icon::Error);
     EXPECT_NE(m_user.m_messages[0].text.find("none.map"), std::string::npos);
+}
+
+namespace {
+
+// A named pipe on the command line. Opening it for reading waits for a writer; a helper plays
+// that writer for a moment, so that a start-up that waits comes through late instead of
+// hanging the test.
+class PipeOnCommandLineTest : public AppTest {
+protected:
+    PipeOnCommandLineTest() {
+        m_path = m_folder.path().toStdString() + "/pipe.map";
+        m_made = ::mkfifo(m_path.c_str(), 0600) == 0;
+        m_commandLine = {m_path};
+        m_expectStart = false;
+        m_writer = std::thread([this] { PlayWriter(); });
+    }
+    ~PipeOnCommandLineTest() override {
+        m_stop = true;
+        m_writer.join();
+    }
+
+    void PlayWriter() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        while (!m_stop && std::chrono::steady_clock::now() < giveUp) {
+            // Succeeds only while a reader has the pipe open or waits in opening it.
+            const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    QTemporaryDir m_folder;
+    std::string m_path;
+    bool m_made = false;
+    std::atomic<bool> m_stop{false};
+    std::thread m_writer;
+};
+
+}  // namespace
+
+TEST_F(PipeOnCommandLineTest, IsRefusedAtOnceAndTheProgramEnds) {
+    ASSERT_TRUE(m_made);
+    EXPECT_FALSE(m_started);
+    ASSERT_EQ(m_user.m_messages.size(), 1u);
+    EXPECT_NE(m_user.m_messages[0].text.find("pipe.map"), std::string::npos)
+        << m_user.m_messages[0].text;
 }
