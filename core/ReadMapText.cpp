@@ -27,8 +27,9 @@ bool GridHolds(const CTessaryDoc& doc, int32_t columns, int32_t rows) {
 }  // namespace
 
 ReadMapText::ReadMapText(const std::string& path) {
+    // Folders, pipes and devices hold no map; opening a pipe would wait for a writer forever.
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return;
+    if (!std::filesystem::is_regular_file(path, error)) return;
     auto file = std::make_unique<std::filebuf>();
     if (!file->open(path, std::ios::in | std::ios::binary)) return;
     m_file = std::move(file);

@@ -43,7 +43,8 @@ class ReadMapText {
 public:
     static constexpr std::size_t kBufferSize = 64 * 1024;
 
-    // Opens the file for reading, leaving others free to read and write it; see IsOpen().
+    // Opens the file for reading, leaving others free to read and write it; see IsOpen(). Only a
+    // regular file (or a link to one) is opened.
     explicit ReadMapText(const std::string& path);
     // Reads what the stream's buffer delivers, bufferSize bytes at a time.
     explicit ReadMapText(std::istream& in, std::size_t bufferSize = kBufferSize);

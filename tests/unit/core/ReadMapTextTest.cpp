@@ -1,7 +1,13 @@
 #include "core/ReadMapText.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "GridTestSupport.h"
 #include "core/CTessaryDoc.h"
@@ -167,6 +174,41 @@ TEST(ReadMapText, OpensANameInChineseWithoutAnExtension) {
         ExpectSameOutcome(ReadAll(reader), Cells({{2, 3}}));
     }
     std::filesystem::remove_all(folder);
+}
+
+// A named pipe holds no map, and opening it for reading would wait for a writer forever. A
+// helper plays that writer after a while, so that a reader that waits fails the test late
+// instead of hanging it.
+TEST(ReadMapText, ANamedPipeIsRefusedWithoutWaiting) {
+    std::mt19937 random(std::random_device{}());
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("tessary-core-" + std::to_string(random()));
+    std::filesystem::create_directory(folder);
+    const std::string pipe = (folder / "pipe.map").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto firstTry = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        while (!done && std::chrono::steady_clock::now() < firstTry)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (!done && std::chrono::steady_clock::now() < giveUp) {
+            // Succeeds only while a reader has the pipe open or waits in opening it.
+            const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+
+    const bool opened = ReadMapText(pipe).IsOpen();
+    done = true;
+    writer.join();
+    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(ReadMapText("/dev/null").IsOpen());
 }
 
 TEST(ReadMapText, HeaderCellLimitIsTheCallers) {
