@@ -3,10 +3,17 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/base/BmpFileCheck.h"
 
 bool CBitmap::LoadFromFile(const QString& path) {
+    // A pipe or a device would block the open or never end the read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error)) {
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     // Read once: the bytes checked are the bytes decoded.

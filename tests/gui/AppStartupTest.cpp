@@ -2,18 +2,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 #include "AppTestSupport.h"
 #include "app/dialogs/CAboutDlg.h"
 #include "platform/base/CRecentFileList.h"
 #include "res/resource.h"
+#include "tests/support/LateWriterPipe.h"
 
 namespace {
 
@@ -161,48 +155,22 @@ TEST_F(MissingFileOnCommandLineTest, AMissingFileIsReportedAndTheProgramEnds) {
 
 namespace {
 
-// A named pipe on the command line. Opening it for reading waits for a writer; a helper plays
-// that writer for a moment, so that a start-up that waits comes through late instead of
-// hanging the test.
+// A named pipe on the command line: opening it for reading would wait for a writer.
 class PipeOnCommandLineTest : public AppTest {
 protected:
-    PipeOnCommandLineTest() {
-        m_path = m_folder.path().toStdString() + "/pipe.map";
-        m_made = ::mkfifo(m_path.c_str(), 0600) == 0;
-        m_commandLine = {m_path};
+    PipeOnCommandLineTest() : m_pipe(m_folder.path().toStdString() + "/pipe.map") {
+        m_commandLine = {m_pipe.Path()};
         m_expectStart = false;
-        m_writer = std::thread([this] { PlayWriter(); });
-    }
-    ~PipeOnCommandLineTest() override {
-        m_stop = true;
-        m_writer.join();
-    }
-
-    void PlayWriter() {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        while (!m_stop && std::chrono::steady_clock::now() < giveUp) {
-            // Succeeds only while a reader has the pipe open or waits in opening it.
-            const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
-                ::close(fd);
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
     }
 
     QTemporaryDir m_folder;
-    std::string m_path;
-    bool m_made = false;
-    std::atomic<bool> m_stop{false};
-    std::thread m_writer;
+    LateWriterPipe m_pipe;
 };
 
 }  // namespace
 
 TEST_F(PipeOnCommandLineTest, IsRefusedAtOnceAndTheProgramEnds) {
-    ASSERT_TRUE(m_made);
+    ASSERT_TRUE(m_pipe.Made());
     EXPECT_FALSE(m_started);
     ASSERT_EQ(m_user.m_messages.size(), 1u);
     EXPECT_NE(m_user.m_messages[0].text.find("pipe.map"), std::string::npos)

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <map>
 
 #include "platform/qt/CBitmap.h"
+#include "tests/support/LateWriterPipe.h"
 
 namespace {
 
@@ -124,6 +126,22 @@ TEST(BmpLoad, MissingEmptyAndNonBmpFilesAreRefused) {
     EXPECT_FALSE(bitmap.LoadFromFile(missing));
     QFile::remove(missing);
     EXPECT_FALSE(bitmap.IsLoaded());
+}
+
+// A pipe or a device picked in the file dialog: refused at once, never waited on or read.
+TEST(BmpLoad, AnythingButARegularFileIsRefusedWithoutWaiting) {
+    QTemporaryDir folder;
+    bool loaded = true;
+    {
+        LateWriterPipe pipe(folder.filePath(QStringLiteral("pipe.bmp")).toStdString());
+        ASSERT_TRUE(pipe.Made());
+        CBitmap bitmap;
+        loaded = bitmap.LoadFromFile(QString::fromStdString(pipe.Path()));
+    }
+    EXPECT_FALSE(loaded);
+    CBitmap bitmap;
+    EXPECT_FALSE(bitmap.LoadFromFile(QStringLiteral("/dev/zero")));
+    EXPECT_FALSE(bitmap.LoadFromFile(folder.path()));
 }
 
 }  // namespace

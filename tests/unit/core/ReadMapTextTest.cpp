@@ -1,13 +1,7 @@
 #include "core/ReadMapText.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,10 +10,10 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "GridTestSupport.h"
 #include "core/CTessaryDoc.h"
+#include "tests/support/LateWriterPipe.h"
 
 namespace {
 
@@ -184,28 +178,12 @@ TEST(ReadMapText, ANamedPipeIsRefusedWithoutWaiting) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("tessary-core-" + std::to_string(random()));
     std::filesystem::create_directory(folder);
-    const std::string pipe = (folder / "pipe.map").string();
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    std::atomic<bool> done{false};
-    std::thread writer([&] {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        const auto firstTry = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-        while (!done && std::chrono::steady_clock::now() < firstTry)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        while (!done && std::chrono::steady_clock::now() < giveUp) {
-            // Succeeds only while a reader has the pipe open or waits in opening it.
-            const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
-                ::close(fd);
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
-
-    const bool opened = ReadMapText(pipe).IsOpen();
-    done = true;
-    writer.join();
+    bool opened = true;
+    {
+        LateWriterPipe pipe((folder / "pipe.map").string());
+        ASSERT_TRUE(pipe.Made());
+        opened = ReadMapText(pipe.Path()).IsOpen();
+    }
     std::filesystem::remove_all(folder);
     EXPECT_FALSE(opened);
     EXPECT_FALSE(ReadMapText("/dev/null").IsOpen());
