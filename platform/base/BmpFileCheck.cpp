@@ -76,7 +76,9 @@ std::string CheckPlainPixels(const uint8_t* data, std::size_t size, const Header
     }
     const int64_t stride = (h.width * h.bitCount + 31) / 32 * 4;
     const int64_t rows = h.height < 0 ? -h.height : h.height;
-    if (int64_t(h.dataOffset) + stride * rows > int64_t(size)) return "the pixel data is cut short";
+    // stride x rows can pass 2^63 for a forged header: compare by division instead.
+    const int64_t available = int64_t(size) - int64_t(h.dataOffset);
+    if (available < 0 || stride > available / rows) return "the pixel data is cut short";
     if (h.bitCount > 8) return {};
     const uint32_t limit = PaletteLimit(h);
     const uint32_t mask = (1u << h.bitCount) - 1;

@@ -103,6 +103,10 @@ TEST(BmpFileCheck, HugeClaimedSizesAreFoundWithoutWalkingThem) {
     Bytes b = MakeBmp(3000000, 2000000, 24, 0, 0, Bytes(16, 0));
     Put32(b, 34, 0);
     EXPECT_NE(Check(b), "");
+    // The largest width and height a header can claim: the pixel count passes 2^63.
+    Bytes widest = MakeBmp(0x7fffffff, 0x7fffffff, 32, 0, 0, Bytes(16, 0));
+    Put32(widest, 34, 0);
+    EXPECT_NE(Check(widest), "");
 }
 
 }  // namespace
