@@ -5,33 +5,29 @@ readonly PALETTE_TOP=${E2E_PALETTE_TOP:-50}
 readonly MAP_TOP=${E2E_MAP_TOP:-205}
 readonly TILE=32
 
+# e2e_answer_dialog TITLE [TEXT]: types TEXT (a file name, say) into the dialog of that title,
+# accepts it with Return and waits until it is gone.
+e2e_answer_dialog() {
+  local dialog
+  dialog=$(e2e_wait_window "$1")
+  [ $# -lt 2 ] || e2e_type "$dialog" "$2"
+  e2e_keys "$dialog" Return
+  e2e_wait_gone "$1"
+}
+
 # e2e_new_map WID TILESET: 文件(&F) > 打开地图元..., the tileset, the default map settings.
 e2e_new_map() {
-  local main=$1 tileset=$2 dialog settings
-  e2e_keys "$main" alt+f Return
-  dialog=$(e2e_wait_window "Open")
-  e2e_type "$dialog" "$tileset"
-  e2e_keys "$dialog" Return
-  e2e_wait_gone "Open"
-  settings=$(e2e_wait_window "地图设置")
-  e2e_keys "$settings" Return
-  e2e_wait_gone "地图设置"
+  e2e_keys "$1" alt+f Return
+  e2e_answer_dialog "Open" "$2"
+  e2e_answer_dialog "地图设置"
 }
 
 # e2e_open_map WID MAP TILESET: 文件(&F) > 打开文件..., then its tileset, default tile size.
 e2e_open_map() {
-  local main=$1 map=$2 tileset=$3 dialog settings
-  e2e_keys "$main" ctrl+o
-  dialog=$(e2e_wait_window "Open")
-  e2e_type "$dialog" "$map"
-  e2e_keys "$dialog" Return
-  e2e_wait_gone "Open"
-  dialog=$(e2e_wait_window "打开相应的地图元文件")
-  e2e_type "$dialog" "$tileset"
-  e2e_keys "$dialog" Return
-  settings=$(e2e_wait_window "设置地图元属性")
-  e2e_keys "$settings" Return
-  e2e_wait_gone "设置地图元属性"
+  e2e_keys "$1" ctrl+o
+  e2e_answer_dialog "Open" "$2"
+  e2e_answer_dialog "打开相应的地图元文件" "$3"
+  e2e_answer_dialog "设置地图元属性"
 }
 
 # e2e_click_palette_tile WID COLUMN ROW / e2e_click_cell WID COLUMN ROW: a click at the centre.

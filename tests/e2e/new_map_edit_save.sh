@@ -27,10 +27,7 @@ e2e_shot "painted"
 
 saved="$work/first.map"
 e2e_keys "$main" ctrl+s
-dialog=$(e2e_wait_window "Save As")
-e2e_type "$dialog" "$saved"
-e2e_keys "$dialog" Return
-e2e_wait_gone "Save As"
+e2e_answer_dialog "Save As" "$saved"
 e2e_wait_window "first.map - Tessary2D地图编辑器" >/dev/null
 printf '3|2\r\n11|00|00\r\n00|00|11' >"$work/expected.map"
 cmp "$saved" "$work/expected.map" || e2e_fail "saved map differs: $(od -c "$saved" | head)"

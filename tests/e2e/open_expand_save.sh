@@ -34,10 +34,7 @@ e2e_wait_gone "扩展地图"
 e2e_shot "expanded"
 
 e2e_keys "$main" ctrl+s
-dialog=$(e2e_wait_window "Save As")
-e2e_type "$dialog" "$work/bigger.map"
-e2e_keys "$dialog" Return
-e2e_wait_gone "Save As"
+e2e_answer_dialog "Save As" "$work/bigger.map"
 main=$(e2e_wait_window "bigger.map - Tessary2D地图编辑器")
 printf '3|4\r\n00|00|00\r\n00|00|00\r\n01|02|06\r\n00|13|00' >"$work/expected.map"
 cmp "$work/bigger.map" "$work/expected.map" || e2e_fail "saved map differs: $(od -c "$work/bigger.map")"
