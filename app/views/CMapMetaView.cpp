@@ -1,9 +1,9 @@
 #include "app/views/CMapMetaView.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "app/EditorState.h"
+#include "app/views/TileOutline.h"
 #include "core/TileGeometry.h"
 #include "platform/qt/CBitmap.h"
 #include "platform/qt/CDC.h"
@@ -13,10 +13,6 @@
 namespace {
 
 constexpr COLORREF kHoverColor = 0xff;  // red
-
-int ClampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
-}
 
 }  // namespace
 
@@ -50,17 +46,9 @@ void CMapMetaView::OnDraw(CDC* pDC) {
     CPen dotted(PS_DOT, 1, kHoverColor);
     CPen* previousPen = pDC->SelectObject(&dotted);
     pDC->SelectStockObject(NULL_BRUSH);
-    if (m_hasHover) DrawHoverOutline(pDC);
+    if (m_hasHover) DrawTileRectAround(pDC, m_hover, m_tileWidth, m_tileHeight);
     pDC->SelectObject(previousPen);
     image.DeleteDC();
-}
-
-void CMapMetaView::DrawHoverOutline(CDC* pDC) {
-    if (m_tileWidth == 0 || m_tileHeight == 0) return;
-    const int64_t left = int64_t{uint32_t(m_hover.x) / m_tileWidth} * m_tileWidth;
-    const int64_t top = int64_t{uint32_t(m_hover.y) / m_tileHeight} * m_tileHeight;
-    pDC->Rectangle(ClampToInt(left), ClampToInt(top), ClampToInt(left + m_tileWidth),
-                   ClampToInt(top + m_tileHeight));
 }
 
 QRect CMapMetaView::OpaqueClientRect() const {

@@ -36,7 +36,6 @@ protected:
 
 private:
     bool IsInsideImage(CPoint imagePoint) const;
-    void DrawHoverOutline(CDC* pDC);
 
     CBitmap* m_pTileset = nullptr;
     CPoint m_hover;

@@ -1,9 +1,9 @@
 #include "app/views/CTessaryView.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "app/EditorState.h"
+#include "app/views/TileOutline.h"
 #include "core/TileGeometry.h"
 #include "platform/qt/CBitmap.h"
 #include "platform/qt/CBrush.h"
@@ -26,10 +26,6 @@ constexpr int kAutoPopDelayMs = 1000;
 constexpr char kShrinkRefused[] =
     "地图尺寸只能扩大，不能收缩！\n保存时程序将会自动优化以保存地图的最小尺寸!";
 constexpr char kToolTipFailed[] = "create tooltip failed!";
-
-int ClampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
-}
 
 bool IsRelayedToToolTip(UINT message) {
     switch (message) {
@@ -147,7 +143,7 @@ void CTessaryView::OnDraw(CDC* pDC) {
     CPen dashed(PS_DASH, 1, kHoverColor);
     previousPen = pDC->SelectObject(&dashed);
     pDC->SelectStockObject(NULL_BRUSH);
-    if (m_hasHover) DrawHoverOutline(pDC);
+    if (m_hasHover) DrawTileRectAround(pDC, m_hover, m_tileWidth, m_tileHeight);
     pDC->SelectObject(previousPen);
     pDC->SelectStockObject(WHITE_BRUSH);
     tiles.DeleteDC();
@@ -169,8 +165,7 @@ void CTessaryView::DrawCells(CDC* pDC, CDC* tiles, const CTessaryDoc& doc) {
             if (HoldsTile(value)) {
                 DrawTile(pDC, tiles, left, top, value);
             } else {
-                pDC->Rectangle(ClampToInt(left), ClampToInt(top), ClampToInt(left + m_tileWidth),
-                               ClampToInt(top + m_tileHeight));
+                DrawTileRect(pDC, left, top, m_tileWidth, m_tileHeight);
             }
         }
     }
@@ -207,14 +202,6 @@ void CTessaryView::DrawTile(CDC* pDC, CDC* tiles, int64_t left, int64_t top, int
 
 void CTessaryView::DrawMissingTileMarker(CDC* pDC, int left, int top, int width, int height) {
     pDC->FillSolidRect(left, top, width, height, kMissingTileColor);
-}
-
-void CTessaryView::DrawHoverOutline(CDC* pDC) {
-    if (m_tileWidth == 0 || m_tileHeight == 0) return;
-    const int64_t left = int64_t{uint32_t(m_hover.x) / m_tileWidth} * m_tileWidth;
-    const int64_t top = int64_t{uint32_t(m_hover.y) / m_tileHeight} * m_tileHeight;
-    pDC->Rectangle(ClampToInt(left), ClampToInt(top), ClampToInt(left + m_tileWidth),
-                   ClampToInt(top + m_tileHeight));
 }
 
 LRESULT CTessaryView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

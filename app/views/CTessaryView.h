@@ -67,7 +67,6 @@ private:
     void DrawCells(CDC* pDC, CDC* tiles, const CTessaryDoc& doc);
     void DrawTile(CDC* pDC, CDC* tiles, int64_t left, int64_t top, int32_t tile);
     void DrawMissingTileMarker(CDC* pDC, int left, int top, int width, int height);
-    void DrawHoverOutline(CDC* pDC);
     bool MapPointInGrid(CPoint mapPoint) const;
     void ShowCoordinateHint(bool inGrid, CPoint mapPoint);
 
