@@ -33,7 +33,8 @@ CBitmap& TheTileset() {
     if (!tileset.IsLoaded()) {
         QImage image(256, 256, QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x, y, (x ^ y) & 0xff));
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x, y, (x ^ y) & 0xff));
         }
         const QString path = dir.filePath(QStringLiteral("tiles.bmp"));
         image.save(path, "BMP");
@@ -53,7 +54,8 @@ struct PaintedMap {
         std::mt19937 random(side);
         std::uniform_int_distribution<int32_t> tile(-64, 255);
         for (uint32_t row = 0; row < side; ++row) {
-            for (uint32_t col = 0; col < side; ++col) doc.SetCell(col, row, std::max(tile(random), -1));
+            for (uint32_t col = 0; col < side; ++col)
+                doc.SetCell(col, row, std::max(tile(random), -1));
         }
         view.show();
         QApplication::processEvents();
@@ -103,9 +105,10 @@ public:
         if (small == m_times.end() || large == m_times.end() || small->second <= 0) return;
         const double ratio = large->second / small->second;
         m_met = ratio <= kTargetRatio;
-        std::printf("\nrepaint of a %dx%d view: 4096x4096 map %.2fx the 64x64 map  "
-                    "(target %.2fx: %s)\n",
-                    kViewWidth, kViewHeight, ratio, kTargetRatio, m_met ? "met" : "MISSED");
+        std::printf(
+            "\nrepaint of a %dx%d view: 4096x4096 map %.2fx the 64x64 map  "
+            "(target %.2fx: %s)\n",
+            kViewWidth, kViewHeight, ratio, kTargetRatio, m_met ? "met" : "MISSED");
     }
 
     bool TargetMet() const { return m_met; }

@@ -43,8 +43,7 @@ void CTessaryDoc::CopyCellsInto(std::vector<int32_t>& target, uint32_t columns, 
     const uint32_t rowOffset = anchorTop ? 0 : rows - m_rows;
     for (uint32_t y = 0; y < m_rows; ++y) {
         const auto from = m_grid.begin() + std::size_t{y} * m_columns;
-        std::copy(from, from + m_columns,
-                  target.begin() + std::size_t{y + rowOffset} * columns);
+        std::copy(from, from + m_columns, target.begin() + std::size_t{y + rowOffset} * columns);
     }
 }
 

@@ -14,10 +14,10 @@ constexpr bool HoldsTile(int32_t cell) { return cell >= 0; }
 // Why ResizeGrid did or did not replace the grid. On any refusal nothing has changed.
 enum class GridResult {
     Ok,
-    BadCount,   // a count of 0, or one that is negative as a signed number
-    TooLarge,   // more than CTessaryDoc::kMaxGridCells cells
-    WouldShrink,// enlarging to fewer columns or rows than now, or with no grid to keep
-    NoMemory,   // the storage could not be obtained
+    BadCount,     // a count of 0, or one that is negative as a signed number
+    TooLarge,     // more than CTessaryDoc::kMaxGridCells cells
+    WouldShrink,  // enlarging to fewer columns or rows than now, or with no grid to keep
+    NoMemory,     // the storage could not be obtained
 };
 
 // The one map document: a grid of cells, each empty (-1) or a tile number.

@@ -15,9 +15,7 @@ bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // A cell stores the number read minus 1; the writer shows the greatest cell as 2^31, so that
 // number is taken too, while -2^31 would need a cell below the smallest.
-bool GivesCell(int64_t number) {
-    return number - 1 >= INT32_MIN && number - 1 <= INT32_MAX;
-}
+bool GivesCell(int64_t number) { return number - 1 >= INT32_MIN && number - 1 <= INT32_MAX; }
 
 bool GridHolds(const CTessaryDoc& doc, int32_t columns, int32_t rows) {
     return doc.HasGrid() && doc.Columns() >= static_cast<uint32_t>(columns) &&
@@ -39,11 +37,14 @@ ReadMapText::ReadMapText(const std::string& path) {
 }
 
 ReadMapText::ReadMapText(std::istream& in, std::size_t bufferSize)
-    : m_source(in.rdbuf()), m_buffer(std::max<std::size_t>(bufferSize, 1)),
+    : m_source(in.rdbuf()),
+      m_buffer(std::max<std::size_t>(bufferSize, 1)),
       m_open(m_source != nullptr) {}
 
 ReadMapText::ReadMapText(std::string_view bytes, InPlace)
-    : m_open(true), m_begin(bytes.data()), m_next(bytes.data()),
+    : m_open(true),
+      m_begin(bytes.data()),
+      m_next(bytes.data()),
       m_end(bytes.data() + bytes.size()) {}
 
 ReadMapText ReadMapText::FromBytes(std::string_view bytes) { return {bytes, InPlace{}}; }
@@ -108,8 +109,8 @@ void ReadMapText::ReadRow(CTessaryDoc& doc, uint32_t y, int32_t columns, CellsRe
 inline ReadMapText::Number ReadMapText::ReadInteger(int64_t& value) {
     if (m_end - m_next < 4) return ReadAnyInteger(value);
     const auto* bytes = reinterpret_cast<const unsigned char*>(m_next);
-    const uint32_t word = uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 |
-                          uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
+    const uint32_t word = uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
+                          uint32_t{bytes[3]} << 24;
     // Digits become 0 to 9. A byte is flagged unless it was a digit; the sum may carry into the
     // byte above a flagged one, which does not move the first flag.
     const uint32_t digits = word ^ 0x30303030u;

@@ -78,9 +78,7 @@ private:
     bool SkipWhiteSpace();
     bool HaveByte() { return m_next != m_end || Refill(); }
     bool Refill();
-    uint64_t Offset() const {
-        return m_offsetOfBegin + static_cast<uint64_t>(m_next - m_begin);
-    }
+    uint64_t Offset() const { return m_offsetOfBegin + static_cast<uint64_t>(m_next - m_begin); }
 
     std::unique_ptr<std::filebuf> m_file;
     std::streambuf* m_source = nullptr;

@@ -20,7 +20,7 @@ int32_t TileNumber(uint32_t column, uint32_t row, uint32_t tilesPerRow) {
 }
 
 PixelPoint TileSourceOrigin(int32_t tileNumber, uint32_t tilesPerRow, uint32_t tileWidth,
-                          uint32_t tileHeight) {
+                            uint32_t tileHeight) {
     if (tilesPerRow == 0) return {};
     const auto number = static_cast<uint32_t>(tileNumber);
     return {number % tilesPerRow * tileWidth, number / tilesPerRow * tileHeight};
@@ -35,8 +35,7 @@ std::optional<TileCoord> CellAtPoint(PixelPoint point, uint32_t tileWidth, uint3
 }
 
 PixelRect CellRect(uint32_t column, uint32_t row, uint32_t tileWidth, uint32_t tileHeight) {
-    return {column * tileWidth, row * tileHeight, (column + 1) * tileWidth,
-            (row + 1) * tileHeight};
+    return {column * tileWidth, row * tileHeight, (column + 1) * tileWidth, (row + 1) * tileHeight};
 }
 
 std::optional<TileCoord> PaletteTileAtPoint(PixelPoint point, uint32_t imageWidth,

@@ -44,7 +44,7 @@ uint32_t TilesPerRow(uint32_t imageWidth, uint32_t tileWidth);
 int32_t TileNumber(uint32_t column, uint32_t row, uint32_t tilesPerRow);
 // The top-left pixel of a tile inside the image; it may lie partly outside the image.
 PixelPoint TileSourceOrigin(int32_t tileNumber, uint32_t tilesPerRow, uint32_t tileWidth,
-                          uint32_t tileHeight);
+                            uint32_t tileHeight);
 std::optional<TileCoord> CellAtPoint(PixelPoint point, uint32_t tileWidth, uint32_t tileHeight,
                                      uint32_t columns, uint32_t rows);
 PixelRect CellRect(uint32_t column, uint32_t row, uint32_t tileWidth, uint32_t tileHeight);

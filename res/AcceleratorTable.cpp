@@ -43,18 +43,30 @@ std::vector<Accelerator> AcceleratorTable::For(unsigned command) {
 
 std::string_view AcceleratorTable::KeyName(AccelKey key) {
     switch (key) {
-        case AccelKey::C: return "C";
-        case AccelKey::N: return "N";
-        case AccelKey::O: return "O";
-        case AccelKey::P: return "P";
-        case AccelKey::S: return "S";
-        case AccelKey::V: return "V";
-        case AccelKey::X: return "X";
-        case AccelKey::Z: return "Z";
-        case AccelKey::Backspace: return "Backspace";
-        case AccelKey::Delete: return "Delete";
-        case AccelKey::Insert: return "Insert";
-        case AccelKey::F6: return "F6";
+        case AccelKey::C:
+            return "C";
+        case AccelKey::N:
+            return "N";
+        case AccelKey::O:
+            return "O";
+        case AccelKey::P:
+            return "P";
+        case AccelKey::S:
+            return "S";
+        case AccelKey::V:
+            return "V";
+        case AccelKey::X:
+            return "X";
+        case AccelKey::Z:
+            return "Z";
+        case AccelKey::Backspace:
+            return "Backspace";
+        case AccelKey::Delete:
+            return "Delete";
+        case AccelKey::Insert:
+            return "Insert";
+        case AccelKey::F6:
+            return "F6";
     }
     return {};
 }

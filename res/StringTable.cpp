@@ -69,8 +69,9 @@ std::vector<StringTable::Entry> WrittenEntries() {
 
 const StringTable::Entry* FindEntry(unsigned id) {
     const std::vector<StringTable::Entry>& entries = StringTable::Entries();
-    auto it = std::lower_bound(entries.begin(), entries.end(), id,
-                               [](const StringTable::Entry& e, unsigned key) { return e.id < key; });
+    auto it =
+        std::lower_bound(entries.begin(), entries.end(), id,
+                         [](const StringTable::Entry& e, unsigned key) { return e.id < key; });
     return it != entries.end() && it->id == id ? &*it : nullptr;
 }
 

@@ -35,8 +35,10 @@ bool IsRelayedToToolTip(UINT message) {
         case WM_RBUTTONDOWN:
         case WM_RBUTTONUP:
         case WM_MBUTTONDOWN:
-        case WM_MBUTTONUP: return true;
-        default: return false;
+        case WM_MBUTTONUP:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -224,10 +226,10 @@ void CTessaryView::OnLButtonUp(unsigned flags, CPoint point) {
         GridMatchesDocument(*doc)) {
         m_hover = mapPoint;
         m_hasHover = true;
-        const int32_t value =
-            g_deleteMode ? kEmptyCell
-                         : TileNumber(static_cast<uint32_t>(g_selTileCol),
-                                      static_cast<uint32_t>(g_selTileRow), m_tilesPerRow);
+        const int32_t value = g_deleteMode
+                                  ? kEmptyCell
+                                  : TileNumber(static_cast<uint32_t>(g_selTileCol),
+                                               static_cast<uint32_t>(g_selTileRow), m_tilesPerRow);
         doc->SetCell(static_cast<uint32_t>(mapPoint.x) / m_tileWidth,
                      static_cast<uint32_t>(mapPoint.y) / m_tileHeight, value);
         Invalidate(false);

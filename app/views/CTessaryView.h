@@ -59,8 +59,8 @@ protected:
 
 private:
     void RegisterMessageMap();
-    GridResult StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t tileHeight,
-                        uint32_t columns, uint32_t rows);
+    GridResult StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t tileHeight, uint32_t columns,
+                        uint32_t rows);
     GridResult EnlargeMap(uint32_t columns, uint32_t rows, bool anchorTop);
     void SetScrollSizesToMap();
     bool GridMatchesDocument(const CTessaryDoc& doc) const;

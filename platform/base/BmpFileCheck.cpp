@@ -87,7 +87,8 @@ std::string CheckPlainPixels(const uint8_t* data, std::size_t size, const Header
         for (int64_t x = 0; x < h.width; ++x) {
             const int64_t bit = x * h.bitCount;
             const uint32_t shift = 8 - h.bitCount - uint32_t(bit % 8);
-            if (((line[bit / 8] >> shift) & mask) >= limit) return "a pixel lies outside the palette";
+            if (((line[bit / 8] >> shift) & mask) >= limit)
+                return "a pixel lies outside the palette";
         }
     }
     return {};
@@ -97,8 +98,12 @@ std::string CheckPlainPixels(const uint8_t* data, std::size_t size, const Header
 class RleWalk {
 public:
     RleWalk(const uint8_t* data, std::size_t size, const Header& h)
-        : m_at(data + h.dataOffset), m_end(data + size), m_width(h.width), m_height(h.height),
-          m_four(h.compression == kRle4), m_limit(PaletteLimit(h)) {}
+        : m_at(data + h.dataOffset),
+          m_end(data + size),
+          m_width(h.width),
+          m_height(h.height),
+          m_four(h.compression == kRle4),
+          m_limit(PaletteLimit(h)) {}
 
     std::string Run() {
         while (m_end - m_at >= 2) {
@@ -197,7 +202,8 @@ std::string FindBmpDefect(const uint8_t* data, std::size_t size) {
         return CheckBitFields(data, size);
     }
     if (h.compression == kRgb) return CheckPlainPixels(data, size, h);
-    if ((h.compression == kRle8 && h.bitCount == 8) || (h.compression == kRle4 && h.bitCount == 4)) {
+    if ((h.compression == kRle8 && h.bitCount == 8) ||
+        (h.compression == kRle4 && h.bitCount == 4)) {
         return RleWalk(data, size, h).Run();
     }
     return {};

@@ -33,7 +33,9 @@ protected:
         T* self = static_cast<T*>(this);
         m_updates[id] = [self, handler](CCmdUI* ui) { (self->*handler)(ui); };
     }
-    void OnCommand(unsigned id, std::function<void()> handler) { m_commands[id] = std::move(handler); }
+    void OnCommand(unsigned id, std::function<void()> handler) {
+        m_commands[id] = std::move(handler);
+    }
     void OnUpdateCommandUI(unsigned id, std::function<void(CCmdUI*)> handler) {
         m_updates[id] = std::move(handler);
     }

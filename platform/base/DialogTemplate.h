@@ -29,6 +29,6 @@ struct DialogTemplate {
     std::string caption;
     int cx = 0, cy = 0;
     int pointSize = 8;
-    int weight = 0;  // 0: the font's own
+    int weight = 0;                 // 0: the font's own
     std::vector<Control> controls;  // in template order
 };

@@ -15,9 +15,7 @@ namespace {
 constexpr int kDotPattern[] = {3, 3};
 constexpr int kDashPattern[] = {18, 6};
 
-QRgb ToRgb(COLORREF color) {
-    return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
-}
+QRgb ToRgb(COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
 // A tile's row is a few dozen bytes: fixed-size moves of four pixels beat a call to memmove.
 void CopyPixels(const QRgb* from, QRgb* to, int count) {
@@ -190,9 +188,9 @@ void CDC::FillDevice(DeviceRect r, COLORREF color) {
         FillClippedRaster(r, color);
         return;
     }
-    m_painter->fillRect(QRect(int(r.left), int(r.top), int(r.right - r.left),
-                              int(r.bottom - r.top)),
-                        QColor(ToRgb(color)));
+    m_painter->fillRect(
+        QRect(int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top)),
+        QColor(ToRgb(color)));
 }
 
 void CDC::FillClippedRaster(const DeviceRect& r, COLORREF color) {
@@ -267,8 +265,8 @@ void CDC::DrawStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t count, 
                          const int* pattern, int period) {
     if (count <= 0) return;
     // Steps i in [first, last) whose pixel lies inside the clip.
-    auto visibleSteps = [count](int64_t start, int step, int64_t low, int64_t high,
-                                int64_t& first, int64_t& last) {
+    auto visibleSteps = [count](int64_t start, int step, int64_t low, int64_t high, int64_t& first,
+                                int64_t& last) {
         if (step == 0) {
             first = 0;
             last = (start >= low && start < high) ? count : 0;
@@ -300,9 +298,9 @@ void CDC::DrawStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t count, 
         if (on || m_bkMode == OPAQUE) {
             const int64_t xa = x0 + dx * i, xb = x0 + dx * (i + run - 1);
             const int64_t ya = y0 + dy * i, yb = y0 + dy * (i + run - 1);
-            FillDevice({std::min(xa, xb), std::min(ya, yb), std::max(xa, xb) + 1,
-                        std::max(ya, yb) + 1},
-                       on ? m_penColor : m_bkColor);
+            FillDevice(
+                {std::min(xa, xb), std::min(ya, yb), std::max(xa, xb) + 1, std::max(ya, yb) + 1},
+                on ? m_penColor : m_bkColor);
         }
         i += run;
     }

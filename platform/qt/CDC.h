@@ -72,8 +72,7 @@ public:
     bool LineTo(int x, int y);
     // Copies a block of the bitmap selected into source; only SRCCOPY is supported. Parts of
     // the block that lie outside the source bitmap are not drawn.
-    bool BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc,
-                uint32_t rop);
+    bool BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, uint32_t rop);
 
 private:
     enum class Target { None, Raster, Painter, Memory };

@@ -22,15 +22,16 @@ using Kind = DialogTemplate::Kind;
 // its height down, as the system the templates come from measures them.
 QSize BaseUnits(const QFont& font) {
     const QFontMetrics metrics(font);
-    const int letters =
-        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(letters / 26 + 1) / 2, metrics.height()};
 }
 
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
     QFont font = QApplication::font();
     font.setPointSize(dialogTemplate.pointSize);
-    if (dialogTemplate.weight > 0) font.setWeight(static_cast<QFont::Weight>(dialogTemplate.weight));
+    if (dialogTemplate.weight > 0)
+        font.setWeight(static_cast<QFont::Weight>(dialogTemplate.weight));
     // Keep every property, so that a later owner's font cannot change the laid-out text.
     font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
@@ -152,7 +153,9 @@ QWidget* CDialog::CreateControl(const DialogTemplate::Control& control) {
             widget = label;
             break;
         }
-        case Kind::Edit: widget = new QLineEdit(this); break;
+        case Kind::Edit:
+            widget = new QLineEdit(this);
+            break;
         case Kind::DefPushButton:
         case Kind::PushButton: {
             auto* button = new QPushButton(text, this);
@@ -165,8 +168,11 @@ QWidget* CDialog::CreateControl(const DialogTemplate::Control& control) {
             widget = button;
             break;
         }
-        case Kind::Icon: return CreateIcon(control);
-        case Kind::AutoRadioButton: widget = new QRadioButton(text, this); break;
+        case Kind::Icon:
+            return CreateIcon(control);
+        case Kind::AutoRadioButton:
+            widget = new QRadioButton(text, this);
+            break;
     }
     widget->setGeometry(rect);
     if (control.id != IDC_STATIC) widget->setObjectName(ControlName(control.id));

@@ -49,7 +49,8 @@ QStringList QtNameFilters(const FileDialogFilter& filter) {
     QStringList result;
     for (const FileDialogFilter::Entry& entry : filter.Entries()) {
         QStringList patterns;
-        for (const std::string& pattern : entry.patterns) patterns << QString::fromStdString(pattern);
+        for (const std::string& pattern : entry.patterns)
+            patterns << QString::fromStdString(pattern);
         result << QStringLiteral("%1 (%2)").arg(QString::fromStdString(entry.name),
                                                 patterns.join(QLatin1Char(' ')));
     }
@@ -66,7 +67,8 @@ void ApplyFilter(QFileDialog& dialog, const FileDialogFilter& filter) {
     if (!filter.InitialFolder().empty()) {
         dialog.setDirectory(QString::fromStdString(filter.InitialFolder()));
     }
-    if (!filter.InitialName().empty()) dialog.selectFile(QString::fromStdString(filter.InitialName()));
+    if (!filter.InitialName().empty())
+        dialog.selectFile(QString::fromStdString(filter.InitialName()));
 }
 
 }  // namespace

@@ -23,12 +23,19 @@ CGdiObject* CGdiObject::GetStockObject(int index) {
     static CPen blackPen = MakePen(PS_SOLID, RGB(0, 0, 0));
     static CPen nullPen = MakePen(PS_NULL, 0);
     switch (index) {
-        case WHITE_BRUSH: return &whiteBrush;
-        case BLACK_BRUSH: return &blackBrush;
-        case NULL_BRUSH: return &nullBrush;
-        case WHITE_PEN: return &whitePen;
-        case BLACK_PEN: return &blackPen;
-        case NULL_PEN: return &nullPen;
-        default: return nullptr;
+        case WHITE_BRUSH:
+            return &whiteBrush;
+        case BLACK_BRUSH:
+            return &blackBrush;
+        case NULL_BRUSH:
+            return &nullBrush;
+        case WHITE_PEN:
+            return &whitePen;
+        case BLACK_PEN:
+            return &blackPen;
+        case NULL_PEN:
+            return &nullPen;
+        default:
+            return nullptr;
     }
 }

@@ -1,7 +1,7 @@
 #include "platform/qt/CLockKeyState.h"
 
-#include <QGuiApplication>
 #include <qguiapplication_platform.h>
+#include <QGuiApplication>
 
 #include <X11/XKBlib.h>
 

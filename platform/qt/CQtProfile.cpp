@@ -25,15 +25,13 @@ void CQtProfile::WriteProfileString(const std::string& section, const std::strin
     m_settings.setValue(Key(section, entry), QString::fromStdString(value));
 }
 
-int CQtProfile::GetProfileInt(const std::string& section, const std::string& entry,
-                              int fallback) {
+int CQtProfile::GetProfileInt(const std::string& section, const std::string& entry, int fallback) {
     bool ok = false;
     const int value = m_settings.value(Key(section, entry)).toInt(&ok);
     return ok ? value : fallback;
 }
 
-void CQtProfile::WriteProfileInt(const std::string& section, const std::string& entry,
-                                 int value) {
+void CQtProfile::WriteProfileInt(const std::string& section, const std::string& entry, int value) {
     m_settings.setValue(Key(section, entry), value);
 }
 

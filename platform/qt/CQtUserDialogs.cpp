@@ -12,10 +12,14 @@ namespace {
 
 unsigned IconType(IUserDialogs::Icon icon) {
     switch (icon) {
-        case IUserDialogs::Icon::Error: return MB_ICONERROR;
-        case IUserDialogs::Icon::Question: return MB_ICONQUESTION;
-        case IUserDialogs::Icon::Information: return MB_ICONINFORMATION;
-        case IUserDialogs::Icon::Exclamation: break;
+        case IUserDialogs::Icon::Error:
+            return MB_ICONERROR;
+        case IUserDialogs::Icon::Question:
+            return MB_ICONQUESTION;
+        case IUserDialogs::Icon::Information:
+            return MB_ICONINFORMATION;
+        case IUserDialogs::Icon::Exclamation:
+            break;
     }
     return MB_ICONEXCLAMATION;
 }
@@ -24,9 +28,12 @@ unsigned IconType(IUserDialogs::Icon icon) {
 
 IUserDialogs::Answer CQtUserDialogs::AskYesNoCancel(const std::string& text) {
     switch (AfxMessageBox(QString::fromStdString(text), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-        case IDYES: return Answer::Yes;
-        case IDNO: return Answer::No;
-        default: return Answer::Cancel;
+        case IDYES:
+            return Answer::Yes;
+        case IDNO:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
     }
 }
 
@@ -44,6 +51,8 @@ std::optional<std::string> CQtUserDialogs::AskSaveAsFileName(const SaveAsRequest
     return dialog.GetPathName().toStdString();
 }
 
-void CQtUserDialogs::BeginWaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+void CQtUserDialogs::BeginWaitCursor() {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
 
 void CQtUserDialogs::EndWaitCursor() { QGuiApplication::restoreOverrideCursor(); }

@@ -65,9 +65,7 @@ void CSplitterWnd::showEvent(QShowEvent* event) {
     setSizes(heights);
 }
 
-int CSplitterWnd::BarPosition() const {
-    return count() > 1 ? handle(1)->geometry().top() : 0;
-}
+int CSplitterWnd::BarPosition() const { return count() > 1 ? handle(1)->geometry().top() : 0; }
 
 void CSplitterWnd::DoKeyboardSplit() {
     if (m_tracking || count() < 2) return;
@@ -77,9 +75,7 @@ void CSplitterWnd::DoKeyboardSplit() {
     qApp->installEventFilter(this);
 }
 
-void CSplitterWnd::MoveBarTo(int y) {
-    moveSplitter(std::max(0, y), 1);
-}
+void CSplitterWnd::MoveBarTo(int y) { moveSplitter(std::max(0, y), 1); }
 
 bool CSplitterWnd::HandleTrackingKey(int key, Qt::KeyboardModifiers modifiers) {
     int step = (modifiers & Qt::ControlModifier) ? kFineKeyStep : kKeyStep;

@@ -60,24 +60,34 @@ void CToolTipCtrl::SetDelayTime(unsigned which, int milliseconds) {
             m_reshowDelay = delay / 5;
             m_autoPopDelay = delay * 10;
             break;
-        case TTDT_RESHOW: m_reshowDelay = delay; break;
-        case TTDT_AUTOPOP: m_autoPopDelay = delay; break;
-        case TTDT_INITIAL: m_initialDelay = delay; break;
-        default: break;
+        case TTDT_RESHOW:
+            m_reshowDelay = delay;
+            break;
+        case TTDT_AUTOPOP:
+            m_autoPopDelay = delay;
+            break;
+        case TTDT_INITIAL:
+            m_initialDelay = delay;
+            break;
+        default:
+            break;
     }
 }
 
 int CToolTipCtrl::GetDelayTime(unsigned which) const {
     switch (which) {
-        case TTDT_RESHOW: return m_reshowDelay;
-        case TTDT_AUTOPOP: return m_autoPopDelay;
-        case TTDT_INITIAL: return m_initialDelay;
-        default: return -1;
+        case TTDT_RESHOW:
+            return m_reshowDelay;
+        case TTDT_AUTOPOP:
+            return m_autoPopDelay;
+        case TTDT_INITIAL:
+            return m_initialDelay;
+        default:
+            return -1;
     }
 }
 
-bool CToolTipCtrl::AddTool(QWidget* owner, const QString& text, const CRect& rect,
-                           unsigned id) {
+bool CToolTipCtrl::AddTool(QWidget* owner, const QString& text, const CRect& rect, unsigned id) {
     if (m_window == nullptr || owner == nullptr) return false;
     for (Tool& tool : m_tools) {
         if (tool.owner == owner && tool.id == id) {

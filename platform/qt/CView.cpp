@@ -26,19 +26,27 @@ unsigned KeyFlags(const QMouseEvent* event) {
 // The message of a button event; 0 for buttons a view does not hear of.
 UINT ButtonMessage(Qt::MouseButton button, UINT left, UINT right, UINT middle) {
     switch (button) {
-        case Qt::LeftButton: return left;
-        case Qt::RightButton: return right;
-        case Qt::MiddleButton: return middle;
-        default: return 0;
+        case Qt::LeftButton:
+            return left;
+        case Qt::RightButton:
+            return right;
+        case Qt::MiddleButton:
+            return middle;
+        default:
+            return 0;
     }
 }
 
 unsigned MessageBoxIcon(IUserDialogs::Icon icon) {
     switch (icon) {
-        case IUserDialogs::Icon::Error: return MB_ICONERROR;
-        case IUserDialogs::Icon::Question: return MB_ICONQUESTION;
-        case IUserDialogs::Icon::Information: return MB_ICONINFORMATION;
-        default: return MB_ICONEXCLAMATION;
+        case IUserDialogs::Icon::Error:
+            return MB_ICONERROR;
+        case IUserDialogs::Icon::Question:
+            return MB_ICONQUESTION;
+        case IUserDialogs::Icon::Information:
+            return MB_ICONINFORMATION;
+        default:
+            return MB_ICONEXCLAMATION;
     }
 }
 
@@ -107,11 +115,20 @@ LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const auto flags = static_cast<unsigned>(wParam);
     const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     switch (message) {
-        case WM_LBUTTONDOWN: OnLButtonDown(flags, point); break;
-        case WM_LBUTTONUP: OnLButtonUp(flags, point); break;
-        case WM_LBUTTONDBLCLK: OnLButtonDblClk(flags, point); break;
-        case WM_MOUSEMOVE: OnMouseMove(flags, point); break;
-        default: break;
+        case WM_LBUTTONDOWN:
+            OnLButtonDown(flags, point);
+            break;
+        case WM_LBUTTONUP:
+            OnLButtonUp(flags, point);
+            break;
+        case WM_LBUTTONDBLCLK:
+            OnLButtonDblClk(flags, point);
+            break;
+        case WM_MOUSEMOVE:
+            OnMouseMove(flags, point);
+            break;
+        default:
+            break;
     }
     return 0;
 }
@@ -126,8 +143,8 @@ void CView::SendMouseMessage(UINT message, QMouseEvent* event) {
 
 void CView::mousePressEvent(QMouseEvent* event) {
     emit activated(this);
-    SendMouseMessage(
-        ButtonMessage(event->button(), WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN), event);
+    SendMouseMessage(ButtonMessage(event->button(), WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN),
+                     event);
 }
 
 void CView::mouseReleaseEvent(QMouseEvent* event) {

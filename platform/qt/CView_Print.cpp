@@ -15,8 +15,7 @@ namespace {
 constexpr char kFailedToStartPrint[] = "Failed to start print job.";
 
 QPrintPreviewWidget::ViewMode PreviewMode(int pages) {
-    return pages == 2 ? QPrintPreviewWidget::FacingPagesView
-                      : QPrintPreviewWidget::SinglePageView;
+    return pages == 2 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView;
 }
 
 }  // namespace
@@ -43,7 +42,8 @@ void CView::PrintJob(bool direct) {
     CPrintInfo info;
     info.m_bDirect = direct;
     if (!OnPreparePrinting(&info) || info.m_pPrinter == nullptr) return;
-    if (!PrintTo(*info.m_pPrinter, info)) ShowMessage(kFailedToStartPrint, IUserDialogs::Icon::Exclamation);
+    if (!PrintTo(*info.m_pPrinter, info))
+        ShowMessage(kFailedToStartPrint, IUserDialogs::Icon::Exclamation);
 }
 
 bool CView::PrintTo(QPrinter& printer, CPrintInfo& info) {

@@ -16,8 +16,7 @@ constexpr unsigned kNoPrefix = DialogTemplate::kNoPrefix;
 constexpr int kStatic = IDC_STATIC;
 
 // Static texts are groups of their own, as the resource compiler makes them.
-DialogTemplate::Control Text(std::string text, int x, int y, int cx, int cy,
-                             unsigned flags = 0) {
+DialogTemplate::Control Text(std::string text, int x, int y, int cx, int cy, unsigned flags = 0) {
     return {Kind::StaticText, kStatic, std::move(text), x, y, cx, cy, kGroup | flags};
 }
 
@@ -94,12 +93,9 @@ DialogTemplate MetaMapSetting() {
     t.cy = 90;
     t.weight = 400;
     t.controls = {
-        OkButton(146, 23, 50, 14),
-        CancelButton(146, 41, 50, 14),
-        Text("地图元宽度", 17, 25, 41, 8),
-        Edit(IDC_TILE_WIDTH, 69, 22, 40, 14),
-        Text("地图元高度", 17, 46, 41, 8),
-        Edit(IDC_TILE_HEIGHT, 69, 42, 40, 14),
+        OkButton(146, 23, 50, 14),         CancelButton(146, 41, 50, 14),
+        Text("地图元宽度", 17, 25, 41, 8), Edit(IDC_TILE_WIDTH, 69, 22, 40, 14),
+        Text("地图元高度", 17, 46, 41, 8), Edit(IDC_TILE_HEIGHT, 69, 42, 40, 14),
     };
     return t;
 }

@@ -58,10 +58,12 @@ TEST_F(MessageBoxes, IconButtonsAndAnswerFollowTheType) {
         {MB_OK | MB_ICONINFORMATION, QMessageBox::Information, {"OK"}, QMessageBox::Ok, IDOK},
         {MB_OKCANCEL, QMessageBox::Warning, {"Cancel", "OK"}, QMessageBox::Cancel, IDCANCEL},
         {MB_YESNO, QMessageBox::Question, {"&No", "&Yes"}, QMessageBox::No, IDNO},
-        {MB_YESNOCANCEL, QMessageBox::Question, {"&No", "&Yes", "Cancel"}, QMessageBox::Yes,
-         IDYES},
-        {MB_YESNOCANCEL | MB_ICONEXCLAMATION, QMessageBox::Warning, {"&No", "&Yes", "Cancel"},
-         QMessageBox::Cancel, IDCANCEL},
+        {MB_YESNOCANCEL, QMessageBox::Question, {"&No", "&Yes", "Cancel"}, QMessageBox::Yes, IDYES},
+        {MB_YESNOCANCEL | MB_ICONEXCLAMATION,
+         QMessageBox::Warning,
+         {"&No", "&Yes", "Cancel"},
+         QMessageBox::Cancel,
+         IDCANCEL},
     };
     for (const Case& c : cases) {
         Shown shown;

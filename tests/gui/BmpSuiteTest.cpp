@@ -19,10 +19,10 @@ namespace {
 
 QString SuiteDir() { return QStringLiteral(TESSARY_TESTDATA_DIR "/bmpsuite"); }
 
-#define SKIP_WITHOUT_SUITE()                                                                  \
-    if (!QDir(SuiteDir()).exists()) {                                                       \
-        GTEST_SKIP() << "the BMP Suite is not at " << SuiteDir().toStdString()              \
-                     << " (set TESSARY_TESTDATA_DIR to the folder that holds bmpsuite/)";    \
+#define SKIP_WITHOUT_SUITE()                                                              \
+    if (!QDir(SuiteDir()).exists()) {                                                     \
+        GTEST_SKIP() << "the BMP Suite is not at " << SuiteDir().toStdString()            \
+                     << " (set TESSARY_TESTDATA_DIR to the folder that holds bmpsuite/)"; \
     }
 
 QStringList BmpFiles(const QString& folder) {
@@ -76,11 +76,11 @@ TEST(BmpSuite, EveryGoodFileLoadsAtItsSizeWithTheReferencePixels) {
             QImage candidate(SuiteDir() + "/html/" + png);
             if (candidate.size() == QSize(bitmap.Width(), bitmap.Height())) reference = candidate;
         }
-        ASSERT_FALSE(reference.isNull()) << "no reference of size " << bitmap.Width() << "x"
-                                         << bitmap.Height();
+        ASSERT_FALSE(reference.isNull())
+            << "no reference of size " << bitmap.Width() << "x" << bitmap.Height();
         // Five-bit channels widen to eight bits by a shift, so 31 may read as 248, not 255.
-        EXPECT_LE(LargestChannelDifference(bitmap.Image(), reference.convertToFormat(
-                                                               QImage::Format_RGB32)),
+        EXPECT_LE(LargestChannelDifference(bitmap.Image(),
+                                           reference.convertToFormat(QImage::Format_RGB32)),
                   8);
     }
 }
@@ -114,7 +114,8 @@ TEST(BmpSuite, QuestionableFilesLoadOrAreRefusedButNeverCrash) {
 }
 
 TEST(BmpLoad, MissingEmptyAndNonBmpFilesAreRefused) {
-    const QString missing = QDir::temp().filePath(QStringLiteral("no-such-tileset-%1.bmp"))
+    const QString missing = QDir::temp()
+                                .filePath(QStringLiteral("no-such-tileset-%1.bmp"))
                                 .arg(QCoreApplication::applicationPid());
     CBitmap bitmap;
     EXPECT_FALSE(bitmap.LoadFromFile(missing));

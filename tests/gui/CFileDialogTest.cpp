@@ -119,8 +119,8 @@ TEST_F(FileDialogs, MapDialogWithoutFilterListsEveryFile) {
     CFileDialog dialog(true, {}, {}, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST);
     ModalDriver::WhenShown<QFileDialog>([this](QFileDialog* shown) {
         shown->setDirectory(m_folder.path());
-        EXPECT_EQ(Listed(shown), (QStringList{"OLD.BMP", "README", "level1.txt", "sub",
-                                              "tiles.QKT", "tiles.bmp"}));
+        EXPECT_EQ(Listed(shown), (QStringList{"OLD.BMP", "README", "level1.txt", "sub", "tiles.QKT",
+                                              "tiles.bmp"}));
         Type(shown, "level1.txt");
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
@@ -133,17 +133,15 @@ TEST_F(FileDialogs, SaveAsShowsAllFilesAndProposesTheNameUnchanged) {
     ModalDriver::WhenShown<QFileDialog>([](QFileDialog* shown) {
         EXPECT_EQ(shown->windowTitle(), "Save As");
         EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_EQ(shown->findChild<QComboBox*>("fileTypeCombo")->currentText(),
-                  "All Files (*.*)");
+        EXPECT_EQ(shown->findChild<QComboBox*>("fileTypeCombo")->currentText(), "All Files (*.*)");
         // "*.*" lists names without a dot too.
         EXPECT_TRUE(Listed(shown).contains("README"));
         auto* edit = shown->findChild<QLineEdit*>("fileNameEdit");
         EXPECT_EQ(edit->text(), "Untitled");
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    const auto chosen =
-        dialogs.AskSaveAsFileName({"Save As", "All Files (*.*)", "*.*", InFolder("Untitled")
-                                                                            .toStdString()});
+    const auto chosen = dialogs.AskSaveAsFileName(
+        {"Save As", "All Files (*.*)", "*.*", InFolder("Untitled").toStdString()});
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(QString::fromStdString(*chosen), InFolder("Untitled"));
 }
@@ -163,8 +161,8 @@ TEST_F(FileDialogs, SaveAsAsksBeforeReplacingAndRefusesMissingFolders) {
         }
         shown->reject();
     });
-    EXPECT_FALSE(dialogs.AskSaveAsFileName({"Save As", "All Files (*.*)", "*.*",
-                                            InFolder("map").toStdString()}));
+    EXPECT_FALSE(dialogs.AskSaveAsFileName(
+        {"Save As", "All Files (*.*)", "*.*", InFolder("map").toStdString()}));
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].contains("already exists")) << messages[0].toStdString();
     EXPECT_TRUE(messages[1].contains("does not exist")) << messages[1].toStdString();

@@ -40,11 +40,8 @@ TEST_F(DialogExchange, FieldsAreReadAsUnsignedNumbers) {
         const char* text;
         std::uint32_t expected;
     };
-    for (const Case& c : std::vector<Case>{{"48", 48u},
-                                           {"12abc", 12u},
-                                           {"   7", 7u},
-                                           {"0", 0u},
-                                           {"-1", 4294967295u}}) {
+    for (const Case& c : std::vector<Case>{
+             {"48", 48u}, {"12abc", 12u}, {"   7", 7u}, {"0", 0u}, {"-1", 4294967295u}}) {
         CMapSettingDlg dialog;
         const unsigned result = RunDialog(dialog, [&c](CDialog* shown) {
             Edit(shown, IDC_MAP_COLS)->setText(QString::fromUtf8(c.text));
@@ -168,7 +165,8 @@ TEST_F(DialogExchange, ExpandDirectionIsTheClickedButtonsIndex) {
     const unsigned result = RunDialog(dialog, [](CDialog* shown) {
         QTest::mouseClick(Radio(shown, IDC_EXPAND_UP), Qt::LeftButton);
         EXPECT_TRUE(Radio(shown, IDC_EXPAND_UP)->isChecked());
-        EXPECT_FALSE(Radio(shown, IDC_EXPAND_DOWN)->isChecked()) << "the buttons exclude each other";
+        EXPECT_FALSE(Radio(shown, IDC_EXPAND_DOWN)->isChecked())
+            << "the buttons exclude each other";
         QTest::mouseClick(Button(shown, IDOK), Qt::LeftButton);
     });
     EXPECT_EQ(result, IDOK);

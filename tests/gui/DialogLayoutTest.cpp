@@ -97,7 +97,8 @@ TEST_F(DialogLayout, ControlsSitInsideTheDialogWithoutOverlapOrCutText) {
                 EXPECT_FALSE(rect.intersects(controls[j]->geometry()))
                     << name << " controls " << i << " and " << j;
             }
-            if (auto* label = qobject_cast<QLabel*>(controls[i]); label && label->pixmap().isNull()) {
+            if (auto* label = qobject_cast<QLabel*>(controls[i]);
+                label && label->pixmap().isNull()) {
                 EXPECT_GE(rect.width(), label->sizeHint().width())
                     << name << ": " << label->text().toStdString();
                 EXPECT_GE(rect.height(), label->fontMetrics().height()) << name;
@@ -118,8 +119,9 @@ TEST_F(DialogLayout, PixelSizesFollowTheDialogUnits) {
     EXPECT_EQ(dialog.font().pointSize(), 8);
     const double unitX = dialog.width() / 254.0;
     const double unitY = dialog.height() / 113.0;
-    EXPECT_NEAR(unitX * 4 * 52, metrics.horizontalAdvance(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), 52);
+    EXPECT_NEAR(unitX * 4 * 52,
+                metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
+                52);
     EXPECT_NEAR(unitY * 8, metrics.height(), 1);
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "a fixed frame";
 

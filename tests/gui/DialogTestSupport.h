@@ -65,8 +65,8 @@ inline SeenBox ExpectMessageBox(const std::function<void()>& action) {
 
 // Clicks OK and expects the dialog to refuse a field with the framework's message.
 inline void ExpectRefusedOk(CDialog* dialog) {
-    const SeenBox box = ExpectMessageBox(
-        [dialog] { QTest::mouseClick(Button(dialog, IDOK), Qt::LeftButton); });
+    const SeenBox box =
+        ExpectMessageBox([dialog] { QTest::mouseClick(Button(dialog, IDOK), Qt::LeftButton); });
     EXPECT_TRUE(box.shown);
     EXPECT_EQ(box.text, QStringLiteral("Please enter a positive integer."));
     EXPECT_EQ(box.caption, kAppName);

@@ -247,8 +247,7 @@ TEST_F(ClippedPaint, BeyondASmallerNewMapTheScreenShowsTheBackground) {
     Show();
     m_map.viewport()->grab();
     ASSERT_EQ(m_map.ConfigureMap(&m_tileset, kTile, kTile, 3, 2, 1), GridResult::Ok);
-    const QImage screen =
-        m_map.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screen = m_map.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb background =
         m_map.viewport()->palette().color(m_map.viewport()->backgroundRole()).rgb();
     for (int y = 0; y < screen.height(); ++y) {

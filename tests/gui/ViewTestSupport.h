@@ -54,8 +54,8 @@ inline QImage MakeTilesetImage(int width, int height, int tileWidth, int tileHei
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int tile = (y / tileHeight) * perRow + x / tileWidth;
-            image.setPixel(x, y, qRgb((x % tileWidth) * 8 % 256, (y % tileHeight) * 8 % 256,
-                                      tile * 7 % 256));
+            image.setPixel(
+                x, y, qRgb((x % tileWidth) * 8 % 256, (y % tileHeight) * 8 % 256, tile * 7 % 256));
         }
     }
     return image;

@@ -35,9 +35,9 @@ CellRows ReadBack(ReadMapText& reader, const CTessaryDoc& saved) {
     EXPECT_EQ(header.columns, static_cast<int32_t>(saved.LastUsedColumn() + 1));
     EXPECT_EQ(header.rows, static_cast<int32_t>(saved.LastUsedRow() + 1));
     CTessaryDoc doc;
-    if (!header.Ok() || doc.ResizeGrid(false, static_cast<uint32_t>(header.columns),
-                                       static_cast<uint32_t>(header.rows),
-                                       true) != GridResult::Ok) {
+    if (!header.Ok() ||
+        doc.ResizeGrid(false, static_cast<uint32_t>(header.columns),
+                       static_cast<uint32_t>(header.rows), true) != GridResult::Ok) {
         return {};
     }
     EXPECT_FALSE(reader.ReadCells(doc, header.columns, header.rows).damaged);

@@ -157,8 +157,8 @@ TEST(ReadMapText, FileThatCannotBeOpenedIsReportedToTheCreator) {
 
 TEST(ReadMapText, OpensANameInChineseWithoutAnExtension) {
     std::mt19937 random(std::random_device{}());
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("tessary-core-" + std::to_string(random()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tessary-core-" + std::to_string(random()));
     std::filesystem::create_directory(folder);
     const std::filesystem::path file = folder / "第一关 地图";
     std::ofstream(file, std::ios::binary) << "2|1\r\n03|04";
@@ -175,8 +175,8 @@ TEST(ReadMapText, OpensANameInChineseWithoutAnExtension) {
 // instead of hanging it.
 TEST(ReadMapText, ANamedPipeIsRefusedWithoutWaiting) {
     std::mt19937 random(std::random_device{}());
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("tessary-core-" + std::to_string(random()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tessary-core-" + std::to_string(random()));
     std::filesystem::create_directory(folder);
     bool opened = true;
     {

@@ -61,9 +61,8 @@ TEST(TileGeometry, CellAtPointStopsAtTheGridEdge) {
     };
     // 10 columns and 4 rows of 32 x 16 tiles.
     const Case cases[] = {
-        {0, 0, TileCoord{0, 0}},    {319, 63, TileCoord{9, 3}}, {320, 0, std::nullopt},
-        {0, 64, std::nullopt},      {40, 17, TileCoord{1, 1}},
-        {UINT32_MAX, 0, std::nullopt},
+        {0, 0, TileCoord{0, 0}}, {319, 63, TileCoord{9, 3}}, {320, 0, std::nullopt},
+        {0, 64, std::nullopt},   {40, 17, TileCoord{1, 1}},  {UINT32_MAX, 0, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CellAtPoint({c.x, c.y}, 32, 16, 10, 4), c.expected) << c.x << "," << c.y;

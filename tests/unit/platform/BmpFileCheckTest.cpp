@@ -22,8 +22,8 @@ void Put32(Bytes& b, std::size_t at, uint32_t v) {
 
 // A BMP of width x height with a 40-byte header, a palette of `colours` entries and the given
 // pixel bytes, every size field filled in as a writer would.
-Bytes MakeBmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression,
-              uint32_t colours, const Bytes& pixels) {
+Bytes MakeBmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression, uint32_t colours,
+              const Bytes& pixels) {
     const uint32_t offset = 14 + 40 + colours * 4;
     Bytes b(offset, 0);
     b[0] = 'B';
@@ -71,22 +71,85 @@ TEST(BmpFileCheck, DamageIsFound) {
         const char* what;
         std::function<Bytes()> make;
     } cases[] = {
-        {"not a BMP", [] { Bytes b = Plain8(); b[0] = 'P'; return b; }},
-        {"too short", [] { return Bytes{'B', 'M', 0, 0}; }},
-        {"pixels cut short", [] { Bytes b = Plain8(); b.pop_back(); Put32(b, 2, uint32_t(b.size())); Put32(b, 34, 0); return b; }},
-        {"file size beyond the file", [] { Bytes b = Plain8(); Put32(b, 2, 0x7fffffff); return b; }},
-        {"image size beyond the file", [] { Bytes b = Plain8(); Put32(b, 34, 0x7fffffff); return b; }},
-        {"impossible density", [] { Bytes b = Plain8(); Put32(b, 38, 30000000); return b; }},
-        {"index past the palette", [] { Bytes b = Plain8(); b.back() = 0; b[b.size() - 3] = 4; return b; }},
-        {"run past the row", [] { return Rle8({4, 1, 0, 1}); }},
-        {"literal past the row", [] { return Rle8({0, 4, 1, 1, 1, 1, 0, 1}); }},
-        {"rows past the last", [] { return Rle8({0, 0, 0, 0, 0, 0, 0, 1}); }},
-        {"jump out of the image", [] { return Rle8({0, 2, 0, 2, 0, 1}); }},
-        {"no end mark", [] { return Rle8({3, 1, 0, 0}); }},
-        {"literal cut short", [] { return Rle8({0, 3, 1}); }},
-        {"run-length index past the palette", [] { return Rle8({3, 9, 0, 1}); }},
-        {"top-down run-length", [] { Bytes b = Rle8(kGoodRle8); Put32(b, 22, uint32_t(-2)); return b; }},
-        {"empty colour channel", [] {
+        {"not a BMP",
+         [] {
+             Bytes b = Plain8();
+             b[0] = 'P';
+             return b;
+         }},
+        {"too short",
+         [] {
+             return Bytes{'B', 'M', 0, 0};
+         }},
+        {"pixels cut short",
+         [] {
+             Bytes b = Plain8();
+             b.pop_back();
+             Put32(b, 2, uint32_t(b.size()));
+             Put32(b, 34, 0);
+             return b;
+         }},
+        {"file size beyond the file",
+         [] {
+             Bytes b = Plain8();
+             Put32(b, 2, 0x7fffffff);
+             return b;
+         }},
+        {"image size beyond the file",
+         [] {
+             Bytes b = Plain8();
+             Put32(b, 34, 0x7fffffff);
+             return b;
+         }},
+        {"impossible density",
+         [] {
+             Bytes b = Plain8();
+             Put32(b, 38, 30000000);
+             return b;
+         }},
+        {"index past the palette",
+         [] {
+             Bytes b = Plain8();
+             b.back() = 0;
+             b[b.size() - 3] = 4;
+             return b;
+         }},
+        {"run past the row",
+         [] {
+             return Rle8({4, 1, 0, 1});
+         }},
+        {"literal past the row",
+         [] {
+             return Rle8({0, 4, 1, 1, 1, 1, 0, 1});
+         }},
+        {"rows past the last",
+         [] {
+             return Rle8({0, 0, 0, 0, 0, 0, 0, 1});
+         }},
+        {"jump out of the image",
+         [] {
+             return Rle8({0, 2, 0, 2, 0, 1});
+         }},
+        {"no end mark",
+         [] {
+             return Rle8({3, 1, 0, 0});
+         }},
+        {"literal cut short",
+         [] {
+             return Rle8({0, 3, 1});
+         }},
+        {"run-length index past the palette",
+         [] {
+             return Rle8({3, 9, 0, 1});
+         }},
+        {"top-down run-length",
+         [] {
+             Bytes b = Rle8(kGoodRle8);
+             Put32(b, 22, uint32_t(-2));
+             return b;
+         }},
+        {"empty colour channel",
+         [] {
              Bytes b = MakeBmp(1, 1, 16, 3, 0, {0, 0, 0, 0});
              const Bytes masks = {0, 0xf8, 0, 0, 0xe0, 0x07, 0, 0, 0, 0, 0, 0};
              b.insert(b.begin() + 54, masks.begin(), masks.end());

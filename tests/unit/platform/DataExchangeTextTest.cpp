@@ -58,9 +58,13 @@ const std::vector<ParseCase> kRefused = {
     {"--1", std::nullopt},
     {"+-1", std::nullopt},
     // Only the C locale's white space is skipped: no-break space and full-width forms are not.
-    {"\xC2\xA0" "5", std::nullopt},
+    {"\xC2\xA0"
+     "5",
+     std::nullopt},
     {"\xEF\xBC\x95", std::nullopt},
-    {"\xE3\x80\x80" "5", std::nullopt},
+    {"\xE3\x80\x80"
+     "5",
+     std::nullopt},
     // Beyond 32 bits the number is refused rather than wrapped into one the user never typed.
     {"4294967296", std::nullopt},
     {"-4294967296", std::nullopt},
