@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../unit/platform/FakeUserDialogs.h"
 #include "ModalDriver.h"
 #include "ScopedSettingsFolder.h"
 #include "app/CMainFrame.h"
@@ -20,6 +19,7 @@
 #include "core/CTessaryDoc.h"
 #include "platform/base/CCmdUI.h"
 #include "platform/qt/AfxMessageBox.h"
+#include "tests/support/FakeUserDialogs.h"
 
 // A whole application for one test, offscreen: a fresh settings folder, a scripted user (or
 // the real Qt dialogs), the start-up of the real program with its window shown, and

@@ -162,42 +162,33 @@ TEST_F(FrameTest, CursorFollowsDeleteModeAtTheNextMouseMove) {
 
 namespace {
 
-// Notes whether the main window was already on screen when a message came.
-class WindowWatchingUser : public FakeUserDialogs {
-public:
-    void ShowMessage(const std::string& text, Icon icon) override {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMainWindow*>(widget) && widget->isVisible()) m_windowShown = true;
-        }
-        FakeUserDialogs::ShowMessage(text, icon);
+bool MainWindowShown() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(widget) && widget->isVisible()) return true;
     }
-    bool m_windowShown = false;
-};
+    return false;
+}
 
 class MissingCursorTest : public AppTest {
 protected:
-    MissingCursorTest() { m_workingDir = m_emptyDir.path(); }
-    void SetUp() override {
-        m_useRealDialogs = true;  // the test's own user below stands in for them
-        AppTest::SetUp();
-    }
-    std::unique_ptr<CTessaryApp> MakeApp() override {
-        auto app = std::make_unique<CTessaryApp>();
-        app->SetUserDialogs(&m_watchingUser);
-        return app;
+    MissingCursorTest() {
+        m_workingDir = m_emptyDir.path();
+        m_user.m_onMessage = [this](const FakeUserDialogs::Message&) {
+            m_windowShownAtMessage = m_windowShownAtMessage || MainWindowShown();
+        };
     }
 
     QTemporaryDir m_emptyDir;
-    WindowWatchingUser m_watchingUser;
+    bool m_windowShownAtMessage = false;
 };
 
 }  // namespace
 
 TEST_F(MissingCursorTest, WithoutTheCursorFileTheUserIsToldBeforeTheWindowAndSeesTheArrow) {
-    ASSERT_EQ(m_watchingUser.m_messages.size(), 1u);
-    EXPECT_EQ(m_watchingUser.m_messages[0].text, "鼠标指针载入失败，使用默认设置!");
-    EXPECT_EQ(m_watchingUser.m_messages[0].icon, IUserDialogs::Icon::Exclamation);
-    EXPECT_FALSE(m_watchingUser.m_windowShown);
+    ASSERT_EQ(m_user.m_messages.size(), 1u);
+    EXPECT_EQ(m_user.m_messages[0].text, "鼠标指针载入失败，使用默认设置!");
+    EXPECT_EQ(m_user.m_messages[0].icon, IUserDialogs::Icon::Exclamation);
+    EXPECT_FALSE(m_windowShownAtMessage);
     EXPECT_TRUE(Frame()->isVisible()) << "start-up goes on";
 
     EXPECT_FALSE(Frame()->EraserCursorLoaded());

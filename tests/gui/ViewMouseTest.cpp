@@ -266,14 +266,14 @@ TEST_F(MapConfigure, EnlargesKeepingCellsAndRefusesToShrink) {
     m_doc.SetCell(0, 0, 4);
     // Same size: nothing happens and nothing is said.
     EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 3, 2, 1), GridResult::Ok);
-    EXPECT_TRUE(m_user.messages.empty());
+    EXPECT_TRUE(m_user.m_messages.empty());
     // Wider but shorter: refused whole, with the error message.
     EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 5, 1, 1),
               GridResult::WouldShrink);
-    ASSERT_EQ(m_user.messages.size(), 1u);
-    EXPECT_EQ(m_user.messages[0].first,
+    ASSERT_EQ(m_user.m_messages.size(), 1u);
+    EXPECT_EQ(m_user.m_messages[0].text,
               "地图尺寸只能扩大，不能收缩！\n保存时程序将会自动优化以保存地图的最小尺寸!");
-    EXPECT_EQ(m_user.messages[0].second, IUserDialogs::Icon::Error);
+    EXPECT_EQ(m_user.m_messages[0].icon, IUserDialogs::Icon::Error);
     EXPECT_EQ(m_map.Columns(), 3u);
     EXPECT_EQ(m_doc.Columns(), 3u);
     // Anchor 0: new rows above, the old cells at the bottom; the tile size is untouched.

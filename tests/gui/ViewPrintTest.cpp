@@ -67,7 +67,7 @@ TEST_F(ViewPrint, DirectPrintToAFileWritesOnePageWithTheMap) {
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_EQ(PageObjects(bytes), 1);
-    EXPECT_TRUE(m_user.messages.empty());
+    EXPECT_TRUE(m_user.m_messages.empty());
     const QImage page = RenderFirstPage();
     if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed; the page was not looked at";
     // The dotted blue outlines of the empty cells and the red dashed hover outline.
@@ -96,7 +96,7 @@ TEST_F(ViewPrint, CancelledPrintDialogPrintsNothing) {
     ModalDriver::WhenShown<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
     m_map.DispatchCommand(ID_FILE_PRINT);
     EXPECT_FALSE(QFile::exists(m_pdf));
-    EXPECT_TRUE(m_user.messages.empty());
+    EXPECT_TRUE(m_user.m_messages.empty());
 }
 
 TEST_F(ViewPrint, PreviewShowsOneOrTwoPagesAsTheSettingSays) {

@@ -17,22 +17,9 @@
 #include "app/views/CTessaryView.h"
 #include "core/CTessaryDoc.h"
 #include "platform/base/CWinApp.h"
-#include "platform/base/IUserDialogs.h"
 #include "platform/qt/CBitmap.h"
 #include "platform/qt/CDC.h"
-
-// Records every message a view shows instead of opening a box.
-class RecordingUser : public IUserDialogs {
-public:
-    Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
-    void ShowMessage(const std::string& text, Icon icon) override {
-        messages.emplace_back(text, icon);
-    }
-    std::optional<std::string> AskSaveAsFileName(const SaveAsRequest&) override {
-        return std::nullopt;
-    }
-    std::vector<std::pair<std::string, Icon>> messages;
-};
+#include "tests/support/FakeUserDialogs.h"
 
 // A map document that counts how often it is marked modified, so that a test sees every
 // write, also one that stores the value a cell already holds.
@@ -146,7 +133,7 @@ protected:
     static constexpr QRgb kMagenta = 0xffff00ff;
 
     CWinApp m_app;
-    RecordingUser m_user;
+    FakeUserDialogs m_user;
     CountingDoc m_doc;
     CTessaryView m_map;
     CMapMetaView m_palette;

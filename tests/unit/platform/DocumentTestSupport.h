@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "FakeUserDialogs.h"
 #include "MemoryProfile.h"
 #include "TempFolder.h"
 #include "platform/base/CArchive.h"
@@ -21,6 +20,7 @@
 #include "platform/base/FilePath.h"
 #include "platform/base/IDocumentObserver.h"
 #include "res/resource.h"
+#include "tests/support/FakeUserDialogs.h"
 
 // A save file that takes a number of bytes and then fails every write with the given cause.
 class FailingAtomicFile : public CAtomicFile {

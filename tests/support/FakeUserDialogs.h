@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,7 +9,8 @@
 
 #include "platform/base/IUserDialogs.h"
 
-// A user who answers from a script and remembers everything the program showed.
+// A user who answers from a script and remembers everything the program showed; the one
+// stand-in for the user's dialogs in the unit and GUI tests.
 class FakeUserDialogs : public IUserDialogs {
 public:
     struct Message {
@@ -27,6 +29,8 @@ public:
     int m_waitDepth = 0;
     int m_waitCursorsShown = 0;
     int m_unscripted = 0;
+    // Runs as each message arrives, for a test that looks at the screen at that moment.
+    std::function<void(const Message&)> m_onMessage;
 
     Answer AskYesNoCancel(const std::string& text) override {
         m_questions.push_back(text);
@@ -34,6 +38,7 @@ public:
     }
     void ShowMessage(const std::string& text, Icon icon) override {
         m_messages.push_back({text, icon, m_waitDepth > 0});
+        if (m_onMessage) m_onMessage(m_messages.back());
     }
     std::optional<std::string> AskSaveAsFileName(const SaveAsRequest& request) override {
         m_saveAsRequests.push_back(request);
