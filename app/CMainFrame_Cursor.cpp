@@ -3,8 +3,6 @@
 
 #include "app/CMainFrame.h"
 #include "app/EditorState.h"
-#include "platform/base/CWinApp.h"
-#include "platform/base/IUserDialogs.h"
 #include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/CCursorLoader.h"
 
@@ -13,21 +11,12 @@ namespace {
 const char* const kEraserCursorPath = "res/eraser.cur";
 const char* const kCursorLoadFailed = "鼠标指针载入失败，使用默认设置!";
 
-void ReportCursorFailure() {
-    CWinApp* app = AfxGetApp();
-    if (app != nullptr && app->GetUserDialogs() != nullptr) {
-        app->GetUserDialogs()->ShowMessage(kCursorLoadFailed);
-        return;
-    }
-    AfxMessageBox(QString::fromUtf8(kCursorLoadFailed), MB_OK);
-}
-
 }  // namespace
 
 // The file is looked for in the current directory, where the program was started from.
 void CMainFrame::LoadCursors() {
     m_hEraserCursor = CCursorLoader::LoadCursorFromFile(QString::fromUtf8(kEraserCursorPath));
-    if (!m_hEraserCursor) ReportCursorFailure();
+    if (!m_hEraserCursor) AfxTellUser(kCursorLoadFailed);
     m_hArrowCursor = QCursor(Qt::ArrowCursor);
     setCursor(m_hArrowCursor);
 }

@@ -1,5 +1,3 @@
-#include <QString>
-
 #include "app/CMainFrame.h"
 #include "app/CTessaryApp.h"
 #include "app/EditorState.h"
@@ -48,12 +46,6 @@ void CTessaryApp::RepaintPanes() const {
     frame->GetMapView()->Invalidate();
 }
 
-// Through the user's dialogs when the shell or a test gave them, else a message box.
 void CTessaryApp::Tell(const std::string& text, IUserDialogs::Icon icon) const {
-    if (m_pUserDialogs != nullptr) {
-        m_pUserDialogs->ShowMessage(text, icon);
-        return;
-    }
-    const unsigned type = icon == IUserDialogs::Icon::Error ? MB_ICONERROR : MB_OK;
-    AfxMessageBox(QString::fromStdString(text), type);
+    AfxTellUser(text, icon);
 }

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
+#include "platform/base/CWinApp.h"
+#include "platform/qt/CQtUserDialogs.h"
 #include "res/resource.h"
 
 namespace {
@@ -83,6 +85,28 @@ unsigned AfxMessageBox(const QString& text, unsigned type) {
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(DefaultButtonOf(type));
     return AnswerOf(box.exec());
+}
+
+unsigned MessageBoxIconType(IUserDialogs::Icon icon) {
+    switch (icon) {
+        case IUserDialogs::Icon::Error:
+            return MB_ICONERROR;
+        case IUserDialogs::Icon::Question:
+            return MB_ICONQUESTION;
+        case IUserDialogs::Icon::Information:
+            return MB_ICONINFORMATION;
+        case IUserDialogs::Icon::Exclamation:
+            break;
+    }
+    return MB_ICONEXCLAMATION;
+}
+
+void AfxTellUser(const std::string& text, IUserDialogs::Icon icon) {
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->GetUserDialogs() != nullptr) {
+        app->GetUserDialogs()->ShowMessage(text, icon);
+        return;
+    }
+    CQtUserDialogs().ShowMessage(text, icon);
 }
 
 MessageBoxResponder SetMessageBoxResponder(MessageBoxResponder responder) {

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <functional>
+#include <string>
+
+#include "platform/base/IUserDialogs.h"
 
 class QWidget;
 
@@ -36,6 +39,15 @@ QWidget* GetSafeOwner(QWidget* parent = nullptr);
 // box shows the exclamation mark and a Yes/No box the question mark. Returns the button chosen:
 // IDOK, IDCANCEL, IDYES or IDNO.
 unsigned AfxMessageBox(const QString& text, unsigned type = MB_OK);
+
+// The icon flag of a message box that shows icon: the one mapping from the user-dialog
+// interface to box types.
+unsigned MessageBoxIconType(IUserDialogs::Icon icon);
+
+// The one way to tell the user something: through the application's user dialogs when it has
+// them (a test's fake among them), else in an OK box with that icon.
+void AfxTellUser(const std::string& text,
+                 IUserDialogs::Icon icon = IUserDialogs::Icon::Exclamation);
 
 // Lets tests answer message boxes without showing them: while set, AfxMessageBox hands the
 // text and type to it and returns its answer. Returns the responder it replaces.

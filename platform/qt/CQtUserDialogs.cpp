@@ -8,24 +8,6 @@
 #include "platform/qt/CFileDialog.h"
 #include "res/resource.h"
 
-namespace {
-
-unsigned IconType(IUserDialogs::Icon icon) {
-    switch (icon) {
-        case IUserDialogs::Icon::Error:
-            return MB_ICONERROR;
-        case IUserDialogs::Icon::Question:
-            return MB_ICONQUESTION;
-        case IUserDialogs::Icon::Information:
-            return MB_ICONINFORMATION;
-        case IUserDialogs::Icon::Exclamation:
-            break;
-    }
-    return MB_ICONEXCLAMATION;
-}
-
-}  // namespace
-
 IUserDialogs::Answer CQtUserDialogs::AskYesNoCancel(const std::string& text) {
     switch (AfxMessageBox(QString::fromStdString(text), MB_YESNOCANCEL | MB_ICONQUESTION)) {
         case IDYES:
@@ -38,7 +20,7 @@ IUserDialogs::Answer CQtUserDialogs::AskYesNoCancel(const std::string& text) {
 }
 
 void CQtUserDialogs::ShowMessage(const std::string& text, Icon icon) {
-    AfxMessageBox(QString::fromStdString(text), MB_OK | IconType(icon));
+    AfxMessageBox(QString::fromStdString(text), MB_OK | MessageBoxIconType(icon));
 }
 
 std::optional<std::string> CQtUserDialogs::AskSaveAsFileName(const SaveAsRequest& request) {

@@ -6,7 +6,6 @@
 #include <QRegion>
 
 #include "platform/base/CDocument.h"
-#include "platform/base/CWinApp.h"
 #include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/CDC.h"
 
@@ -34,19 +33,6 @@ UINT ButtonMessage(Qt::MouseButton button, UINT left, UINT right, UINT middle) {
             return middle;
         default:
             return 0;
-    }
-}
-
-unsigned MessageBoxIcon(IUserDialogs::Icon icon) {
-    switch (icon) {
-        case IUserDialogs::Icon::Error:
-            return MB_ICONERROR;
-        case IUserDialogs::Icon::Question:
-            return MB_ICONQUESTION;
-        case IUserDialogs::Icon::Information:
-            return MB_ICONINFORMATION;
-        default:
-            return MB_ICONEXCLAMATION;
     }
 }
 
@@ -80,11 +66,7 @@ void CView::GetClientRect(CRect* rect) const {
 }
 
 void CView::ShowMessage(const std::string& text, IUserDialogs::Icon icon) const {
-    if (CWinApp* app = AfxGetApp(); app != nullptr && app->GetUserDialogs() != nullptr) {
-        app->GetUserDialogs()->ShowMessage(text, icon);
-        return;
-    }
-    AfxMessageBox(QString::fromStdString(text), MB_OK | MessageBoxIcon(icon));
+    AfxTellUser(text, icon);
 }
 
 void CView::paintEvent(QPaintEvent* event) {

@@ -10,8 +10,10 @@
 
 #include "DialogTestSupport.h"
 #include "ModalDriver.h"
+#include "platform/base/CWinApp.h"
 #include "platform/qt/CQtUserDialogs.h"
 #include "res/resource.h"
+#include "tests/support/FakeUserDialogs.h"
 
 namespace {
 
@@ -88,7 +90,7 @@ TEST_F(MessageBoxes, TextIsShownAsItIsAndTheMainWindowOwnsTheBox) {
     EXPECT_EQ(shown.parent, &window);
 }
 
-TEST_F(MessageBoxes, UserDialogsAskAndTellThroughTheSameBoxes) {
+TEST_F(MessageBoxes, UserDialogsAskThroughAYesNoCancelQuestionBox) {
     CQtUserDialogs dialogs;
     const std::vector<std::pair<QMessageBox::StandardButton, IUserDialogs::Answer>> answers = {
         {QMessageBox::Yes, IUserDialogs::Answer::Yes},
@@ -100,8 +102,16 @@ TEST_F(MessageBoxes, UserDialogsAskAndTellThroughTheSameBoxes) {
         AnswerNextBox(shown, press);
         EXPECT_EQ(dialogs.AskYesNoCancel("Save changes to Untitled?"), answer);
         EXPECT_EQ(shown.icon, QMessageBox::Question);
+        EXPECT_EQ(shown.caption, kAppName);
+        EXPECT_EQ(shown.buttonTexts, (QStringList{"&No", "&Yes", "Cancel"}));
         EXPECT_EQ(shown.text, QStringLiteral("Save changes to Untitled?"));
     }
+}
+
+// Every message of the program goes this way; each icon must reach the box as it was asked,
+// also without an application whose dialogs would show it.
+TEST_F(MessageBoxes, TellingTheUserShowsAnOkBoxWithTheIconAskedFor) {
+    ASSERT_EQ(AfxGetApp(), nullptr);
     const std::vector<std::pair<IUserDialogs::Icon, QMessageBox::Icon>> icons = {
         {IUserDialogs::Icon::Exclamation, QMessageBox::Warning},
         {IUserDialogs::Icon::Error, QMessageBox::Critical},
@@ -109,13 +119,33 @@ TEST_F(MessageBoxes, UserDialogsAskAndTellThroughTheSameBoxes) {
         {IUserDialogs::Icon::Information, QMessageBox::Information},
     };
     for (const auto& [icon, shownIcon] : icons) {
-        Shown shown;
-        AnswerNextBox(shown, QMessageBox::Ok);
-        dialogs.ShowMessage("Access to /tmp/x was denied.", icon);
-        EXPECT_EQ(shown.icon, shownIcon);
-        EXPECT_EQ(shown.caption, kAppName);
-        EXPECT_EQ(shown.buttonTexts, QStringList{"OK"});
+        for (bool throughDialogs : {false, true}) {
+            Shown shown;
+            AnswerNextBox(shown, QMessageBox::Ok);
+            if (throughDialogs) {
+                CQtUserDialogs().ShowMessage("Access to /tmp/x was denied.", icon);
+            } else {
+                AfxTellUser("Access to /tmp/x was denied.", icon);
+            }
+            EXPECT_EQ(shown.icon, shownIcon) << static_cast<int>(icon) << throughDialogs;
+            EXPECT_EQ(shown.caption, kAppName);
+            EXPECT_EQ(shown.text, QStringLiteral("Access to /tmp/x was denied."));
+            EXPECT_EQ(shown.buttonTexts, QStringList{"OK"});
+        }
     }
+}
+
+TEST_F(MessageBoxes, TellingTheUserGoesToTheApplicationsDialogsWhenItHasThem) {
+    CWinApp app;
+    FakeUserDialogs user;
+    app.SetUserDialogs(&user);
+    AfxTellUser("one", IUserDialogs::Icon::Information);
+    AfxTellUser("two");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_EQ(user.m_messages.size(), 2u);
+    EXPECT_EQ(user.m_messages[0].text, "one");
+    EXPECT_EQ(user.m_messages[0].icon, IUserDialogs::Icon::Information);
+    EXPECT_EQ(user.m_messages[1].icon, IUserDialogs::Icon::Exclamation);
 }
 
 TEST_F(MessageBoxes, ResponderAnswersWithoutShowingABox) {
