@@ -5,18 +5,19 @@
 #include "app/EditorState.h"
 #include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/CCursorLoader.h"
+#include "res/StringTable.h"
+#include "res/resource.h"
 
 namespace {
 
 const char* const kEraserCursorPath = "res/eraser.cur";
-const char* const kCursorLoadFailed = "鼠标指针载入失败，使用默认设置!";
 
 }  // namespace
 
 // The file is looked for in the current directory, where the program was started from.
 void CMainFrame::LoadCursors() {
     m_hEraserCursor = CCursorLoader::LoadCursorFromFile(QString::fromUtf8(kEraserCursorPath));
-    if (!m_hEraserCursor) AfxTellUser(kCursorLoadFailed);
+    if (!m_hEraserCursor) AfxTellUser(std::string(StringTable::LoadString(IDS_CURSOR_LOAD_FAILED)));
     m_hArrowCursor = QCursor(Qt::ArrowCursor);
     setCursor(m_hArrowCursor);
 }

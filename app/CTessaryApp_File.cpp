@@ -15,14 +15,13 @@
 #include "core/ReadMapText.h"
 #include "platform/qt/CBitmap.h"
 #include "platform/qt/CFileDialog.h"
+#include "res/MessageText.h"
+#include "res/StringTable.h"
 #include "res/resource.h"
 
 namespace {
 
-const char* const kUseDefaults = "将使用缺省配置！";
-const char* const kCannotLoadTileset = "不能载入地图元";
-const char* const kCannotOpenFile = "打开文件失败!";
-const char* const kMapTilesetTitle = "打开相应的地图元文件";
+std::string Text(unsigned id) { return std::string(StringTable::LoadString(id)); }
 
 }  // namespace
 
@@ -74,7 +73,7 @@ void CTessaryApp::OnOpenMap() {
     // Read only, and closed when the reader goes out of scope, on every path.
     ReadMapText reader(fileDialog.GetPathName().toStdString());
     if (!reader.IsOpen()) {
-        Tell(kCannotOpenFile, IUserDialogs::Icon::Exclamation);
+        Tell(Text(IDS_FILE_OPEN_FAILED), IUserDialogs::Icon::Exclamation);
         return;
     }
     g_deleteMode = 0;
@@ -90,7 +89,8 @@ void CTessaryApp::OnOpenMap() {
 // The rest of opening a map whose size is known: tileset, tile size, grid, cells.
 void CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& header) {
     CBitmap image;
-    if (AskForTileset(QString::fromUtf8(kMapTilesetTitle), image) != TilesetOutcome::Loaded) {
+    if (AskForTileset(QString::fromStdString(Text(IDS_MAP_TILESET_TITLE)), image) !=
+        TilesetOutcome::Loaded) {
         return;
     }
     CMetaMapSettingDlg dialog;
@@ -121,7 +121,7 @@ CTessaryApp::TilesetOutcome CTessaryApp::AskForTileset(const QString& title, CBi
     fileDialog.SetTitle(title);
     if (fileDialog.DoModal() != IDOK) return TilesetOutcome::Cancelled;
     if (!image.LoadFromFile(fileDialog.GetPathName())) {
-        Tell(kCannotLoadTileset, IUserDialogs::Icon::Error);
+        Tell(Text(IDS_TILESET_LOAD_FAILED), IUserDialogs::Icon::Error);
         return TilesetOutcome::Unloadable;
     }
     return TilesetOutcome::Loaded;
@@ -134,14 +134,14 @@ template <class Dialog, class Check>
 bool CTessaryApp::AskSettings(Dialog& dialog, Check refusal) {
     for (;;) {
         const bool confirmed = dialog.DoModal() == IDOK;
-        if (!confirmed) Tell(kUseDefaults, IUserDialogs::Icon::Exclamation);
+        if (!confirmed) Tell(Text(IDS_USE_DEFAULTS), IUserDialogs::Icon::Exclamation);
         const std::optional<std::string> why = refusal(std::as_const(dialog));
         if (!why) return true;
         if (!confirmed) {
-            Tell(*why + "\n地图没有改变。", IUserDialogs::Icon::Error);
+            Tell(MessageText::RefusedMapUnchanged(*why), IUserDialogs::Icon::Error);
             return false;
         }
-        Tell(*why + "\n请重新输入。", IUserDialogs::Icon::Error);
+        Tell(MessageText::RefusedEnterAgain(*why), IUserDialogs::Icon::Error);
     }
 }
 

@@ -1,8 +1,12 @@
 #include "app/CommandChecks.h"
 
+#include "res/MessageText.h"
+#include "res/StringTable.h"
+#include "res/resource.h"
+
 namespace {
 
-const std::string kMaxCellsText = std::to_string(CTessaryDoc::kMaxGridCells);
+std::string Text(unsigned id) { return std::string(StringTable::LoadString(id)); }
 
 }  // namespace
 
@@ -11,10 +15,7 @@ std::optional<std::string> CheckTileSize(uint32_t tileWidth, uint32_t tileHeight
     if (tileWidth >= 1 && tileHeight >= 1 && tileWidth <= imageWidth && tileHeight <= imageHeight) {
         return std::nullopt;
     }
-    return "地图元的宽度和高度必须至少为 1 像素，且不能超过地图元图片的大小（" +
-           std::to_string(imageWidth) + " × " + std::to_string(imageHeight) +
-           " 像素）。\n当前的设置是 " + std::to_string(tileWidth) + " × " +
-           std::to_string(tileHeight) + " 像素。";
+    return MessageText::TileSizeRefused(imageWidth, imageHeight, tileWidth, tileHeight);
 }
 
 std::optional<std::string> CheckMapSize(uint32_t columns, uint32_t rows) {
@@ -22,18 +23,17 @@ std::optional<std::string> CheckMapSize(uint32_t columns, uint32_t rows) {
         uint64_t{columns} * uint64_t{rows} <= CTessaryDoc::kMaxGridCells) {
         return std::nullopt;
     }
-    return "地图的宽度和高度必须至少为 1 个地图元，总格数不能超过 " + kMaxCellsText +
-           "。\n当前的设置是宽 " + std::to_string(columns) + "、高 " + std::to_string(rows) + "。";
+    return MessageText::MapSizeRefused(CTessaryDoc::kMaxGridCells, columns, rows);
 }
 
 std::string GridRefusalMessage(GridResult result) {
     switch (result) {
         case GridResult::TooLarge:
-            return "地图的总格数不能超过 " + kMaxCellsText + "，地图没有改变。";
+            return MessageText::GridTooLarge(CTessaryDoc::kMaxGridCells);
         case GridResult::NoMemory:
-            return "内存不足，无法建立这样大小的地图，地图没有改变。";
+            return Text(IDS_GRID_NO_MEMORY);
         case GridResult::BadCount:
-            return "地图的宽度和高度必须至少为 1 个地图元，地图没有改变。";
+            return Text(IDS_GRID_BAD_COUNT);
         case GridResult::WouldShrink:  // the map view has said so itself
         case GridResult::Ok:
             break;
@@ -44,11 +44,11 @@ std::string GridRefusalMessage(GridResult result) {
 std::string HeaderRefusalMessage(HeaderStatus status) {
     switch (status) {
         case HeaderStatus::Unreadable:
-            return "这个文件不是地图文件：它的开头没有“宽度|高度”形式的地图尺寸。\n地图没有改变。";
+            return Text(IDS_HEADER_UNREADABLE);
         case HeaderStatus::NotPositive:
-            return "地图文件中的地图尺寸无效：宽度和高度必须至少为 1。\n地图没有改变。";
+            return Text(IDS_HEADER_NOT_POSITIVE);
         case HeaderStatus::TooLarge:
-            return "地图文件中的地图太大：总格数不能超过 " + kMaxCellsText + "。\n地图没有改变。";
+            return MessageText::HeaderTooLarge(CTessaryDoc::kMaxGridCells);
         case HeaderStatus::Ok:
             break;
     }
@@ -56,7 +56,5 @@ std::string HeaderRefusalMessage(HeaderStatus status) {
 }
 
 std::string DamagedMapMessage(const CellsResult& damage) {
-    return "地图文件从第 " + std::to_string(damage.line) + " 行第 " +
-           std::to_string(damage.column) +
-           " 列起已损坏，只载入了此前的内容，其余的格子为空。\n保存时将只保存已载入的内容。";
+    return MessageText::MapDamaged(damage.line, damage.column);
 }

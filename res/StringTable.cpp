@@ -60,6 +60,32 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {AFX_IDS_SCRESTORE, "将窗口恢复到正常大小"},
         {AFX_IDS_SCTASKLIST, "激活任务列表"},
         {AFX_IDS_PREVIEW_CLOSE, "关闭打印预览模式\n取消预览"},
+        {IDS_TILESET_LOAD_FAILED, "不能载入地图元"},
+        {IDS_USE_DEFAULTS, "将使用缺省配置！"},
+        {IDS_FILE_OPEN_FAILED, "打开文件失败!"},
+        {IDS_MAP_TILESET_TITLE, "打开相应的地图元文件"},
+        {IDS_CURSOR_LOAD_FAILED, "鼠标指针载入失败，使用默认设置!"},
+        {IDS_SHRINK_REFUSED,
+         "地图尺寸只能扩大，不能收缩！\n保存时程序将会自动优化以保存地图的最小尺寸!"},
+        {IDS_TOOLTIP_FAILED, "create tooltip failed!"},
+        {IDS_TILE_SIZE_REFUSED,
+         "地图元的宽度和高度必须至少为 1 像素，且不能超过地图元图片的大小（%1 × %2 像素）。\n"
+         "当前的设置是 %3 × %4 像素。"},
+        {IDS_MAP_SIZE_REFUSED,
+         "地图的宽度和高度必须至少为 1 个地图元，总格数不能超过 %1。\n当前的设置是宽 %2、高 %3。"},
+        {IDS_GRID_TOO_LARGE, "地图的总格数不能超过 %1，地图没有改变。"},
+        {IDS_GRID_NO_MEMORY, "内存不足，无法建立这样大小的地图，地图没有改变。"},
+        {IDS_GRID_BAD_COUNT, "地图的宽度和高度必须至少为 1 个地图元，地图没有改变。"},
+        {IDS_HEADER_UNREADABLE,
+         "这个文件不是地图文件：它的开头没有“宽度|高度”形式的地图尺寸。\n地图没有改变。"},
+        {IDS_HEADER_NOT_POSITIVE,
+         "地图文件中的地图尺寸无效：宽度和高度必须至少为 1。\n地图没有改变。"},
+        {IDS_HEADER_TOO_LARGE, "地图文件中的地图太大：总格数不能超过 %1。\n地图没有改变。"},
+        {IDS_MAP_DAMAGED,
+         "地图文件从第 %1 行第 %2 列起已损坏，只载入了此前的内容，其余的格子为空。\n"
+         "保存时将只保存已载入的内容。"},
+        {IDS_REFUSED_MAP_UNCHANGED, "%1\n地图没有改变。"},
+        {IDS_REFUSED_ENTER_AGAIN, "%1\n请重新输入。"},
     };
     for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) {
         entries.push_back({id, "打开此文档"});

@@ -4,7 +4,7 @@
 #include <vector>
 
 // The program's string table: the document template string, the application name, the idle and
-// indicator texts, and each command's "prompt\ntooltip" string.
+// indicator texts, each command's "prompt\ntooltip" string, and the program's messages.
 class StringTable {
 public:
     struct Entry {

@@ -87,3 +87,24 @@ inline constexpr unsigned AFX_IDS_SCCLOSE = 61190;
 inline constexpr unsigned AFX_IDS_SCRESTORE = 61202;
 inline constexpr unsigned AFX_IDS_SCTASKLIST = 61203;
 inline constexpr unsigned AFX_IDS_PREVIEW_CLOSE = 61445;
+
+// The program's messages and its one own dialog title. Numbered clear of every id above; the
+// ones with %1, %2... are patterns that MessageText fills in.
+inline constexpr unsigned IDS_TILESET_LOAD_FAILED = 301;
+inline constexpr unsigned IDS_USE_DEFAULTS = 302;
+inline constexpr unsigned IDS_FILE_OPEN_FAILED = 303;
+inline constexpr unsigned IDS_MAP_TILESET_TITLE = 304;
+inline constexpr unsigned IDS_CURSOR_LOAD_FAILED = 305;
+inline constexpr unsigned IDS_SHRINK_REFUSED = 306;
+inline constexpr unsigned IDS_TOOLTIP_FAILED = 307;
+inline constexpr unsigned IDS_TILE_SIZE_REFUSED = 310;
+inline constexpr unsigned IDS_MAP_SIZE_REFUSED = 311;
+inline constexpr unsigned IDS_GRID_TOO_LARGE = 312;
+inline constexpr unsigned IDS_GRID_NO_MEMORY = 313;
+inline constexpr unsigned IDS_GRID_BAD_COUNT = 314;
+inline constexpr unsigned IDS_HEADER_UNREADABLE = 315;
+inline constexpr unsigned IDS_HEADER_NOT_POSITIVE = 316;
+inline constexpr unsigned IDS_HEADER_TOO_LARGE = 317;
+inline constexpr unsigned IDS_MAP_DAMAGED = 318;
+inline constexpr unsigned IDS_REFUSED_MAP_UNCHANGED = 319;
+inline constexpr unsigned IDS_REFUSED_ENTER_AGAIN = 320;

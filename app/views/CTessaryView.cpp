@@ -11,6 +11,7 @@
 #include "platform/qt/CPen.h"
 #include "platform/qt/CPrintInfo.h"
 #include "platform/qt/GdiDefs.h"
+#include "res/StringTable.h"
 #include "res/resource.h"
 
 namespace {
@@ -22,10 +23,6 @@ constexpr COLORREF kMissingTileColor = RGB(255, 0, 255);
 
 constexpr int kReshowDelayMs = 100;
 constexpr int kAutoPopDelayMs = 1000;
-
-constexpr char kShrinkRefused[] =
-    "地图尺寸只能扩大，不能收缩！\n保存时程序将会自动优化以保存地图的最小尺寸!";
-constexpr char kToolTipFailed[] = "create tooltip failed!";
 
 bool IsRelayedToToolTip(UINT message) {
     switch (message) {
@@ -100,7 +97,8 @@ GridResult CTessaryView::StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t
 GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, bool anchorTop) {
     if (columns == m_cols && rows == m_rows) return GridResult::Ok;
     if (columns < m_cols || rows < m_rows) {
-        ShowMessage(kShrinkRefused, IUserDialogs::Icon::Error);
+        ShowMessage(std::string(StringTable::LoadString(IDS_SHRINK_REFUSED)),
+                    IUserDialogs::Icon::Error);
         return GridResult::WouldShrink;
     }
     CTessaryDoc* doc = GetDocument();
@@ -124,7 +122,8 @@ void CTessaryView::OnInitialUpdate() {
     // A command that ends before its new map keeps showing the old one: it must still scroll.
     if (m_tilesetLoaded) SetScrollSizesToMap();
     if (!m_toolTip.Create(viewport())) {
-        ShowMessage(kToolTipFailed, IUserDialogs::Icon::Exclamation);
+        ShowMessage(std::string(StringTable::LoadString(IDS_TOOLTIP_FAILED)),
+                    IUserDialogs::Icon::Exclamation);
         return;
     }
     m_toolTip.SetDelayTime(TTDT_RESHOW, kReshowDelayMs);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "res/DocTemplateString.h"
+#include "res/MessageText.h"
 #include "res/VersionInfo.h"
 #include "res/resource.h"
 
@@ -54,6 +55,62 @@ TEST(StringTable, HoldsTheStringsTheProgramShows) {
     };
     for (const Text& expected : shown) {
         EXPECT_EQ(StringTable::LoadString(expected.id), expected.text) << expected.id;
+    }
+}
+
+TEST(StringTable, HoldsTheProgramsMessagesAsTheyMustStand) {
+    const std::vector<Text> messages = {
+        {IDS_TILESET_LOAD_FAILED, "不能载入地图元"},
+        {IDS_USE_DEFAULTS, "将使用缺省配置！"},
+        {IDS_FILE_OPEN_FAILED, "打开文件失败!"},
+        {IDS_MAP_TILESET_TITLE, "打开相应的地图元文件"},
+        {IDS_CURSOR_LOAD_FAILED, "鼠标指针载入失败，使用默认设置!"},
+        {IDS_SHRINK_REFUSED,
+         "地图尺寸只能扩大，不能收缩！\n保存时程序将会自动优化以保存地图的最小尺寸!"},
+        {IDS_TOOLTIP_FAILED, "create tooltip failed!"},
+        {IDS_GRID_NO_MEMORY, "内存不足，无法建立这样大小的地图，地图没有改变。"},
+        {IDS_GRID_BAD_COUNT, "地图的宽度和高度必须至少为 1 个地图元，地图没有改变。"},
+        {IDS_HEADER_UNREADABLE,
+         "这个文件不是地图文件：它的开头没有“宽度|高度”形式的地图尺寸。\n地图没有改变。"},
+        {IDS_HEADER_NOT_POSITIVE,
+         "地图文件中的地图尺寸无效：宽度和高度必须至少为 1。\n地图没有改变。"},
+    };
+    for (const Text& expected : messages) {
+        EXPECT_EQ(StringTable::LoadString(expected.id), expected.text) << expected.id;
+    }
+}
+
+TEST(MessageText, PutsTheNumbersIntoTheMessages) {
+    EXPECT_EQ(MessageText::TileSizeRefused(320, 64, 0, 40),
+              "地图元的宽度和高度必须至少为 1 像素，且不能超过地图元图片的大小（320 × 64 像素）。\n"
+              "当前的设置是 0 × 40 像素。");
+    EXPECT_EQ(MessageText::MapSizeRefused(268435456, 4294967295u, 6),
+              "地图的宽度和高度必须至少为 1 个地图元，总格数不能超过 268435456。\n"
+              "当前的设置是宽 4294967295、高 6。");
+    EXPECT_EQ(MessageText::GridTooLarge(268435456),
+              "地图的总格数不能超过 268435456，地图没有改变。");
+    EXPECT_EQ(MessageText::HeaderTooLarge(268435456),
+              "地图文件中的地图太大：总格数不能超过 268435456。\n地图没有改变。");
+    EXPECT_EQ(MessageText::MapDamaged(3, 7),
+              "地图文件从第 3 行第 7 列起已损坏，只载入了此前的内容，其余的格子为空。\n"
+              "保存时将只保存已载入的内容。");
+    EXPECT_EQ(MessageText::RefusedMapUnchanged("太大"), "太大\n地图没有改变。");
+    EXPECT_EQ(MessageText::RefusedEnterAgain("太大"), "太大\n请重新输入。");
+}
+
+TEST(MessageText, FormatLeavesWhatItCannotFillAndNeverScansTheArguments) {
+    struct Case {
+        std::string pattern;
+        std::string text;
+    };
+    for (const Case& c : std::vector<Case>{{"%1 and %2", "a%2 and b"},
+                                           {"%2%1", "ba%2"},
+                                           {"%3 stays", "%3 stays"},
+                                           {"100%", "100%"},
+                                           {"%%1", "%a%2"},
+                                           {"%0 %a", "%0 %a"},
+                                           {"", ""}}) {
+        EXPECT_EQ(MessageText::Format(c.pattern, {"a%2", "b"}), c.text) << c.pattern;
     }
 }
 

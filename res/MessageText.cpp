@@ -1,0 +1,60 @@
+#include "res/MessageText.h"
+
+#include <vector>
+
+#include "res/StringTable.h"
+#include "res/resource.h"
+
+namespace {
+
+std::string Number(uint64_t value) { return std::to_string(value); }
+
+}  // namespace
+
+std::string MessageText::TileSizeRefused(uint64_t imageWidth, uint64_t imageHeight,
+                                         uint64_t tileWidth, uint64_t tileHeight) {
+    return Format(StringTable::LoadString(IDS_TILE_SIZE_REFUSED),
+                  {Number(imageWidth), Number(imageHeight), Number(tileWidth), Number(tileHeight)});
+}
+
+std::string MessageText::MapSizeRefused(uint64_t maxCells, uint64_t columns, uint64_t rows) {
+    return Format(StringTable::LoadString(IDS_MAP_SIZE_REFUSED),
+                  {Number(maxCells), Number(columns), Number(rows)});
+}
+
+std::string MessageText::GridTooLarge(uint64_t maxCells) {
+    return Format(StringTable::LoadString(IDS_GRID_TOO_LARGE), {Number(maxCells)});
+}
+
+std::string MessageText::HeaderTooLarge(uint64_t maxCells) {
+    return Format(StringTable::LoadString(IDS_HEADER_TOO_LARGE), {Number(maxCells)});
+}
+
+std::string MessageText::MapDamaged(uint64_t line, uint64_t column) {
+    return Format(StringTable::LoadString(IDS_MAP_DAMAGED), {Number(line), Number(column)});
+}
+
+std::string MessageText::RefusedMapUnchanged(std::string_view why) {
+    return Format(StringTable::LoadString(IDS_REFUSED_MAP_UNCHANGED), {why});
+}
+
+std::string MessageText::RefusedEnterAgain(std::string_view why) {
+    return Format(StringTable::LoadString(IDS_REFUSED_ENTER_AGAIN), {why});
+}
+
+std::string MessageText::Format(std::string_view pattern,
+                                std::initializer_list<std::string_view> args) {
+    const std::vector<std::string_view> values(args);
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+        const std::size_t index = static_cast<std::size_t>(next - '1');
+        if (pattern[at] == '%' && next >= '1' && next <= '9' && index < values.size()) {
+            text.append(values[index]);
+            ++at;
+        } else {
+            text.push_back(pattern[at]);
+        }
+    }
+    return text;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// The program's messages that carry numbers or another message, each built in one place from
+// its string-table pattern, for the code that shows it and the tests that expect it.
+class MessageText {
+public:
+    static std::string TileSizeRefused(uint64_t imageWidth, uint64_t imageHeight,
+                                       uint64_t tileWidth, uint64_t tileHeight);
+    static std::string MapSizeRefused(uint64_t maxCells, uint64_t columns, uint64_t rows);
+    static std::string GridTooLarge(uint64_t maxCells);
+    static std::string HeaderTooLarge(uint64_t maxCells);
+    // Line and column are 1-based.
+    static std::string MapDamaged(uint64_t line, uint64_t column);
+    // A refusal of the settings after the dialog was cancelled, and after OK.
+    static std::string RefusedMapUnchanged(std::string_view why);
+    static std::string RefusedEnterAgain(std::string_view why);
+
+    // The pattern with the n-th argument in place of each "%n" (n from 1 to 9). The arguments
+    // themselves are never scanned, so a "%1" inside one comes out as it is.
+    static std::string Format(std::string_view pattern,
+                              std::initializer_list<std::string_view> args);
+};
