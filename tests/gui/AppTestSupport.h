@@ -19,7 +19,19 @@
 #include "core/CTessaryDoc.h"
 #include "platform/base/CCmdUI.h"
 #include "platform/qt/AfxMessageBox.h"
+#include "res/MessageText.h"
+#include "res/StringTable.h"
+#include "res/resource.h"
 #include "tests/support/FakeUserDialogs.h"
+
+// A text of the program's string table, as the program shows it.
+inline std::string TextOf(unsigned id) { return std::string(StringTable::LoadString(id)); }
+inline QString QTextOf(unsigned id) { return QString::fromStdString(TextOf(id)); }
+// Whether text ends with the ending; a refusal's last line tells what happens next.
+inline bool EndsWith(const std::string& text, const std::string& ending) {
+    return text.size() >= ending.size() &&
+           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
 
 // A whole application for one test, offscreen: a fresh settings folder, a scripted user (or
 // the real Qt dialogs), the start-up of the real program with its window shown, and

@@ -8,8 +8,7 @@ namespace {
 using CommandTestSupport::CommandTest;
 using Icon = IUserDialogs::Icon;
 
-const std::string kShrinkRefused =
-    "地图尺寸只能扩大，不能收缩！\n保存时程序将会自动优化以保存地图的最小尺寸!";
+const std::string kShrinkRefused = TextOf(IDS_SHRINK_REFUSED);
 
 class ExpandMap : public CommandTest {
 protected:
@@ -132,7 +131,7 @@ TEST_F(ExpandMap, SizeBeyondTheGridsLimitKeepsTheMapWhole) {
     ExpectUnchanged();
     ASSERT_EQ(m_user.m_messages.size(), 1u);
     EXPECT_EQ(m_user.m_messages[0].icon, Icon::Error);
-    EXPECT_NE(m_user.m_messages[0].text.find("地图没有改变"), std::string::npos);
+    EXPECT_EQ(m_user.m_messages[0].text, MessageText::GridTooLarge(CTessaryDoc::kMaxGridCells));
     EXPECT_EQ(MapView()->Columns(), 10u);
 }
 

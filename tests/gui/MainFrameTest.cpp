@@ -186,7 +186,7 @@ protected:
 
 TEST_F(MissingCursorTest, WithoutTheCursorFileTheUserIsToldBeforeTheWindowAndSeesTheArrow) {
     ASSERT_EQ(m_user.m_messages.size(), 1u);
-    EXPECT_EQ(m_user.m_messages[0].text, "鼠标指针载入失败，使用默认设置!");
+    EXPECT_EQ(m_user.m_messages[0].text, TextOf(IDS_CURSOR_LOAD_FAILED));
     EXPECT_EQ(m_user.m_messages[0].icon, IUserDialogs::Icon::Exclamation);
     EXPECT_FALSE(m_windowShownAtMessage);
     EXPECT_TRUE(Frame()->isVisible()) << "start-up goes on";

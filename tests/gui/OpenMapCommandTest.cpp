@@ -84,7 +84,7 @@ TEST_F(OpenMap, ReadsTheCellsOfTheFileAndLeavesItAsItWas) {
     EXPECT_TRUE(requests[1].initialName.isEmpty());
     EXPECT_TRUE(requests[1].defExt.isEmpty());
     EXPECT_EQ(requests[1].flags, 0x1004u);
-    EXPECT_EQ(requests[2].title, "打开相应的地图元文件");
+    EXPECT_EQ(requests[2].title, QTextOf(IDS_MAP_TILESET_TITLE));
     EXPECT_EQ(requests[2].filter, "BMP Files (*.bmp)|*.bmp||");
     EXPECT_EQ(requests[2].initialName, "*.bmp");
     ASSERT_EQ(m_dialogs.Seen().size(), 2u);
@@ -130,8 +130,7 @@ TEST_F(OpenMap, ReadsWhatTheFileHolds) {
         ASSERT_EQ(m_user.m_messages.size(), c.warned ? 1u : 0u);
     }
     // damaged-text.map holds "xx" from line 2, column 4.
-    EXPECT_NE(Messages()[0].find("第 2 行第 4 列"), std::string::npos) << Messages()[0];
-    EXPECT_NE(Messages()[0].find("保存时将只保存已载入的内容"), std::string::npos);
+    EXPECT_EQ(Messages()[0], MessageText::MapDamaged(2, 4));
 }
 
 // A file without a usable size opens nothing: the user is told, no tileset is asked for, and
@@ -139,13 +138,13 @@ TEST_F(OpenMap, ReadsWhatTheFileHolds) {
 TEST_F(OpenMap, HeaderWithoutUsableCountsLeavesTheMap) {
     struct Case {
         const char* file;
-        const char* says;
+        std::string says;
     };
     const std::vector<Case> cases = {
-        {"empty.map", "不是地图文件"},
-        {"header-text.map", "不是地图文件"},
-        {"header-zero.map", "至少为 1"},
-        {"header-too-many-cells.map", "太大"},
+        {"empty.map", TextOf(IDS_HEADER_UNREADABLE)},
+        {"header-text.map", TextOf(IDS_HEADER_UNREADABLE)},
+        {"header-zero.map", TextOf(IDS_HEADER_NOT_POSITIVE)},
+        {"header-too-many-cells.map", MessageText::HeaderTooLarge(CTessaryDoc::kMaxGridCells)},
     };
     StartEditedMap();
     for (const Case& c : cases) {
@@ -158,9 +157,7 @@ TEST_F(OpenMap, HeaderWithoutUsableCountsLeavesTheMap) {
         EXPECT_EQ(m_files.Requests().size(), asked + 1) << "no tileset is asked for";
         ASSERT_EQ(m_user.m_messages.size(), 1u);
         EXPECT_EQ(m_user.m_messages[0].icon, Icon::Error);
-        EXPECT_NE(m_user.m_messages[0].text.find(c.says), std::string::npos)
-            << m_user.m_messages[0].text;
-        EXPECT_NE(m_user.m_messages[0].text.find("地图没有改变"), std::string::npos);
+        EXPECT_EQ(m_user.m_messages[0].text, c.says);
         ExpectMapUnchanged();
     }
 }
@@ -169,7 +166,7 @@ TEST_F(OpenMap, FileThatCannotBeOpenedIsReportedUnderItsTitle) {
     StartEditedMap();
     m_files.Choose(m_folder.filePath("gone.map"));  // removed after it was picked
     Command(ID_FILE_OPEN);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"打开文件失败!"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{TextOf(IDS_FILE_OPEN_FAILED)});
     EXPECT_EQ(m_user.m_messages[0].icon, Icon::Exclamation);
     EXPECT_EQ(Doc()->GetTitle(), "gone");
     ExpectMapUnchanged();
@@ -199,7 +196,7 @@ TEST_F(OpenMap, CancellingEachDialogInTurn) {
     m_files.Choose(m_tileset);
     m_dialogs.Cancel();  // the tile size: goes on with 32 x 32
     Command(ID_FILE_OPEN);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"将使用缺省配置！"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{TextOf(IDS_USE_DEFAULTS)});
     EXPECT_EQ(MapView()->TileWidth(), 32u);
     EXPECT_EQ(MapView()->TileHeight(), 32u);
     EXPECT_EQ(Cells(), (std::vector<int32_t>{0, 1, E, E, E, 4}));

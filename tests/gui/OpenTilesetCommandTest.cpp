@@ -14,7 +14,8 @@ using CommandTestSupport::MakeTileset;
 using CommandTestSupport::WriteFile;
 using Icon = IUserDialogs::Icon;
 
-const std::string kUseDefaults = "将使用缺省配置！";
+const std::string kUseDefaults = TextOf(IDS_USE_DEFAULTS);
+const std::string kTilesetLoadFailed = TextOf(IDS_TILESET_LOAD_FAILED);
 
 class OpenTileset : public CommandTest {
 protected:
@@ -103,7 +104,7 @@ TEST_F(OpenTileset, UnloadableFileIsReportedAndChangesNoImage) {
     for (const QString& path : {notBmp, truncated}) {
         m_files.Choose(path);
         Command(ID_OPEN_TILESET);
-        EXPECT_TRUE(Said("不能载入地图元", Icon::Error)) << path.toStdString();
+        EXPECT_TRUE(Said(kTilesetLoadFailed, Icon::Error)) << path.toStdString();
         EXPECT_FALSE(App().TilesetLoaded());
         EXPECT_FALSE(IsEnabled(ID_EXPAND_MAP));
         m_user.m_messages.clear();
@@ -116,7 +117,7 @@ TEST_F(OpenTileset, UnloadableFileIsReportedAndChangesNoImage) {
     m_user.m_answers.push_back(IUserDialogs::Answer::No);
     m_files.Choose(notBmp);
     Command(ID_OPEN_TILESET);
-    EXPECT_TRUE(Said("不能载入地图元", Icon::Error));
+    EXPECT_TRUE(Said(kTilesetLoadFailed, Icon::Error));
     EXPECT_EQ(App().GetTileset(), tileset);
     EXPECT_EQ(tileset->Width(), 320);
     EXPECT_EQ(Palette()->ImageWidth(), 320);
@@ -169,7 +170,8 @@ TEST_F(OpenTileset, RefusedSizesAreAskedForAgainAndNeverReachTheViews) {
         EXPECT_EQ(m_dialogs.Seen().back().fields.at(c.id), c.shownAgain);
         ASSERT_EQ(m_user.m_messages.size(), 1u);
         EXPECT_EQ(m_user.m_messages[0].icon, Icon::Error);
-        EXPECT_NE(m_user.m_messages[0].text.find("请重新输入"), std::string::npos);
+        EXPECT_TRUE(EndsWith(m_user.m_messages[0].text, MessageText::RefusedEnterAgain("")))
+            << m_user.m_messages[0].text;
 
         const uint32_t fix = QString(c.fix).toUInt();
         const bool tileField = c.id == IDC_TILE_WIDTH || c.id == IDC_TILE_HEIGHT;
@@ -196,7 +198,8 @@ TEST_F(OpenTileset, CancelWithSizesThatCannotBeUsedEndsTheCommand) {
     const auto texts = Messages();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], kUseDefaults);
-    EXPECT_NE(texts[1].find("16 × 16"), std::string::npos) << texts[1];
+    EXPECT_EQ(texts[1],
+              MessageText::RefusedMapUnchanged(MessageText::TileSizeRefused(16, 16, 32, 32)));
     EXPECT_EQ(m_user.m_messages[1].icon, Icon::Error);
     EXPECT_EQ(Palette()->ImageWidth(), 320) << "the old tileset stays";
     EXPECT_EQ(App().GetTileset()->Width(), 320);
@@ -272,8 +275,8 @@ TEST_F(OpenTilesetWithRealBoxes, ShowTheirTextWithTheRightIcon) {
     ExpectBox(failed);
     m_files.Choose(WriteFile(m_folder, "notes.bmp", "not a picture"));
     Command(ID_OPEN_TILESET);
-    EXPECT_EQ(failed.caption, "Tessary2D地图编辑器");
-    EXPECT_EQ(failed.text, "不能载入地图元");
+    EXPECT_EQ(failed.caption, QTextOf(AFX_IDS_APP_TITLE));
+    EXPECT_EQ(failed.text, QTextOf(IDS_TILESET_LOAD_FAILED));
     EXPECT_EQ(failed.icon, QMessageBox::Critical);
 
     Seen defaults;
@@ -281,7 +284,7 @@ TEST_F(OpenTilesetWithRealBoxes, ShowTheirTextWithTheRightIcon) {
     m_files.Choose(m_tileset);
     m_dialogs.Cancel();
     Command(ID_OPEN_TILESET);
-    EXPECT_EQ(defaults.text, "将使用缺省配置！");
+    EXPECT_EQ(defaults.text, QTextOf(IDS_USE_DEFAULTS));
     EXPECT_EQ(defaults.icon, QMessageBox::Warning);
     EXPECT_EQ(MapView()->Columns(), 100u);
 }

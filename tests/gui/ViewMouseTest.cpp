@@ -4,6 +4,7 @@
 
 #include "ViewTestSupport.h"
 #include "platform/qt/CScrollView.h"
+#include "res/StringTable.h"
 #include "res/resource.h"
 
 namespace {
@@ -271,8 +272,7 @@ TEST_F(MapConfigure, EnlargesKeepingCellsAndRefusesToShrink) {
     EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 5, 1, 1),
               GridResult::WouldShrink);
     ASSERT_EQ(m_user.m_messages.size(), 1u);
-    EXPECT_EQ(m_user.m_messages[0].text,
-              "地图尺寸只能扩大，不能收缩！\n保存时程序将会自动优化以保存地图的最小尺寸!");
+    EXPECT_EQ(m_user.m_messages[0].text, StringTable::LoadString(IDS_SHRINK_REFUSED));
     EXPECT_EQ(m_user.m_messages[0].icon, IUserDialogs::Icon::Error);
     EXPECT_EQ(m_map.Columns(), 3u);
     EXPECT_EQ(m_doc.Columns(), 3u);

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "app/CommandChecks.h"
+#include "res/MessageText.h"
+#include "res/StringTable.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -29,10 +32,11 @@ TEST(CheckTileSize, TakesOnlyTilesThatFitIntoTheImage) {
 }
 
 TEST(CheckTileSize, NamesTheImageSizeAndTheTypedSize) {
-    const auto message = CheckTileSize(0, 40, 320, 64);
-    ASSERT_TRUE(message.has_value());
-    EXPECT_NE(message->find("320 × 64"), std::string::npos) << *message;
-    EXPECT_NE(message->find("0 × 40"), std::string::npos) << *message;
+    EXPECT_EQ(CheckTileSize(0, 40, 320, 64), MessageText::TileSizeRefused(320, 64, 0, 40));
+}
+
+TEST(CheckMapSize, NamesTheLimitAndTheTypedSize) {
+    EXPECT_EQ(CheckMapSize(0, 6), MessageText::MapSizeRefused(CTessaryDoc::kMaxGridCells, 0, 6));
 }
 
 TEST(CheckMapSize, TakesCountsFromOneUpToTheGridsLimit) {
@@ -61,22 +65,23 @@ TEST(CheckMapSize, TakesCountsFromOneUpToTheGridsLimit) {
 }
 
 TEST(CommandMessages, SayWhatWentWrongAndThatTheMapStays) {
-    for (HeaderStatus status :
-         {HeaderStatus::Unreadable, HeaderStatus::NotPositive, HeaderStatus::TooLarge}) {
-        const std::string message = HeaderRefusalMessage(status);
-        EXPECT_NE(message.find("地图没有改变"), std::string::npos) << message;
-    }
+    const uint32_t kMax = CTessaryDoc::kMaxGridCells;
+    EXPECT_EQ(HeaderRefusalMessage(HeaderStatus::Unreadable),
+              StringTable::LoadString(IDS_HEADER_UNREADABLE));
+    EXPECT_EQ(HeaderRefusalMessage(HeaderStatus::NotPositive),
+              StringTable::LoadString(IDS_HEADER_NOT_POSITIVE));
+    EXPECT_EQ(HeaderRefusalMessage(HeaderStatus::TooLarge), MessageText::HeaderTooLarge(kMax));
     EXPECT_TRUE(HeaderRefusalMessage(HeaderStatus::Ok).empty());
 
-    for (GridResult result : {GridResult::TooLarge, GridResult::NoMemory, GridResult::BadCount}) {
-        EXPECT_NE(GridRefusalMessage(result).find("地图没有改变"), std::string::npos);
-    }
+    EXPECT_EQ(GridRefusalMessage(GridResult::TooLarge), MessageText::GridTooLarge(kMax));
+    EXPECT_EQ(GridRefusalMessage(GridResult::NoMemory),
+              StringTable::LoadString(IDS_GRID_NO_MEMORY));
+    EXPECT_EQ(GridRefusalMessage(GridResult::BadCount),
+              StringTable::LoadString(IDS_GRID_BAD_COUNT));
     EXPECT_TRUE(GridRefusalMessage(GridResult::Ok).empty());
     EXPECT_TRUE(GridRefusalMessage(GridResult::WouldShrink).empty());
 
-    const std::string damaged = DamagedMapMessage({true, 3, 7});
-    EXPECT_NE(damaged.find("第 3 行第 7 列"), std::string::npos) << damaged;
-    EXPECT_NE(damaged.find("保存时将只保存已载入的内容"), std::string::npos) << damaged;
+    EXPECT_EQ(DamagedMapMessage({true, 3, 7}), MessageText::MapDamaged(3, 7));
 }
 
 }  // namespace
