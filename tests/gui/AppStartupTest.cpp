@@ -126,7 +126,7 @@ protected:
 
 TEST_F(OpenOnCommandLineTest, APathIsOpenedThroughTheFrameworkWithoutAskingForATileset) {
     EXPECT_EQ(Doc()->GetPathName(), m_path.toStdString());
-    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("第一关.map - Tessary2D地图编辑器"));
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("第一关.map - ") + QTextOf(AFX_IDS_APP_TITLE));
     EXPECT_TRUE(m_user.m_questions.empty());
     EXPECT_TRUE(m_user.m_messages.empty());
     EXPECT_FALSE(App().TilesetLoaded());

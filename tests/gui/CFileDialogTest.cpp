@@ -98,10 +98,10 @@ TEST_F(FileDialogs, TilesetDialogListsBmpFilesAndAddsTheDefaultExtension) {
 
 TEST_F(FileDialogs, OpenDialogRefusesAMissingFileAndStaysOpen) {
     CFileDialog dialog = TilesetDialog(InFolder("*.bmp"));
-    dialog.SetTitle(QStringLiteral("打开相应的地图元文件"));
+    dialog.SetTitle(QStringLiteral("Pick a tileset"));
     bool refused = false;
     ModalDriver::WhenShown<QFileDialog>([&refused](QFileDialog* shown) {
-        EXPECT_EQ(shown->windowTitle(), QStringLiteral("打开相应的地图元文件"));
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("Pick a tileset"));
         ModalDriver::WhenShown<QMessageBox>([&refused](QMessageBox* box) {
             refused = true;
             box->accept();

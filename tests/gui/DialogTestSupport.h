@@ -12,13 +12,15 @@
 
 #include "ModalDriver.h"
 #include "platform/qt/CDialog.h"
+#include "res/StringTable.h"
 #include "res/resource.h"
 
 // Small steps the dialog tests share: finding controls, running a dialog with a script, and
 // noting what a message box showed.
 namespace DialogTestSupport {
 
-inline const QString kAppName = QStringLiteral("Tessary2D地图编辑器");
+inline const QString kAppName =
+    QString::fromUtf8(StringTable::LoadString(AFX_IDS_APP_TITLE).data());
 
 inline QLineEdit* Edit(CDialog* dialog, unsigned id) {
     return qobject_cast<QLineEdit*>(dialog->GetDlgItem(static_cast<int>(id)));

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(FrameTest, WindowHoldsPaletteAboveMapBetweenToolbarAndStatusBar) {
     CMainFrame* frame = Frame();
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Untitled - Tessary2D地图编辑器"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Untitled - ") + QTextOf(AFX_IDS_APP_TITLE));
     EXPECT_FALSE(frame->windowIcon().isNull());
     EXPECT_EQ(frame->centralWidget(), &frame->m_wndSplitter);
     EXPECT_EQ(frame->m_wndSplitter.orientation(), Qt::Vertical);
@@ -62,7 +62,7 @@ TEST_F(FrameTest, CaptionFollowsTheDocumentTitleLiterally) {
     for (const char* title : {"level1.map", "a[*]b.map", "关卡 2.map"}) {
         Doc()->SetTitle(title);
         EXPECT_EQ(Frame()->windowHandle()->title(),
-                  QString::fromUtf8(title) + QStringLiteral(" - Tessary2D地图编辑器"));
+                  QString::fromUtf8(title) + QStringLiteral(" - ") + QTextOf(AFX_IDS_APP_TITLE));
     }
 }
 
