@@ -13,7 +13,7 @@ public:
 
     std::uint32_t m_newWidth = 0;   // tiles
     std::uint32_t m_newHeight = 0;  // tiles
-    // The checked button: 0 "上扩" (upward), 1 "下扩" (downward), -1 none.
+    // The checked button: 0 IDC_EXPAND_UP, 1 IDC_EXPAND_DOWN, -1 none.
     int m_expandDirection = 1;
 
 protected:
