@@ -40,7 +40,6 @@ public:
     QString GetTitle() const;
     QString GetDefExt() const { return m_defExt; }
     QString GetInitialFileName() const { return m_fileName; }
-    bool IsInitialNameFileName() const { return m_initialNameIsFileName; }
     unsigned GetFlags() const { return m_flags; }
     QString GetFilter() const { return m_filter; }
 
