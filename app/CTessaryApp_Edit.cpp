@@ -18,7 +18,7 @@ void CTessaryApp::OnExpandMap() {
     const GridResult result =
         mapView->ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, dialog.m_newWidth,
                               dialog.m_newHeight, dialog.m_expandDirection);
-    const std::string refusal = GridRefusalMessage(result);
+    const std::string refusal = GridRefusalMessage(result, dialog.m_newWidth, dialog.m_newHeight);
     if (!refusal.empty()) Tell(refusal, IUserDialogs::Icon::Error);
     RepaintPanes();
     MapDocument()->SetModifiedFlag(true);

@@ -106,7 +106,8 @@ void CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& heade
         return;
     }
     CTessaryDoc* document = MapDocument();
-    const CellsResult cells = reader.ReadCells(*document, header.columns, header.rows);
+    const CellsResult cells =
+        reader.ReadCells(document->CellsToFill(), header.columns, header.rows);
     document->SetModifiedFlag(false);
     RepaintPanes();
     if (cells.damaged) Tell(DamagedMapMessage(cells), IUserDialogs::Icon::Exclamation);

@@ -41,6 +41,14 @@ std::string GridRefusalMessage(GridResult result) {
     return {};
 }
 
+std::string GridRefusalMessage(GridResult result, uint32_t columns, uint32_t rows) {
+    const bool countBeyondSigned = columns > INT32_MAX || rows > INT32_MAX;
+    if (result == GridResult::BadCount && columns != 0 && rows != 0 && countBeyondSigned) {
+        return GridRefusalMessage(GridResult::TooLarge);
+    }
+    return GridRefusalMessage(result);
+}
+
 std::string HeaderRefusalMessage(HeaderStatus status) {
     switch (status) {
         case HeaderStatus::Unreadable:

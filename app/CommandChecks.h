@@ -21,6 +21,10 @@ std::optional<std::string> CheckMapSize(uint32_t columns, uint32_t rows);
 // Why the grid could not be given the requested size; the map stays as it was. Empty for a
 // shrink, which the map view reports itself.
 std::string GridRefusalMessage(GridResult result);
+// The same for a request of columns x rows. The grid refuses a count of 2^31 or more as a bad
+// count, yet such a count ("-1" typed into a dialog reads as 4294967295) asks for far too many
+// cells, and is told so.
+std::string GridRefusalMessage(GridResult result, uint32_t columns, uint32_t rows);
 // Why a map file's first line cannot be taken as its size.
 std::string HeaderRefusalMessage(HeaderStatus status);
 // The warning for a map file that holds something other than a number among its cells.

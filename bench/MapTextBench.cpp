@@ -124,7 +124,7 @@ void ReadMap(benchmark::State& state, ReadMapText& reader, const std::size_t hel
     if (!header.Ok() ||
         doc.ResizeGrid(false, static_cast<uint32_t>(header.columns),
                        static_cast<uint32_t>(header.rows), true) != GridResult::Ok ||
-        reader.ReadCells(doc, header.columns, header.rows).damaged) {
+        reader.ReadCells(doc.CellsToFill(), header.columns, header.rows).damaged) {
         state.SkipWithError("the map did not read");
         return;
     }

@@ -65,11 +65,21 @@ bool CTessaryDoc::OnNewDocument() {
     return true;
 }
 
+MapGridView<const int32_t> CTessaryDoc::View() const {
+    if (!HasGrid()) return {};
+    return {m_grid.data(), m_columns, m_rows, m_lastUsedColumn, m_lastUsedRow};
+}
+
+MapGridView<int32_t> CTessaryDoc::CellsToFill() {
+    if (!HasGrid()) return {};
+    return {m_grid.data(), m_columns, m_rows, m_lastUsedColumn, m_lastUsedRow};
+}
+
 void CTessaryDoc::Serialize(CArchive& ar) {
     if (ar.IsLoading()) return;
     RaiseUsedBlockToCells();
     MapTextWriter writer(ar);
-    writer.WriteUsedBlock(*this);
+    writer.WriteUsedBlock(View());
 }
 
 // The used block never shrinks between resizes, so a save after erasing writes the same block.

@@ -4,12 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/MapGridView.h"
 #include "platform/base/CDocument.h"
-
-// A cell holds -1 when empty, a tile number from 0 up, or (only from a map file) a value below
-// -1 that counts as empty.
-constexpr int32_t kEmptyCell = -1;
-constexpr bool HoldsTile(int32_t cell) { return cell >= 0; }
 
 // Why ResizeGrid did or did not replace the grid. On any refusal nothing has changed.
 enum class GridResult {
@@ -23,8 +19,7 @@ enum class GridResult {
 // The one map document: a grid of cells, each empty (-1) or a tile number.
 class CTessaryDoc : public CDocument {
 public:
-    // Keeps a tiny map file from making the program allocate more than 1 GiB of cells.
-    static constexpr uint32_t kMaxGridCells = uint32_t{1} << 28;
+    static constexpr uint32_t kMaxGridCells = kMaxMapCells;
     static_assert(uint64_t{kMaxGridCells} * sizeof(int32_t) <= UINT32_MAX,
                   "the grid's size in bytes must fit in 32 bits");
 
@@ -54,6 +49,11 @@ public:
     const std::vector<int32_t>& Grid() const { return m_grid; }
     uint32_t LastUsedColumn() const { return m_lastUsedColumn; }
     uint32_t LastUsedRow() const { return m_lastUsedRow; }
+    // The grid and its used block as they stand; no cells without a grid.
+    MapGridView<const int32_t> View() const;
+    // The grid for a map reader to fill in place. Filling it does not mark the document
+    // modified: a map just read is unmodified.
+    MapGridView<int32_t> CellsToFill();
 
     bool IsModified() override;
     void SetModifiedFlag(bool modified = true) override;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 
-#include "core/CTessaryDoc.h"
 #include "platform/base/CArchive.h"
 
 namespace {
@@ -68,14 +67,13 @@ inline char* AppendCell(char* out, int32_t cell) {
 
 MapTextWriter::~MapTextWriter() { Flush(m_chunk + m_used); }
 
-void MapTextWriter::WriteUsedBlock(const CTessaryDoc& doc) {
-    const uint32_t width = doc.HasGrid() ? doc.LastUsedColumn() + 1 : 1;
-    const uint32_t height = doc.HasGrid() ? doc.LastUsedRow() + 1 : 1;
+void MapTextWriter::WriteUsedBlock(const MapGridView<const int32_t>& grid) {
+    const uint32_t width = grid.HasGrid() ? grid.lastUsedColumn + 1 : 1;
+    const uint32_t height = grid.HasGrid() ? grid.lastUsedRow + 1 : 1;
     static constexpr int32_t kNoGrid[1] = {kEmptyCell};
     WriteHeader(width, height);
     for (uint32_t y = 0; y < height; ++y) {
-        const int32_t* cells =
-            doc.HasGrid() ? doc.Grid().data() + std::size_t{y} * doc.Columns() : kNoGrid;
+        const int32_t* cells = grid.HasGrid() ? grid.Row(y) : kNoGrid;
         WriteRow(cells, width, y + 1 == height);
     }
     Flush(m_chunk + m_used);

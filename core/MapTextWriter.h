@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
-class CArchive;
-class CTessaryDoc;
+#include "core/MapGridView.h"
 
-// Writes the map text of a document's used block through an archive.
+class CArchive;
+
+// Writes the map text of a grid's used block through an archive.
 class MapTextWriter {
 public:
     explicit MapTextWriter(CArchive& ar) : m_ar(ar) {}
@@ -14,10 +15,10 @@ public:
     MapTextWriter(const MapTextWriter&) = delete;
     MapTextWriter& operator=(const MapTextWriter&) = delete;
 
-    // The header "W|H\r\n" for the block from (0, 0) to the document's last used column and
-    // row, then H lines of W cells, each its value + 1 in at least two digits. A document
-    // without a grid writes a single empty cell.
-    void WriteUsedBlock(const CTessaryDoc& doc);
+    // The header "W|H\r\n" for the block from (0, 0) to the grid's last used column and row,
+    // then H lines of W cells, each its value + 1 in at least two digits. No grid writes a
+    // single empty cell.
+    void WriteUsedBlock(const MapGridView<const int32_t>& grid);
 
 private:
     // Room for the longest piece, the header: two ten-digit counts, "|" and a line end.

@@ -17,9 +17,9 @@ bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // number is taken too, while -2^31 would need a cell below the smallest.
 bool GivesCell(int64_t number) { return number - 1 >= INT32_MIN && number - 1 <= INT32_MAX; }
 
-bool GridHolds(const CTessaryDoc& doc, int32_t columns, int32_t rows) {
-    return doc.HasGrid() && doc.Columns() >= static_cast<uint32_t>(columns) &&
-           doc.Rows() >= static_cast<uint32_t>(rows);
+bool GridHolds(const MapGridView<int32_t>& grid, int32_t columns, int32_t rows) {
+    return grid.HasGrid() && grid.columns >= static_cast<uint32_t>(columns) &&
+           grid.rows >= static_cast<uint32_t>(rows);
 }
 
 }  // namespace
@@ -68,22 +68,17 @@ MapHeader ReadMapText::ReadHeader(uint64_t maxCells) {
     return header;
 }
 
-CellsResult ReadMapText::ReadCells(CTessaryDoc& doc, int32_t columns, int32_t rows) {
+CellsResult ReadMapText::ReadCells(const MapGridView<int32_t>& grid, int32_t columns,
+                                   int32_t rows) {
     CellsResult result;
-    if (columns <= 0 || rows <= 0 || !GridHolds(doc, columns, rows)) return result;
+    if (columns <= 0 || rows <= 0 || !GridHolds(grid, columns, rows)) return result;
     for (int32_t y = 0; y < rows && !m_atEnd && !result.damaged; ++y) {
-        ReadRow(doc, static_cast<uint32_t>(y), columns, result);
+        ReadRow(grid.Row(static_cast<uint32_t>(y)), columns, result);
     }
     return result;
 }
 
-// Hands the cells to the document in runs, so that it is marked modified once a run rather
-// than once a cell.
-void ReadMapText::ReadRow(CTessaryDoc& doc, uint32_t y, int32_t columns, CellsResult& result) {
-    constexpr std::size_t kRunLength = 256;
-    int32_t run[kRunLength];
-    std::size_t runLength = 0;
-    uint32_t runStart = 0;
+void ReadMapText::ReadRow(int32_t* row, int32_t columns, CellsResult& result) {
     for (int32_t x = 0; x < columns && !m_atEnd; ++x) {
         int64_t number = 0;
         const Number read = ReadInteger(number);
@@ -93,14 +88,8 @@ void ReadMapText::ReadRow(CTessaryDoc& doc, uint32_t y, int32_t columns, CellsRe
             break;
         }
         if (x != columns - 1) ReadSeparator();
-        run[runLength++] = static_cast<int32_t>(number - 1);
-        if (runLength == kRunLength) {
-            doc.SetCells(runStart, y, run, runLength);
-            runStart += kRunLength;
-            runLength = 0;
-        }
+        row[x] = static_cast<int32_t>(number - 1);
     }
-    doc.SetCells(runStart, y, run, runLength);
 }
 
 // The common number: one to three digits at once, followed by another byte in hand. Its four

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CTessaryDoc.h"
+#include "core/MapGridView.h"
 
 // Why a map file's header was or was not taken.
 enum class HeaderStatus {
@@ -37,7 +37,7 @@ struct CellsResult {
     uint64_t column = 0;
 };
 
-// Reads one map text file: its header, then its cells into a document's fresh grid. Reads
+// Reads one map text file: its header, then its cells into a fresh grid. Reads
 // through a fixed-size buffer, never holding a copy of the whole file.
 class ReadMapText {
 public:
@@ -59,11 +59,11 @@ public:
 
     // Reads an integer, a separator of any one character, and an integer. A header of numbers
     // that are not both from 1 up, or with more than maxCells cells, is refused.
-    MapHeader ReadHeader(uint64_t maxCells = CTessaryDoc::kMaxGridCells);
+    MapHeader ReadHeader(uint64_t maxCells = kMaxMapCells);
     // Stores each number read minus 1 in its cell, row by row, until the counts are met or the
-    // input ends. The document's grid must be at least columns x rows; otherwise nothing is read.
-    // At a cell that holds no number, that cell and all later ones are left as they are.
-    CellsResult ReadCells(CTessaryDoc& doc, int32_t columns, int32_t rows);
+    // input ends. The grid must be at least columns x rows; otherwise nothing is read. At a cell
+    // that holds no number, that cell and all later ones are left as they are.
+    CellsResult ReadCells(const MapGridView<int32_t>& grid, int32_t columns, int32_t rows);
 
 private:
     enum class Number { Read, AtEnd, NotANumber };
@@ -71,7 +71,7 @@ private:
 
     ReadMapText(std::string_view bytes, InPlace);
 
-    void ReadRow(CTessaryDoc& doc, uint32_t y, int32_t columns, CellsResult& result);
+    void ReadRow(int32_t* row, int32_t columns, CellsResult& result);
     Number ReadInteger(int64_t& value);
     Number ReadAnyInteger(int64_t& value);
     void ReadSeparator();

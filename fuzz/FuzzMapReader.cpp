@@ -38,7 +38,8 @@ void Read(ReadMapText& reader, Reading& reading) {
     const auto rows = static_cast<uint32_t>(reading.header.rows);
     Check(uint64_t{columns} * rows <= kMaxCells);
     Check(reading.doc.ResizeGrid(false, columns, rows, true) == GridResult::Ok);
-    reading.cells = reader.ReadCells(reading.doc, reading.header.columns, reading.header.rows);
+    reading.cells =
+        reader.ReadCells(reading.doc.CellsToFill(), reading.header.columns, reading.header.rows);
     Check(!reading.cells.damaged || (reading.cells.line >= 1 && reading.cells.column >= 1));
 }
 

@@ -29,6 +29,9 @@ public:
     void WriteString(const std::string& text) { Write(text.data(), text.size()); }
     // Hands every buffered byte to the stream; the destructor flushes too.
     void Flush();
+    // Drops the buffered bytes, so that the destructor hands nothing more to the stream: what
+    // a failed Serialize left behind must not reach a file that is written as it goes.
+    void Abort() { m_used = 0; }
 
     bool Failed() const { return m_error != 0; }
     // The cause of the first failed write, 0 when none failed.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <utility>
 
 #include "platform/base/FilePath.h"
 
@@ -43,16 +44,33 @@ void SyncFolderOf(const std::string& path) {
     ::close(fd);
 }
 
+// Only a folder that denies new files is worth a rewrite in place; any other cause, such as a
+// full disk, would strike the rewrite too, after the old contents were gone.
+bool FolderDeniesNewFiles(int error) { return error == EACCES || error == EPERM; }
+
 }  // namespace
+
+int CAtomicFile::OpenWithTheSystem(const std::string& path, int flags, mode_t mode) {
+    const int fd = ::open(path.c_str(), flags, mode);
+    return fd >= 0 ? fd : -errno;
+}
+
+CAtomicFile::CAtomicFile() : m_openFile(OpenWithTheSystem) {}
+
+CAtomicFile::CAtomicFile(OpenFunction openFile) : m_openFile(std::move(openFile)) {}
 
 CAtomicFile::~CAtomicFile() { Abandon(); }
 
 int CAtomicFile::Open(const std::string& path) {
     Abandon();
+    m_inPlace = m_truncated = m_committed = false;
     if (path.empty()) return EINVAL;
     m_targetPath = FollowLink(path);
     if (const int error = CheckTarget()) return error;
-    return CreateBesideTarget();
+    const int error = CreateBesideTarget();
+    // m_keepMode: the target exists as a regular file this user may write.
+    if (FolderDeniesNewFiles(error) && m_keepMode) return OpenTargetInPlace();
+    return error;
 }
 
 int CAtomicFile::CheckTarget() {
@@ -73,18 +91,42 @@ int CAtomicFile::CreateBesideTarget() {
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const std::string name = TemporaryNameFor(m_targetPath);
-        m_fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd >= 0) {
+        const int fd = m_openFile(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            m_fd = fd;
             m_tempPath = name;
             return 0;
         }
-        if (errno != EEXIST) return errno;
+        if (-fd != EEXIST) return -fd;
     }
     return EEXIST;
 }
 
+// Not truncated yet: a failure before the first write still leaves the old file whole. The
+// target was checked by name; should it have become a pipe since, opening must not wait.
+int CAtomicFile::OpenTargetInPlace() {
+    const int fd = m_openFile(m_targetPath, O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0);
+    if (fd < 0) return -fd;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return EACCES;
+    }
+    m_fd = fd;
+    m_inPlace = true;
+    return 0;
+}
+
+int CAtomicFile::TruncateTargetOnce() {
+    if (!m_inPlace || m_truncated) return 0;
+    if (::ftruncate(m_fd, 0) != 0) return errno;
+    m_truncated = true;
+    return 0;
+}
+
 int CAtomicFile::Write(const char* data, std::size_t size) {
     if (!IsOpen()) return EBADF;
+    if (const int error = TruncateTargetOnce()) return error;
     while (size > 0) {
         const ssize_t written = ::write(m_fd, data, size);
         if (written < 0 && errno == EINTR) continue;
@@ -98,6 +140,7 @@ int CAtomicFile::Write(const char* data, std::size_t size) {
 
 int CAtomicFile::Commit() {
     if (!IsOpen()) return EBADF;
+    if (m_inPlace) return CommitInPlace();
     // Some file systems cannot hold permissions; the save goes on without them there.
     if (m_keepMode && ::fchmod(m_fd, m_mode) != 0) m_keepMode = false;
     int error = ::fsync(m_fd) != 0 ? errno : 0;
@@ -111,6 +154,16 @@ int CAtomicFile::Commit() {
     m_tempPath.clear();
     SyncFolderOf(m_targetPath);
     return 0;
+}
+
+// The file keeps its inode, so its permissions, owner and links stay as they were.
+int CAtomicFile::CommitInPlace() {
+    int error = TruncateTargetOnce();
+    if (error == 0 && ::fsync(m_fd) != 0) error = errno;
+    if (::close(m_fd) != 0 && error == 0) error = errno;
+    m_fd = -1;
+    if (error == 0) m_committed = true;
+    return error;
 }
 
 void CAtomicFile::Abandon() {

@@ -14,6 +14,17 @@ namespace {
 // Not an errno: a failure whose cause nobody told us, such as an exception from Serialize.
 constexpr int kUnknownCause = -1;
 
+// A rewrite in place that stopped midway has lost the earlier file; the user must know that
+// it is not still there to fall back on.
+std::string WriteFailureMessage(int error, const std::string& pathName, bool targetDamaged) {
+    std::string message = FileErrorMessage(FileOperation::Write, error, pathName);
+    if (targetDamaged) {
+        message += '\n';
+        message += FormatString1(FrameworkStrings::kFileLeftIncomplete, pathName);
+    }
+    return message;
+}
+
 }  // namespace
 
 bool CDocument::SaveModified() {
@@ -97,18 +108,21 @@ std::string CDocument::WriteFile(const std::string& pathName) {
         return FileErrorMessage(FileOperation::Create, error, pathName);
     }
     int error = 0;
-    try {
+    {
         CArchive ar(*file, CArchive::store);
-        Serialize(ar);
-        ar.Flush();
-        error = ar.Error();
-    } catch (const std::exception&) {
-        error = kUnknownCause;
+        try {
+            Serialize(ar);
+            ar.Flush();
+            error = ar.Error();
+        } catch (const std::exception&) {
+            ar.Abort();
+            error = kUnknownCause;
+        }
     }
     if (error == 0) error = file->Commit();
     if (error != 0) {
         file->Abandon();
-        return FileErrorMessage(FileOperation::Write, error, pathName);
+        return WriteFailureMessage(error, pathName, file->TargetDamaged());
     }
     return {};
 }

@@ -21,7 +21,8 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-FileDialogFilter::FileDialogFilter(const std::string& filter, const std::string& initialName) {
+FileDialogFilter::FileDialogFilter(const std::string& filter, const std::string& initialName,
+                                   NameKind kind) {
     // Pairs of name and patterns; the list ends at the first empty name ("||").
     const std::vector<std::string> fields = Split(filter, '|');
     for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
@@ -29,7 +30,7 @@ FileDialogFilter::FileDialogFilter(const std::string& filter, const std::string&
         std::vector<std::string> patterns = SplitPatterns(fields[i + 1]);
         if (!patterns.empty()) m_entries.push_back({fields[i], std::move(patterns)});
     }
-    if (HasWildcards(initialName)) {
+    if (kind == NameKind::PatternOrName && HasWildcards(initialName)) {
         UseWildcardName(initialName);
     } else {
         m_initialName = initialName;

@@ -13,12 +13,17 @@ public:
         std::vector<std::string> patterns;  // e.g. "*.bmp"; "*.*" is read as "*", every file
     };
 
-    FileDialogFilter(const std::string& filter, const std::string& initialName);
+    // What the initial name is: a pattern the program wrote, such as "*.bmp", or the name of a
+    // file, which "*" and "?" may be part of on this system.
+    enum class NameKind { PatternOrName, FileName };
+
+    FileDialogFilter(const std::string& filter, const std::string& initialName,
+                     NameKind kind = NameKind::PatternOrName);
 
     // Empty when the dialog lists every file without offering a filter.
     const std::vector<Entry>& Entries() const { return m_entries; }
     std::size_t SelectedEntry() const { return m_selected; }
-    // The name to fill in; empty when the initial name was a wildcard pattern.
+    // The name to fill in; empty when the initial name was taken as a wildcard pattern.
     const std::string& InitialName() const { return m_initialName; }
     // The folder part of a wildcard initial name such as "/maps/*.txt", else empty.
     const std::string& InitialFolder() const { return m_initialFolder; }

@@ -34,6 +34,9 @@ inline constexpr std::string_view kFileSharingViolation =
     "A sharing violation occurred while accessing %1.";
 inline constexpr std::string_view kFileDiskFull = "Disk full while accessing %1.";
 inline constexpr std::string_view kFileGeneric = "An unexpected error occurred while accessing %1.";
+// Follows the failure text when a save that rewrote the file in place stopped midway.
+inline constexpr std::string_view kFileLeftIncomplete =
+    "%1 now holds only part of the document; its earlier contents are lost.";
 
 }  // namespace FrameworkStrings
 

@@ -124,7 +124,10 @@ unsigned CFileDialog::DoModal() {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
     dialog.setDefaultSuffix(m_defExt);
-    ApplyFilter(dialog, FileDialogFilter(m_filter.toStdString(), m_fileName.toStdString()));
+    const auto nameKind = m_initialNameIsFileName ? FileDialogFilter::NameKind::FileName
+                                                  : FileDialogFilter::NameKind::PatternOrName;
+    ApplyFilter(dialog,
+                FileDialogFilter(m_filter.toStdString(), m_fileName.toStdString(), nameKind));
 
     if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
     const QStringList files = dialog.selectedFiles();

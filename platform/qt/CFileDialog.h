@@ -13,7 +13,8 @@ inline constexpr unsigned OFN_PATHMUSTEXIST = 0x0800;
 inline constexpr unsigned OFN_FILEMUSTEXIST = 0x1000;
 
 // The modal dialog that asks for a file to open or a name to save under. The filter is written
-// "Name|pattern;pattern|...||"; an initial name holding wildcards filters the list instead.
+// "Name|pattern;pattern|...||"; an initial name holding wildcards filters the list instead,
+// unless it is marked as a file's name.
 class CFileDialog {
 public:
     explicit CFileDialog(bool openFileDialog, const QString& defExt = {},
@@ -23,6 +24,8 @@ public:
 
     // An empty title gives the usual "Open" or "Save As".
     void SetTitle(const QString& title) { m_title = title; }
+    // The initial name is a file's own name, shown as it is even where it holds "*" or "?".
+    void SetInitialNameIsFileName() { m_initialNameIsFileName = true; }
 
     // IDOK with a chosen file, IDCANCEL when the user cancelled.
     unsigned DoModal();
@@ -57,5 +60,6 @@ private:
     QString m_filter;
     QWidget* m_parent;
     QString m_title;
+    bool m_initialNameIsFileName = false;
     QString m_pathName;
 };

@@ -29,6 +29,8 @@ std::optional<std::string> CQtUserDialogs::AskSaveAsFileName(const SaveAsRequest
                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
                        QString::fromStdString(filter));
     dialog.SetTitle(QString::fromStdString(request.caption));
+    // The proposal is the document's path or title, never a pattern.
+    dialog.SetInitialNameIsFileName();
     if (dialog.DoModal() != IDOK) return std::nullopt;
     return dialog.GetPathName().toStdString();
 }

@@ -146,6 +146,39 @@ TEST_F(FileDialogs, SaveAsShowsAllFilesAndProposesTheNameUnchanged) {
     EXPECT_EQ(QString::fromStdString(*chosen), InFolder("Untitled"));
 }
 
+// A map saved as "a?b.map" is proposed under that name, with the normal filter, and saving
+// again goes to the same file.
+TEST_F(FileDialogs, SaveAsProposesANameWithWildcardsAsItIs) {
+    const QString saved = InFolder("a?b.map");
+    {
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    CQtUserDialogs dialogs;
+    bool askedToReplace = false;
+    ModalDriver::WhenShown<QFileDialog>([&](QFileDialog* shown) {
+        auto* types = shown->findChild<QComboBox*>("fileTypeCombo");
+        EXPECT_EQ(types->count(), 1);
+        EXPECT_EQ(types->currentText(), "All Files (*.*)");
+        EXPECT_EQ(QDir(shown->directory()), QDir(m_folder.path()));
+        // The folder is read in batches; every file must come, not only those matching the name.
+        EXPECT_TRUE(ModalDriver::WaitUntil([shown] { return Listed(shown).contains("README"); }))
+            << Listed(shown).join(", ").toStdString();
+        auto* edit = shown->findChild<QLineEdit*>("fileNameEdit");
+        EXPECT_EQ(edit->text(), "a?b.map");
+        ModalDriver::WhenShown<QMessageBox>([&askedToReplace](QMessageBox* box) {
+            askedToReplace = true;
+            box->button(QMessageBox::Yes)->click();
+        });
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    const auto chosen =
+        dialogs.AskSaveAsFileName({"Save As", "All Files (*.*)", "*.*", saved.toStdString()});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QString::fromStdString(*chosen), saved);
+    EXPECT_TRUE(askedToReplace);
+}
+
 TEST_F(FileDialogs, SaveAsAsksBeforeReplacingAndRefusesMissingFolders) {
     CQtUserDialogs dialogs;
     QStringList messages;

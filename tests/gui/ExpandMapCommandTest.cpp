@@ -135,4 +135,20 @@ TEST_F(ExpandMap, SizeBeyondTheGridsLimitKeepsTheMapWhole) {
     EXPECT_EQ(MapView()->Columns(), 10u);
 }
 
+// The dialog reads "-1" as 4294967295: more cells than a map may have, not a map of none.
+TEST_F(ExpandMap, MinusOneIsRefusedAsTooManyCells) {
+    const std::string tooManyCells = "地图的总格数不能超过 268435456，地图没有改变。";
+    for (const auto& [width, height] : {std::pair{"-1", "6"}, {"10", "-1"}, {"-1", "-1"}}) {
+        SCOPED_TRACE(std::string(width) + " x " + height);
+        m_user.m_messages.clear();
+        Doc()->SetModifiedFlag(false);
+        Expand(width, height);
+        ExpectUnchanged();
+        ASSERT_EQ(m_user.m_messages.size(), 1u);
+        EXPECT_EQ(m_user.m_messages[0].text, tooManyCells);
+        EXPECT_EQ(m_user.m_messages[0].icon, Icon::Error);
+        EXPECT_TRUE(Doc()->IsModified());
+    }
+}
+
 }  // namespace

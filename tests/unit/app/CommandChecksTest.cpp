@@ -84,4 +84,35 @@ TEST(CommandMessages, SayWhatWentWrongAndThatTheMapStays) {
     EXPECT_EQ(DamagedMapMessage({true, 3, 7}), MessageText::MapDamaged(3, 7));
 }
 
+// A count the grid refuses as negative when signed was typed as "-1" or the like: the user is
+// told the map would have too many cells, not that it would have none.
+TEST(CommandMessages, ARefusedResizeIsToldByTheCountsAskedFor) {
+    const std::string tooLarge = GridRefusalMessage(GridResult::TooLarge);
+    const std::string noCells = GridRefusalMessage(GridResult::BadCount);
+    ASSERT_NE(tooLarge.find("总格数不能超过 268435456"), std::string::npos) << tooLarge;
+    ASSERT_NE(tooLarge, noCells);
+    struct Case {
+        GridResult result;
+        uint32_t columns, rows;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {GridResult::BadCount, UINT32_MAX, 6, tooLarge},  // "-1" as the width
+        {GridResult::BadCount, 10, UINT32_MAX, tooLarge},
+        {GridResult::BadCount, 0x80000000u, 1, tooLarge},
+        {GridResult::BadCount, UINT32_MAX, UINT32_MAX, tooLarge},
+        {GridResult::BadCount, 0, 6, noCells},
+        {GridResult::BadCount, 0, UINT32_MAX, noCells},  // no cells at all whatever the other
+        {GridResult::BadCount, 0x7FFFFFFFu, 0, noCells},
+        {GridResult::TooLarge, 100000, 100000, tooLarge},
+        {GridResult::NoMemory, UINT32_MAX, 6, GridRefusalMessage(GridResult::NoMemory)},
+        {GridResult::WouldShrink, UINT32_MAX, 1, ""},
+        {GridResult::Ok, UINT32_MAX, 6, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GridRefusalMessage(c.result, c.columns, c.rows), c.expected)
+            << static_cast<int>(c.result) << ": " << c.columns << " x " << c.rows;
+    }
+}
+
 }  // namespace

@@ -7,7 +7,10 @@
 
 #include "GridTestSupport.h"
 #include "core/CTessaryDoc.h"
+#include "core/MapTextWriter.h"
 #include "core/ReadMapText.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CMemoryArchiveStream.h"
 
 namespace {
 
@@ -40,7 +43,7 @@ CellRows ReadBack(ReadMapText& reader, const CTessaryDoc& saved) {
                        static_cast<uint32_t>(header.rows), true) != GridResult::Ok) {
         return {};
     }
-    EXPECT_FALSE(reader.ReadCells(doc, header.columns, header.rows).damaged);
+    EXPECT_FALSE(reader.ReadCells(doc.CellsToFill(), header.columns, header.rows).damaged);
     return CellsOf(doc);
 }
 
@@ -85,6 +88,31 @@ TEST(MapTextRoundTrip, RandomGridsReadBackAsSaved) {
         FillGrid(reopened, Block(doc));
         EXPECT_EQ(SavedText(reopened), text);
     }
+}
+
+// The reader and the writer need only a grid, such as a tool without a document holds in a
+// vector; here one wider and taller than the map, so that rows are found by the grid's width.
+TEST(MapTextRoundTrip, AGridWithoutADocumentReadsAndWritesTheSameBytes) {
+    constexpr int32_t E = kEmptyCell;
+    const std::string text = "3|2\r\n01|00|06\r\n00|13|00";
+    ReadMapText reader = ReadMapText::FromBytes(text);
+    const MapHeader header = reader.ReadHeader();
+    ASSERT_TRUE(header.Ok());
+    std::vector<int32_t> cells(5 * 4, E);
+    const MapGridView<int32_t> toFill{cells.data(), 5, 4};
+    EXPECT_FALSE(reader.ReadCells(toFill, header.columns, header.rows).damaged);
+    EXPECT_EQ(cells, (std::vector<int32_t>{0, E,  5, E, E,  //
+                                           E, 12, E, E, E,  //
+                                           E, E,  E, E, E,  //
+                                           E, E,  E, E, E}));
+
+    CMemoryArchiveStream stream;
+    {
+        CArchive ar(stream, CArchive::store);
+        MapTextWriter writer(ar);
+        writer.WriteUsedBlock({cells.data(), 5, 4, 2, 1});
+    }
+    EXPECT_EQ(stream.Bytes(), text);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ Outcome ReadAll(ReadMapText& reader) {
     EXPECT_EQ(doc.ResizeGrid(false, static_cast<uint32_t>(header.columns),
                              static_cast<uint32_t>(header.rows), true),
               GridResult::Ok);
-    outcome.damage = reader.ReadCells(doc, header.columns, header.rows);
+    outcome.damage = reader.ReadCells(doc.CellsToFill(), header.columns, header.rows);
     outcome.cells = CellsOf(doc);
     return outcome;
 }
@@ -211,7 +211,7 @@ TEST(ReadMapText, CellsAreNotReadIntoAGridSmallerThanTheCounts) {
         CTessaryDoc doc;
         ASSERT_EQ(doc.ResizeGrid(false, 2, 2, true), GridResult::Ok);
         ReadMapText reader = ReadMapText::FromBytes("01|02|03|04|05|06");
-        const CellsResult result = reader.ReadCells(doc, columns, rows);
+        const CellsResult result = reader.ReadCells(doc.CellsToFill(), columns, rows);
         EXPECT_FALSE(result.damaged);
         EXPECT_EQ(CellsOf(doc), EmptyCells(2, 2)) << columns << " x " << rows;
         EXPECT_FALSE(doc.IsModified());

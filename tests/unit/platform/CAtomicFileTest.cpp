@@ -7,6 +7,7 @@
 #include <csignal>
 #include <string>
 
+#include "FolderRefusingNewFiles.h"
 #include "TempFolder.h"
 #include "platform/base/CAtomicFile.h"
 
@@ -21,6 +22,35 @@ protected:
 int WriteText(CAtomicFile& file, const std::string& text) {
     return file.Write(text.data(), text.size());
 }
+
+ino_t Inode(const std::string& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_ino;
+}
+
+// Makes the kernel refuse writes beyond a size, as a full disk would, while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit small = m_saved;
+        small.rlim_cur = bytes;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool IsSet() const { return m_set; }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int);
+    bool m_set = false;
+};
 
 TEST_F(AtomicFileTest, CommitReplacesTheFileAndKeepsItsPermissions) {
     const std::string path = m_folder.Path("map.txt");
@@ -130,6 +160,99 @@ TEST_F(AtomicFileTest, AWriteTheSystemRefusesIsReportedAndLeavesTheOldFile) {
     EXPECT_EQ(openError, 0);
     EXPECT_EQ(writeError, EFBIG);
     EXPECT_EQ(ReadTextFile(path), "old");
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"map.txt"});
+}
+
+// A shared folder: the file may be written, the folder takes no new file. The file is then
+// rewritten in place, keeping its inode, permissions and links, and it stays whole until the
+// first byte is written.
+TEST_F(AtomicFileTest, AFolderRefusingNewFilesGetsTheFileRewrittenInPlace) {
+    ::mkdir(m_folder.Path("real").c_str(), 0755);
+    const std::string real = m_folder.Path("real/map.txt");
+    const std::string link = m_folder.Path("link.txt");
+    ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+    for (const int cause : {EACCES, EPERM}) {
+        SCOPED_TRACE(cause);
+        WriteTextFile(real, "old contents that are longer");
+        ::chmod(real.c_str(), 0640);
+        const ino_t inode = Inode(real);
+        {
+            CAtomicFile file(FolderRefusingNewFiles(cause));
+            ASSERT_EQ(file.Open(link), 0);
+            EXPECT_TRUE(file.WritesInPlace());
+            file.Abandon();
+            EXPECT_FALSE(file.TargetDamaged());
+            EXPECT_EQ(ReadTextFile(real), "old contents that are longer");
+        }
+        CAtomicFile file(FolderRefusingNewFiles(cause));
+        ASSERT_EQ(file.Open(link), 0);
+        ASSERT_EQ(WriteText(file, "new"), 0);
+        ASSERT_EQ(WriteText(file, " text"), 0);
+        ASSERT_EQ(file.Commit(), 0);
+        EXPECT_FALSE(file.TargetDamaged());
+
+        EXPECT_EQ(ReadTextFile(real), "new text");
+        EXPECT_EQ(Inode(real), inode);
+        EXPECT_EQ(FileMode(real), 0640u);
+        struct stat status {};
+        ASSERT_EQ(::lstat(link.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISLNK(status.st_mode));
+        EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"link.txt", "real"}));
+    }
+    // Nothing written at all: the committed file is empty, as a new one would be.
+    CAtomicFile file(FolderRefusingNewFiles(EACCES));
+    ASSERT_EQ(file.Open(real), 0);
+    ASSERT_EQ(file.Commit(), 0);
+    EXPECT_EQ(ReadTextFile(real), "");
+}
+
+// Other causes would strike a rewrite too, once the old contents were gone; a missing file has
+// nothing to rewrite; a file that cannot be opened either is the failure to report.
+TEST_F(AtomicFileTest, OnlyAFolderDenyingNewFilesLeadsToARewriteAndOnlyItsFailureIsReported) {
+    const std::string path = m_folder.Path("map.txt");
+    WriteTextFile(path, "old");
+    struct Case {
+        const char* name;
+        std::string target;
+        int newFileCause;
+        int existingFileCause;
+        int expected;
+    };
+    const Case cases[] = {
+        {"disk full", path, ENOSPC, 0, ENOSPC},
+        {"read-only file system", path, EROFS, 0, EROFS},
+        {"no file to rewrite", m_folder.Path("new.txt"), EACCES, 0, EACCES},
+        {"file refused as well", path, EACCES, EACCES, EACCES},
+        {"file busy", path, EPERM, ETXTBSY, ETXTBSY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CAtomicFile file(FolderRefusingNewFiles(c.newFileCause, c.existingFileCause));
+        EXPECT_EQ(file.Open(c.target), c.expected);
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_FALSE(file.TargetDamaged());
+        EXPECT_EQ(file.Commit(), EBADF);
+    }
+    EXPECT_EQ(ReadTextFile(path), "old");
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"map.txt"});
+}
+
+TEST_F(AtomicFileTest, ARewriteInPlaceThatFailsMidwaySaysTheFileIsDamaged) {
+    const std::string path = m_folder.Path("map.txt");
+    WriteTextFile(path, "old");
+    CAtomicFile file(FolderRefusingNewFiles(EACCES));
+    ASSERT_EQ(file.Open(path), 0);
+    int writeError = 0;
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        writeError = WriteText(file, std::string(10000, 'x'));
+    }
+    EXPECT_EQ(writeError, EFBIG);
+    EXPECT_TRUE(file.TargetDamaged());
+    file.Abandon();
+    EXPECT_TRUE(file.TargetDamaged()) << "still known after giving up";
+    EXPECT_EQ(ReadTextFile(path), std::string(4096, 'x'));
     EXPECT_EQ(m_folder.Names(), std::set<std::string>{"map.txt"});
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DocumentTestSupport.h"
+#include "FolderRefusingNewFiles.h"
 
 namespace {
 
@@ -272,19 +273,88 @@ TEST_F(SaveTest, AnExceptionWhileWritingIsAFailedSave) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(SaveTest, AReadOnlyFolderKeepsItsFile) {
+// A shared folder that takes no new file: the save goes into the file itself.
+TEST_F(SaveTest, AFolderThatTakesNoNewFileIsSavedIntoTheFileInPlace) {
+    TestDocument& doc = SavedAndChanged("old.map");
+    const std::string path = m_folder.Path("old.map");
+    ::chmod(path.c_str(), 0640);
+    doc.m_openFile = FolderRefusingNewFiles(EACCES);
+    doc.m_text = "3|1\r\n01|02|03";
+
+    doc.OnFileSave();
+
+    EXPECT_TRUE(m_user.m_messages.empty());
+    EXPECT_EQ(ReadTextFile(path), "3|1\r\n01|02|03");
+    EXPECT_EQ(FileMode(path), 0640u);
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"old.map"});
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+// The save in place fails: before the file was cut short the old file is whole and the usual
+// text says why; afterwards the message also says that the old contents are gone.
+TEST_F(SaveTest, AFailedSaveInPlaceTellsWhetherTheOldFileIsLost) {
+    struct Case {
+        const char* name;
+        int existingFileCause;
+        bool throwWhileStoring;
+        std::optional<std::pair<std::size_t, int>> failWritesAfter;
+        std::string (*message)(const std::string& path);
+        bool oldFileKept;
+    };
+    const Case cases[] = {
+        {"the file cannot be opened either", EACCES, false, std::nullopt,
+         [](const std::string& p) { return "Access to " + p + " was denied."; }, true},
+        {"the document fails before its first bytes", 0, true, std::nullopt,
+         [](const std::string&) { return std::string("Failed to save document."); }, true},
+        {"the disk fills midway", 0, false, std::pair<std::size_t, int>{100 * 1024, ENOSPC},
+         [](const std::string& p) {
+             return "Disk full while accessing " + p + ".\n" + p +
+                    " now holds only part of the document; its earlier contents are lost.";
+         },
+         false},
+    };
+    TestDocument& doc = SavedAndChanged("old.map");
+    const std::string path = m_folder.Path("old.map");
+    const DocumentState before{doc.GetPathName(), doc.GetTitle(), true, RecentFiles()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteTextFile(path, "2|1\r\n01|02");
+        m_user.m_messages.clear();
+        doc.m_openFile = FolderRefusingNewFiles(EACCES, c.existingFileCause);
+        doc.m_throwWhileStoring = c.throwWhileStoring;
+        doc.m_failWritesAfter = c.failWritesAfter;
+        doc.m_acceptedBeforeFailure = 0;
+        // Larger than the archive's buffer, so that a part can reach the file before a failure;
+        // the exception comes while the first part is still in the buffer.
+        doc.m_text = std::string(c.throwWhileStoring ? 4096 : 300 * 1024, '7');
+
+        doc.OnFileSave();
+
+        ASSERT_EQ(m_user.m_messages.size(), 1u);
+        EXPECT_EQ(m_user.m_messages[0].text, c.message(path));
+        EXPECT_EQ(m_user.m_messages[0].icon, IUserDialogs::Icon::Error);
+        EXPECT_EQ(ReadTextFile(path) == "2|1\r\n01|02", c.oldFileKept);
+        EXPECT_EQ(m_folder.Names(), std::set<std::string>{"old.map"});
+        EXPECT_EQ(
+            (DocumentState{doc.GetPathName(), doc.GetTitle(), doc.IsModified(), RecentFiles()}),
+            before);
+    }
+}
+
+// The same through real folder permissions, which do not stop the superuser.
+TEST_F(SaveTest, AReadOnlyFolderWithAWritableFileIsSavedInPlace) {
     if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
     TestDocument& doc = SavedAndChanged("old.map");
-    const std::string oldText = ReadTextFile(m_folder.Path("old.map"));
+    doc.m_text = "1|1\r\n05";
     ::chmod(m_folder.Path().c_str(), 0555);
 
     doc.OnFileSave();
 
     ::chmod(m_folder.Path().c_str(), 0755);
-    EXPECT_EQ(m_user.MessageTexts(),
-              std::vector<std::string>{"Access to " + m_folder.Path("old.map") + " was denied."});
-    EXPECT_EQ(ReadTextFile(m_folder.Path("old.map")), oldText);
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(m_user.m_messages.empty());
+    EXPECT_EQ(ReadTextFile(m_folder.Path("old.map")), "1|1\r\n05");
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(SaveTest, TheWaitCursorIsGoneBeforeAFailureIsShown) {

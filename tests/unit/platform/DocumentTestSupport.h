@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MemoryProfile.h"
@@ -25,8 +26,11 @@
 // A save file that takes a number of bytes and then fails every write with the given cause.
 class FailingAtomicFile : public CAtomicFile {
 public:
-    FailingAtomicFile(std::size_t budget, int cause, std::size_t* accepted)
-        : m_budget(budget), m_cause(cause), m_accepted(accepted) {}
+    FailingAtomicFile(std::size_t budget, int cause, std::size_t* accepted, OpenFunction openFile)
+        : CAtomicFile(std::move(openFile)),
+          m_budget(budget),
+          m_cause(cause),
+          m_accepted(accepted) {}
     int Write(const char* data, std::size_t size) override {
         if (*m_accepted + size > m_budget) return m_cause;
         *m_accepted += size;
@@ -49,6 +53,8 @@ public:
     bool m_newForgetsPathOnly = false;
     std::optional<std::pair<std::size_t, int>> m_failWritesAfter;
     std::size_t m_acceptedBeforeFailure = 0;
+    // How the save file opens its files.
+    CAtomicFile::OpenFunction m_openFile = CAtomicFile::OpenWithTheSystem;
 
     void Serialize(CArchive& ar) override {
         if (ar.IsLoading()) {
@@ -72,9 +78,10 @@ public:
 
 protected:
     std::unique_ptr<CAtomicFile> CreateSaveFile() override {
-        if (!m_failWritesAfter) return CDocument::CreateSaveFile();
-        return std::make_unique<FailingAtomicFile>(
-            m_failWritesAfter->first, m_failWritesAfter->second, &m_acceptedBeforeFailure);
+        if (!m_failWritesAfter) return std::make_unique<CAtomicFile>(m_openFile);
+        return std::make_unique<FailingAtomicFile>(m_failWritesAfter->first,
+                                                   m_failWritesAfter->second,
+                                                   &m_acceptedBeforeFailure, m_openFile);
     }
 };
 

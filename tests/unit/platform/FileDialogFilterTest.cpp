@@ -64,4 +64,19 @@ TEST(FileDialogFilter, WildcardInitialNameWithoutMatchingFilterBecomesTheFirstFi
     EXPECT_EQ(noFilter.Entries()[0].patterns, Patterns{"*.bmp"});
 }
 
+// "*" and "?" are legal in file names here: a file's own name is shown as it is and changes no
+// filter, however much it looks like a pattern.
+TEST(FileDialogFilter, AFilesNameIsNeverTakenForAPattern) {
+    const std::string filter = "All Files (*.*)|*.*|BMP Files (*.bmp)|*.bmp||";
+    for (const std::string name :
+         {"a?b.map", "/home/u/maps/a?b.map", "*.bmp", "/data/*", "/", "plain.map", ""}) {
+        FileDialogFilter fileName(filter, name, FileDialogFilter::NameKind::FileName);
+        EXPECT_EQ(fileName.InitialName(), name);
+        EXPECT_TRUE(fileName.InitialFolder().empty()) << name;
+        ASSERT_EQ(fileName.Entries().size(), 2u) << name;
+        EXPECT_EQ(fileName.Entries()[0].name, "All Files (*.*)");
+        EXPECT_EQ(fileName.SelectedEntry(), 0u) << name;
+    }
+}
+
 }  // namespace
