@@ -137,7 +137,7 @@ TEST_F(ExpandMap, SizeBeyondTheGridsLimitKeepsTheMapWhole) {
 
 // The dialog reads "-1" as 4294967295: more cells than a map may have, not a map of none.
 TEST_F(ExpandMap, MinusOneIsRefusedAsTooManyCells) {
-    const std::string tooManyCells = "地图的总格数不能超过 268435456，地图没有改变。";
+    const std::string tooManyCells = MessageText::GridTooLarge(CTessaryDoc::kMaxGridCells);
     for (const auto& [width, height] : {std::pair{"-1", "6"}, {"10", "-1"}, {"-1", "-1"}}) {
         SCOPED_TRACE(std::string(width) + " x " + height);
         m_user.m_messages.clear();

@@ -89,7 +89,7 @@ TEST(CommandMessages, SayWhatWentWrongAndThatTheMapStays) {
 TEST(CommandMessages, ARefusedResizeIsToldByTheCountsAskedFor) {
     const std::string tooLarge = GridRefusalMessage(GridResult::TooLarge);
     const std::string noCells = GridRefusalMessage(GridResult::BadCount);
-    ASSERT_NE(tooLarge.find("总格数不能超过 268435456"), std::string::npos) << tooLarge;
+    ASSERT_EQ(tooLarge, MessageText::GridTooLarge(CTessaryDoc::kMaxGridCells));
     ASSERT_NE(tooLarge, noCells);
     struct Case {
         GridResult result;
