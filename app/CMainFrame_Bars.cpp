@@ -98,7 +98,7 @@ void CMainFrame::CreateMenuBar() {
                 continue;
             }
             const unsigned id = item.id;
-            QAction* action = menu->addAction(Text(item.text));
+            QAction* action = menu->addAction(Text(MenuLayout::ShownText(item)));
             action->setData(id);
             connect(action, &QAction::triggered, this, [this, id] { OnCmdMsg(id); });
             m_menuActions[id] = action;
