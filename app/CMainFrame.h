@@ -97,7 +97,7 @@ private:
     void OnUpdateWindowSplit(CCmdUI* pCmdUI);
     void OnNextPane();
     void OnPrevPane();
-    void OnUpdateNextPane(CCmdUI* pCmdUI);
+    void OnUpdateNeighbourPane(CCmdUI* pCmdUI);
     void ActivateNeighbourPane(bool forward);
 
     CDocument& m_document;

@@ -40,7 +40,9 @@ TEST(MenuLayout, AChangedAcceleratorChangesTheMenu) {
         std::string shown;
     };
     const std::vector<Case> cases = {
-        {"another key", {{AccelKey::S, kAccelCtrl | kAccelShift, ID_FILE_SAVE}}, "保存\tCtrl+Shift+S(&S)"},
+        {"another key",
+         {{AccelKey::S, kAccelCtrl | kAccelShift, ID_FILE_SAVE}},
+         "保存\tCtrl+Shift+S(&S)"},
         {"the first of several keys",
          {{AccelKey::O, kAccelCtrl, ID_FILE_OPEN},
           {AccelKey::F6, kAccelAlt, ID_FILE_SAVE},
