@@ -10,6 +10,7 @@
 #include "platform/base/CCommandRoute.h"
 #include "platform/base/CDocument.h"
 #include "platform/base/CWinApp.h"
+#include "platform/qt/CMenuStyle.h"
 #include "res/DocTemplateString.h"
 #include "res/resource.h"
 
@@ -35,6 +36,8 @@ CMainFrame::~CMainFrame() {
     m_document.RemoveObserver(this);
     // The views go before the bars and the splitter they live in.
     for (int row = m_wndSplitter.count() - 1; row >= 0; --row) delete m_wndSplitter.widget(row);
+    // The menus go before the style they are drawn with.
+    delete menuWidget();
 }
 
 bool CMainFrame::LoadFrame() {
@@ -118,14 +121,15 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 // The window watches every event of the program: pointer movements inside it re-apply the
 // cursor rule (so the cursor follows delete mode at the next move; children without a cursor
-// of their own show the frame's), presses activate panes, and moves over the menus show the
-// prompt of the item under the pointer.
+// of their own show the frame's), presses activate panes, and the pointer or the keys in the
+// menus show the prompt of the item they reach.
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (IsPointerMove(event->type()) && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         OnSetCursor();
     }
     if (event->type() == QEvent::MouseMove) ShowPromptOfMenuItemAt(watched, event);
+    ShowPromptOfActiveMenuItemAfter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) ActivatePaneOf(watched);
     return QMainWindow::eventFilter(watched, event);
 }

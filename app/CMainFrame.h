@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QMainWindow>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@
 class CCmdUI;
 class CCommandRoute;
 class CDocument;
+class CMenuStyle;
 class CView;
 class QAction;
 class QMenu;
@@ -86,6 +88,8 @@ private:
     void UpdateMenu(QMenu* menu);
     void ShowPrompt(unsigned id);
     void ShowPromptOfMenuItemAt(QObject* watched, QEvent* event);
+    void ShowPromptOfActiveMenuItemAfter(QObject* watched, QEvent* event);
+    QMenu* OwnMenu(QObject* watched) const;
     void ActivatePaneOf(QObject* watched);
     void UpdateCaption();
 
@@ -97,7 +101,7 @@ private:
     void OnUpdateWindowSplit(CCmdUI* pCmdUI);
     void OnNextPane();
     void OnPrevPane();
-    void OnUpdateNextPane(CCmdUI* pCmdUI);
+    void OnUpdateNeighbourPane(CCmdUI* pCmdUI);
     void ActivateNeighbourPane(bool forward);
 
     CDocument& m_document;
@@ -107,6 +111,7 @@ private:
     CToolBar m_wndToolBar;
 
     CView* m_pActiveView = nullptr;
+    std::unique_ptr<CMenuStyle> m_menuStyle;
     std::vector<QMenu*> m_menus;
     std::map<unsigned, QAction*> m_menuActions;
 };

@@ -3,9 +3,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/CMainFrame.h"
+#include "platform/qt/CMenuStyle.h"
 #include "res/AcceleratorTable.h"
 #include "res/MenuLayout.h"
 #include "res/StringTable.h"
@@ -90,22 +92,24 @@ bool CMainFrame::CreateStatusBar() {
 }
 
 void CMainFrame::CreateMenuBar() {
+    m_menuStyle = std::make_unique<CMenuStyle>();
     for (const MenuPopup& popup : MenuLayout::MainMenu()) {
         QMenu* menu = menuBar()->addMenu(Text(popup.text));
+        menu->setStyle(m_menuStyle.get());
         for (const MenuItem& item : popup.items) {
             if (item.IsSeparator()) {
                 menu->addSeparator();
                 continue;
             }
             const unsigned id = item.id;
-            QAction* action = menu->addAction(Text(item.text));
+            QAction* action = menu->addAction(Text(MenuLayout::ShownText(item)));
             action->setData(id);
             connect(action, &QAction::triggered, this, [this, id] { OnCmdMsg(id); });
             m_menuActions[id] = action;
         }
         connect(menu, &QMenu::hovered, this,
                 [this](QAction* action) { ShowPrompt(action->data().toUInt()); });
-        // Qt does not highlight disabled items, yet their prompt is shown under the pointer.
+        // Qt announces no disabled item under the pointer, yet its prompt is shown.
         menu->installEventFilter(this);
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
         connect(menu, &QMenu::aboutToHide, &m_wndStatusBar, &CStatusBar::ShowIdleText);
@@ -133,11 +137,31 @@ void CMainFrame::ShowPrompt(unsigned id) {
     m_wndStatusBar.SetMessageText(Text(StringTable::Prompt(id)));
 }
 
-void CMainFrame::ShowPromptOfMenuItemAt(QObject* watched, QEvent* event) {
+QMenu* CMainFrame::OwnMenu(QObject* watched) const {
     auto* menu = qobject_cast<QMenu*>(watched);
     if (menu == nullptr || std::find(m_menus.begin(), m_menus.end(), menu) == m_menus.end()) {
-        return;
+        return nullptr;
     }
+    return menu;
+}
+
+void CMainFrame::ShowPromptOfMenuItemAt(QObject* watched, QEvent* event) {
+    QMenu* menu = OwnMenu(watched);
+    if (menu == nullptr) return;
     QAction* action = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (action != nullptr && !action->isSeparator()) ShowPrompt(action->data().toUInt());
+}
+
+// Qt announces only enabled items that the keys make active; a greyed one shows its prompt too.
+// The menu has chosen its item once the key, or the opening from the menu bar, is handled.
+void CMainFrame::ShowPromptOfActiveMenuItemAfter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::Show) return;
+    QMenu* menu = OwnMenu(watched);
+    if (menu == nullptr) return;
+    QTimer::singleShot(0, menu, [this, menu] {
+        QAction* action = menu->activeAction();
+        if (menu->isVisible() && action != nullptr && !action->isSeparator()) {
+            ShowPrompt(action->data().toUInt());
+        }
+    });
 }

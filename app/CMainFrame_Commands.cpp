@@ -11,17 +11,17 @@
 #include "platform/qt/CView.h"
 #include "res/resource.h"
 
+// The frame's commands, each beside its handler and its enable rule; the keys that send them
+// stand in the accelerator table under the same ids.
 void CMainFrame::RegisterMessageMap() {
-    OnCommand(ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolbar);
-    OnUpdateCommandUI(ID_VIEW_TOOLBAR, &CMainFrame::OnUpdateViewToolbar);
-    OnCommand(ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusBar);
-    OnUpdateCommandUI(ID_VIEW_STATUS_BAR, &CMainFrame::OnUpdateViewStatusBar);
-    OnCommand(ID_WINDOW_SPLIT, &CMainFrame::OnWindowSplit);
-    OnUpdateCommandUI(ID_WINDOW_SPLIT, &CMainFrame::OnUpdateWindowSplit);
-    OnCommand(ID_NEXT_PANE, &CMainFrame::OnNextPane);
-    OnCommand(ID_PREV_PANE, &CMainFrame::OnPrevPane);
-    OnUpdateCommandUI(ID_NEXT_PANE, &CMainFrame::OnUpdateNextPane);
-    OnUpdateCommandUI(ID_PREV_PANE, &CMainFrame::OnUpdateNextPane);
+    AddMessageMap<CMainFrame>({
+        // command, handler, enable rule
+        {ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolbar, &CMainFrame::OnUpdateViewToolbar},
+        {ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusBar, &CMainFrame::OnUpdateViewStatusBar},
+        {ID_WINDOW_SPLIT, &CMainFrame::OnWindowSplit, &CMainFrame::OnUpdateWindowSplit},
+        {ID_NEXT_PANE, &CMainFrame::OnNextPane, &CMainFrame::OnUpdateNeighbourPane},
+        {ID_PREV_PANE, &CMainFrame::OnPrevPane, &CMainFrame::OnUpdateNeighbourPane},
+    });
 }
 
 CCommandRoute CMainFrame::Route() const {
@@ -73,7 +73,9 @@ void CMainFrame::OnNextPane() { ActivateNeighbourPane(true); }
 
 void CMainFrame::OnPrevPane() { ActivateNeighbourPane(false); }
 
-void CMainFrame::OnUpdateNextPane(CCmdUI* pCmdUI) { pCmdUI->Enable(m_wndSplitter.count() > 1); }
+void CMainFrame::OnUpdateNeighbourPane(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_wndSplitter.count() > 1);
+}
 
 void CMainFrame::ActivateNeighbourPane(bool forward) {
     SetActiveView(qobject_cast<CView*>(m_wndSplitter.NextPane(m_pActiveView, forward)));

@@ -7,6 +7,27 @@
 #include "platform/base/IUserDialogs.h"
 #include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/CSplitterWnd.h"
+#include "res/resource.h"
+
+// The application's commands, each beside its handler and its enable rule; the keys that send
+// them stand in the accelerator table under the same ids. Save and save as run in the
+// document (CDocument::OnFileSave, OnFileSaveAs); the application decides when they are
+// enabled. The toggles and the rules follow below; the commands with dialogs are in
+// CTessaryApp_File.cpp and CTessaryApp_Edit.cpp.
+void CTessaryApp::RegisterMessageMap() {
+    AddMessageMap<CTessaryApp>({
+        // command, handler, enable rule
+        {ID_APP_ABOUT, &CTessaryApp::OnAppAbout, nullptr},
+        {ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup, nullptr},
+        {ID_OPEN_TILESET, &CTessaryApp::OnOpenTileset, nullptr},
+        {ID_DELETE_MODE, &CTessaryApp::OnDeleteMode, &CTessaryApp::OnUpdateDeleteMode},
+        {ID_FILE_SAVE, nullptr, &CTessaryApp::OnUpdateFileSave},         // runs in the document
+        {ID_FILE_SAVE_AS, nullptr, &CTessaryApp::OnUpdateNeedsTileset},  // runs in the document
+        {ID_SHOW_COORDS, &CTessaryApp::OnShowCoords, &CTessaryApp::OnUpdateShowCoords},
+        {ID_FILE_OPEN, &CTessaryApp::OnOpenMap, nullptr},
+        {ID_EXPAND_MAP, &CTessaryApp::OnExpandMap, &CTessaryApp::OnUpdateNeedsTileset},
+    });
+}
 
 void CTessaryApp::OnDeleteMode() { g_deleteMode = g_deleteMode == 0 ? 1 : 0; }
 

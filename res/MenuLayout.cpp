@@ -12,10 +12,10 @@ std::vector<MenuPopup> BuildMainMenu() {
          {
              {ID_OPEN_TILESET, "打开地图元..."},
              {ID_FILE_OPEN, "打开文件..."},
-             {ID_FILE_SAVE, "保存\tCtrl+S(&S)"},
+             {ID_FILE_SAVE, "保存", MenuKey::Shown, "(&S)"},
              {ID_FILE_SAVE_AS, "另存为(&A)..."},
              kSeparator,
-             {ID_FILE_PRINT, "打印...\tCtrl+P(&P)"},
+             {ID_FILE_PRINT, "打印...", MenuKey::Shown, "(&P)"},
              {ID_FILE_PRINT_PREVIEW, "打印预览(&V)"},
              {ID_FILE_PRINT_SETUP, "打印设置(&R)..."},
              kSeparator,
@@ -67,4 +67,22 @@ const MenuItem* MenuLayout::FindItem(unsigned id) {
         if (item.id == id) return &item;
     }
     return nullptr;
+}
+
+std::string MenuLayout::ShownText(const MenuItem& item,
+                                  const std::vector<Accelerator>& accelerators) {
+    std::string shown(item.text);
+    if (item.key == MenuKey::Hidden) return shown;
+    for (const Accelerator& accelerator : accelerators) {
+        if (accelerator.command != item.id) continue;
+        shown += '\t';
+        shown += AcceleratorTable::Text(accelerator);
+        break;
+    }
+    shown += item.afterKey;
+    return shown;
+}
+
+std::string MenuLayout::ShownText(const MenuItem& item) {
+    return ShownText(item, AcceleratorTable::Entries());
 }

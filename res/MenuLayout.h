@@ -1,13 +1,22 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "res/AcceleratorTable.h"
+
+// Whether an item's shortcut column shows its command's first accelerator. Some commands have
+// keys that their item does not show.
+enum class MenuKey { Hidden, Shown };
+
 // An entry of a pop-up: a command with its text, or a separator (id ID_SEPARATOR, no text).
-// A text may hold a tab, after which the shortcut column begins.
+// The key is never written here: the accelerator table holds it, and ShownText adds it.
 struct MenuItem {
     unsigned id;
-    std::string_view text;
+    std::string_view text;  // before the shortcut column
+    MenuKey key = MenuKey::Hidden;
+    std::string_view afterKey = {};  // what follows the key in its column, such as a mnemonic
 
     bool IsSeparator() const;
 };
@@ -26,4 +35,11 @@ public:
     static const MenuItem* FindItem(unsigned id);
     // The pop-up holding the item that sends id, or null.
     static const MenuPopup* FindPopup(unsigned id);
+
+    // The item's text as the menu shows it: for an item that shows its key, a tab, then the
+    // first of the command's accelerators, then what follows the key. Without an accelerator
+    // there is no shortcut column.
+    static std::string ShownText(const MenuItem& item,
+                                 const std::vector<Accelerator>& accelerators);
+    static std::string ShownText(const MenuItem& item);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 class CCmdUI;
@@ -22,6 +23,24 @@ public:
     bool DispatchUpdate(CCmdUI& ui);
 
 protected:
+    // One row of a class's message map: a command, the handler that runs it and the update
+    // handler that enables and checks it. Either may be null when another target on the route
+    // supplies it.
+    template <class T>
+    struct MessageMapEntry {
+        unsigned id;
+        void (T::*handler)();
+        void (T::*update)(CCmdUI*);
+    };
+    // Registers a whole message map, so that a class can keep its commands in one table.
+    template <class T>
+    void AddMessageMap(std::initializer_list<MessageMapEntry<T>> entries) {
+        for (const MessageMapEntry<T>& entry : entries) {
+            if (entry.handler != nullptr) OnCommand(entry.id, entry.handler);
+            if (entry.update != nullptr) OnUpdateCommandUI(entry.id, entry.update);
+        }
+    }
+
     // Message-map entries, registered by the constructors of derived classes.
     template <class T>
     void OnCommand(unsigned id, void (T::*handler)()) {

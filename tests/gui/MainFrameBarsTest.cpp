@@ -211,6 +211,82 @@ TEST_F(BarsTest, StatusBarShowsPromptsOfItemsAndButtonsElseTheIdleText) {
     }
 }
 
+TEST_F(BarsTest, ArrowKeysReachGreyedMenuItemsAndShowTheirPrompts) {
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    // Opens a pop-up from the keyboard and answers the item that is then active.
+    auto open = [this](Qt::Key mnemonic) {
+        QTest::keyClick(Frame(), mnemonic, Qt::AltModifier);
+        QApplication::processEvents();
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    auto down = [](QMenu* menu) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        QApplication::processEvents();
+        return menu->activeAction();
+    };
+
+    QMenu* file = open(Qt::Key_F);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->activeAction(), Frame()->MenuAction(ID_OPEN_TILESET));
+    EXPECT_EQ(down(file), Frame()->MenuAction(ID_FILE_OPEN));
+    EXPECT_EQ(Status(), QStringLiteral("打开现有文档"));
+    QAction* save = down(file);
+    ASSERT_EQ(save, Frame()->MenuAction(ID_FILE_SAVE));
+    ASSERT_FALSE(save->isEnabled());
+    EXPECT_EQ(Status(), QStringLiteral("保存活动文档"));
+    QTest::keyClick(file, Qt::Key_Return);
+    EXPECT_TRUE(m_user.m_saveAsRequests.empty()) << "a greyed item reached by the keys never runs";
+    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+    QApplication::processEvents();
+
+    // Every item of 编辑 is greyed before a tileset: the keys still walk through them.
+    QMenu* edit = open(Qt::Key_E);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->activeAction(), Frame()->MenuAction(ID_DELETE_MODE));
+    EXPECT_EQ(Status(), QStringLiteral("删除地图小格"));
+    EXPECT_EQ(down(edit), Frame()->MenuAction(ID_EXPAND_MAP));
+    EXPECT_EQ(Status(), QString()) << "扩展地图 has no prompt";
+    EXPECT_EQ(down(edit), Frame()->MenuAction(ID_DELETE_MODE));
+    EXPECT_EQ(Status(), QStringLiteral("删除地图小格"));
+    QTest::keyClick(edit, Qt::Key_Escape);
+}
+
+TEST_F(BarsTest, AnUncheckedItemDrawsNoCheckBox) {
+    GiveTileset();
+    QAction* toggle = Frame()->MenuAction(ID_DELETE_MODE);
+    auto* menu = qobject_cast<QMenu*>(toggle->parent());
+    // The check column of the item, as the open pop-up draws it.
+    auto checkColumn = [menu, toggle] {
+        const QRect row = menu->actionGeometry(toggle);
+        return menu->grab().toImage().copy(QRect(row.topLeft(), QSize(row.height(), row.height())));
+    };
+    // The same column drawn for a plain item, one that cannot be checked.
+    auto plainColumn = [toggle, &checkColumn] {
+        toggle->setCheckable(false);
+        const QImage plain = checkColumn();
+        toggle->setCheckable(true);
+        return plain;
+    };
+
+    for (int deleteMode : {0, 1}) {
+        g_deleteMode = deleteMode;
+        menu->popup(QPoint(400, 300));
+        QApplication::processEvents();
+        ASSERT_EQ(menu->activeAction(), nullptr) << "no item may be highlighted";
+        ASSERT_TRUE(toggle->isCheckable());
+        ASSERT_EQ(toggle->isChecked(), deleteMode == 1);
+        const QImage column = checkColumn();
+        const QImage plain = plainColumn();
+        if (deleteMode == 0) {
+            EXPECT_TRUE(column == plain) << "an unchecked item draws no box";
+        } else {
+            EXPECT_FALSE(column == plain) << "a checked item shows its mark";
+        }
+        menu->hide();
+    }
+}
+
 TEST_F(BarsTest, LockKeyPanesShowTheirTextOnlyWhileLit) {
     CStatusBar& bar = Frame()->StatusBar();
     // Offscreen there is no keyboard to read: every lock key reads as off.

@@ -166,4 +166,40 @@ TEST(CommandMessageMap, MemberHandlersReachTheirOwnObjectAndTheMostDerivedOverri
     EXPECT_TRUE(second.m_ran.empty());
 }
 
+// A message map written as one table: a row may name only a handler or only an update rule.
+class TableTarget : public BaseTarget {
+public:
+    static constexpr unsigned kRuleOnly = kOther + 1;
+    static constexpr unsigned kHandlerOnly = kOther + 2;
+
+    TableTarget() {
+        AddMessageMap<TableTarget>({
+            {kCommand, &BaseTarget::OnVirtual, &TableTarget::OnUpdateDisable},
+            {kRuleOnly, nullptr, &TableTarget::OnUpdateEnable},
+            {kHandlerOnly, &TableTarget::OnHandlerOnly, nullptr},
+        });
+    }
+    void OnVirtual() override { m_ran.push_back("table virtual"); }
+    void OnHandlerOnly() { m_ran.push_back("handler only"); }
+    void OnUpdateDisable(CCmdUI* ui) { ui->Enable(false); }
+    void OnUpdateEnable(CCmdUI* ui) { ui->Enable(true); }
+};
+
+TEST(CommandMessageMap, ATableRegistersEachHandlerAndRuleItNames) {
+    TableTarget target;
+    CCommandRoute route({&target});
+    EXPECT_FALSE(route.IsEnabled(kCommand)) << "the row's rule decides";
+    EXPECT_FALSE(route.Execute(kCommand));
+    EXPECT_TRUE(target.DispatchCommand(kCommand));
+
+    EXPECT_TRUE(target.HasUpdateHandler(TableTarget::kRuleOnly));
+    EXPECT_FALSE(target.HasCommandHandler(TableTarget::kRuleOnly));
+    EXPECT_TRUE(route.IsEnabled(TableTarget::kRuleOnly));
+    EXPECT_FALSE(route.Execute(TableTarget::kRuleOnly));
+
+    EXPECT_FALSE(target.HasUpdateHandler(TableTarget::kHandlerOnly));
+    EXPECT_TRUE(route.Execute(TableTarget::kHandlerOnly));
+    EXPECT_EQ(target.m_ran, (std::vector<std::string>{"table virtual", "handler only"}));
+}
+
 }  // namespace

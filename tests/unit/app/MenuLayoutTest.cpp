@@ -1,0 +1,60 @@
+#include "res/MenuLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "res/AcceleratorTable.h"
+#include "res/resource.h"
+
+namespace {
+
+const MenuItem& Item(unsigned id) {
+    const MenuItem* item = MenuLayout::FindItem(id);
+    EXPECT_NE(item, nullptr) << id;
+    return *item;
+}
+
+TEST(MenuLayout, ShortcutColumnsComeFromTheAcceleratorTable) {
+    EXPECT_EQ(MenuLayout::ShownText(Item(ID_FILE_SAVE)), "保存\tCtrl+S(&S)");
+    EXPECT_EQ(MenuLayout::ShownText(Item(ID_FILE_PRINT)), "打印...\tCtrl+P(&P)");
+    // Ctrl+O opens a map, yet its item shows no key.
+    ASSERT_FALSE(AcceleratorTable::For(ID_FILE_OPEN).empty());
+    EXPECT_EQ(MenuLayout::ShownText(Item(ID_FILE_OPEN)), "打开文件...");
+
+    // The key is written once: no text of the layout carries a shortcut column of its own.
+    for (const MenuPopup& popup : MenuLayout::MainMenu()) {
+        for (const MenuItem& item : popup.items) {
+            EXPECT_EQ(item.text.find('\t'), std::string_view::npos) << item.text;
+            EXPECT_EQ(item.afterKey.find('\t'), std::string_view::npos) << item.text;
+        }
+    }
+}
+
+TEST(MenuLayout, AChangedAcceleratorChangesTheMenu) {
+    const MenuItem& save = Item(ID_FILE_SAVE);
+    struct Case {
+        const char* what;
+        std::vector<Accelerator> table;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"another key",
+         {{AccelKey::S, kAccelCtrl | kAccelShift, ID_FILE_SAVE}},
+         "保存\tCtrl+Shift+S(&S)"},
+        {"the first of several keys",
+         {{AccelKey::O, kAccelCtrl, ID_FILE_OPEN},
+          {AccelKey::F6, kAccelAlt, ID_FILE_SAVE},
+          {AccelKey::S, kAccelCtrl, ID_FILE_SAVE}},
+         "保存\tAlt+F6(&S)"},
+        {"no key: no shortcut column, the mnemonic stays",
+         {{AccelKey::O, kAccelCtrl, ID_FILE_OPEN}},
+         "保存(&S)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MenuLayout::ShownText(save, c.table), c.shown) << c.what;
+    }
+}
+
+}  // namespace
