@@ -103,7 +103,7 @@ TEST_F(ViewMouse, MovingWithTheButtonDownWritesNothing) {
 }
 
 TEST_F(ViewMouse, HintShowsTheMapPointWithTheScrollOffset) {
-    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, kTile, kTile, 100, 6, 1), GridResult::Ok);
+    ASSERT_EQ(m_map.StartMap(m_tileset, kTile, kTile, 100, 6), GridResult::Ok);
     m_map.ScrollToPosition(CPoint(40, 0));
     g_showCoords = 1;
     HoverMap({10, 5});
@@ -241,7 +241,7 @@ using MapConfigure = ViewFixture;
 
 TEST_F(MapConfigure, ScrollSizesFollowTheMap) {
     LoadTileset(MakeTilesetImage(128, 64, 32, 32));
-    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, 32, 32, 100, 6, 1), GridResult::Ok);
+    ASSERT_EQ(m_map.StartMap(m_tileset, 32, 32, 100, 6), GridResult::Ok);
     EXPECT_EQ(m_map.GetTotalSize(), CSize(3200, 192));
     EXPECT_EQ(m_map.GetPageSize(), CSize(320, 19));
     EXPECT_EQ(m_map.GetLineSize(), CSize(32, 1));
@@ -265,11 +265,10 @@ TEST_F(MapConfigure, EnlargesKeepingCellsAndRefusesToShrink) {
     Configure(3, 2);
     m_doc.SetCell(0, 0, 4);
     // Same size: nothing happens and nothing is said.
-    EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 3, 2, 1), GridResult::Ok);
+    EXPECT_EQ(m_map.EnlargeMap(3, 2, RowAnchor::Top), GridResult::Ok);
     EXPECT_TRUE(m_user.messages.empty());
     // Wider but shorter: refused whole, with the error message.
-    EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 5, 1, 1),
-              GridResult::WouldShrink);
+    EXPECT_EQ(m_map.EnlargeMap(5, 1, RowAnchor::Top), GridResult::WouldShrink);
     ASSERT_EQ(m_user.messages.size(), 1u);
     EXPECT_EQ(m_user.messages[0].first,
               "地图尺寸只能扩大，不能收缩！\n保存时程序将会自动优化以保存地图的最小尺寸!");
@@ -277,7 +276,7 @@ TEST_F(MapConfigure, EnlargesKeepingCellsAndRefusesToShrink) {
     EXPECT_EQ(m_map.Columns(), 3u);
     EXPECT_EQ(m_doc.Columns(), 3u);
     // Anchor 0: new rows above, the old cells at the bottom; the tile size is untouched.
-    EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 4, 5, 0), GridResult::Ok);
+    EXPECT_EQ(m_map.EnlargeMap(4, 5, RowAnchor::Bottom), GridResult::Ok);
     EXPECT_EQ(m_doc.Cell(0, 3), 4);
     EXPECT_EQ(m_map.TileWidth(), uint32_t(kTile));
     EXPECT_EQ(m_map.GetTotalSize(), CSize(4 * kTile, 5 * kTile));
@@ -287,9 +286,8 @@ TEST_F(MapConfigure, AGridTheDocumentRefusesLeavesThePreviousMapWhole) {
     Configure(3, 2);
     m_doc.SetCell(1, 1, 6);
     CBitmap other;
-    EXPECT_EQ(m_map.ConfigureMap(&other, 8, 8, 1u << 15, 1u << 15, 1), GridResult::TooLarge);
-    EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 1u << 15, 1u << 15, 1),
-              GridResult::TooLarge);
+    EXPECT_EQ(m_map.StartMap(other, 8, 8, 1u << 15, 1u << 15), GridResult::TooLarge);
+    EXPECT_EQ(m_map.EnlargeMap(1u << 15, 1u << 15, RowAnchor::Top), GridResult::TooLarge);
     EXPECT_EQ(m_map.Columns(), 3u);
     EXPECT_EQ(m_map.TileWidth(), uint32_t(kTile));
     EXPECT_EQ(m_doc.Cell(1, 1), 6);
@@ -299,7 +297,7 @@ TEST_F(MapConfigure, AGridTheDocumentRefusesLeavesThePreviousMapWhole) {
 // The commands refuse such sizes; should one get through, nothing divides by it.
 TEST_F(MapConfigure, ATileSizeOfZeroDrawsAndClicksNothing) {
     LoadTileset(MakeTilesetImage(64, 64, kTile, kTile));
-    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, 0, 0, 3, 3, 1), GridResult::Ok);
+    ASSERT_EQ(m_map.StartMap(m_tileset, 0, 0, 3, 3), GridResult::Ok);
     m_palette.ConfigurePalette(&m_tileset, 0, 0);
     g_tileHeld = 1;
     for (CView* view : {static_cast<CView*>(&m_map), static_cast<CView*>(&m_palette)}) {

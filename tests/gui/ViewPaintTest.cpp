@@ -23,7 +23,7 @@ bool BlockEquals(const QImage& a, int ax, int ay, const QImage& b, int bx, int b
 QRgb DottedAt(int step, QRgb on) { return step % 6 < 3 ? on : 0xffffffff; }
 
 TEST_F(MapPaint, DrawsNothingBeforeAMapIsConfigured) {
-    ASSERT_EQ(m_doc.ResizeGrid(false, 4, 4, true), GridResult::Ok);
+    ASSERT_EQ(m_doc.ResizeGrid(GridKeep::Fresh, 4, 4, RowAnchor::Top), GridResult::Ok);
     MoveTo(m_map, 5, 5);
     ReleaseAt(m_map, 5, 5);
     const QImage map = PaintMap(m_map, 80, 80);
@@ -105,7 +105,7 @@ TEST_F(MapPaint, MarksThePartOfATileThatLiesOutsideTheImage) {
 
 TEST_F(MapPaint, TilesetNarrowerThanATileShowsEveryTileAsMissing) {
     LoadTileset(MakeTilesetImage(10, 64, 10, 16));
-    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, kTile, kTile, 1, 1, 1), GridResult::Ok);
+    ASSERT_EQ(m_map.StartMap(m_tileset, kTile, kTile, 1, 1), GridResult::Ok);
     EXPECT_EQ(m_map.TilesPerRow(), 0u);
     m_doc.SetCell(0, 0, 0);
     const QImage image = PaintMap(m_map, 16, 16);
@@ -133,7 +133,7 @@ TEST_F(MapPaint, HoverOutlineStaysAtTheOldPointOutsideASmallerNewMap) {
     Configure(4, 4);
     g_tileHeld = 1;
     MoveTo(m_map, 50, 50);  // cell (3, 3)
-    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, kTile, kTile, 2, 2, 1), GridResult::Ok);
+    ASSERT_EQ(m_map.StartMap(m_tileset, kTile, kTile, 2, 2), GridResult::Ok);
     const QImage image = PaintMap(m_map, 64, 64);
     for (int i = 0; i < kTile; ++i) EXPECT_EQ(image.pixel(48 + i, 48), kRed) << i;
     EXPECT_EQ(image.pixel(56, 56), kSentinel);  // outline only, nothing inside
@@ -246,7 +246,7 @@ TEST_F(ClippedPaint, BeyondASmallerNewMapTheScreenShowsTheBackground) {
     Configure(60, 40);
     Show();
     m_map.viewport()->grab();
-    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, kTile, kTile, 3, 2, 1), GridResult::Ok);
+    ASSERT_EQ(m_map.StartMap(m_tileset, kTile, kTile, 3, 2), GridResult::Ok);
     const QImage screen = m_map.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb background =
         m_map.viewport()->palette().color(m_map.viewport()->backgroundRole()).rgb();
