@@ -8,10 +8,10 @@ const std::string kMaxCellsText = std::to_string(CTessaryDoc::kMaxGridCells);
 
 std::optional<std::string> CheckTileSize(uint32_t tileWidth, uint32_t tileHeight,
                                          uint32_t imageWidth, uint32_t imageHeight) {
-    if (tileWidth >= 1 && tileHeight >= 1 && tileWidth <= imageWidth && tileHeight <= imageHeight) {
-        return std::nullopt;
-    }
-    return "地图元的宽度和高度必须至少为 1 像素，且不能超过地图元图片的大小（" +
+    // Only the width is limited by the image: a taller tile shows its part below the image in
+    // the missing-tile colour, as a partial tile does.
+    if (tileWidth >= 1 && tileHeight >= 1 && tileWidth <= imageWidth) return std::nullopt;
+    return "地图元的宽度和高度必须至少为 1 像素，且宽度不能超过地图元图片的宽度（地图元图片为 " +
            std::to_string(imageWidth) + " × " + std::to_string(imageHeight) +
            " 像素）。\n当前的设置是 " + std::to_string(tileWidth) + " × " +
            std::to_string(tileHeight) + " 像素。";

@@ -321,4 +321,43 @@ TEST(ViewCommands, OnlyTheMapViewAnswersThePrintCommands) {
     }
 }
 
+// Picking and painting with tiles whose width and height differ, from a tileset whose width
+// is no multiple of the tile width.
+TEST_F(ViewMouse, NonSquareTilesPickAndPaintTheCellUnderThePointer) {
+    const struct {
+        const char* name;
+        int tileWidth, tileHeight, imageWidth, imageHeight;
+        QPoint palettePoint;
+        int column, row;  // of the tile picked
+        QPoint mapPoint;
+        uint32_t cellColumn, cellRow;
+    } cases[] = {
+        {"32 x 16", 32, 16, 120, 64, {70, 20}, 2, 1, {40, 50}, 1, 3},
+        {"16 x 48", 16, 48, 100, 96, {20, 60}, 1, 1, {50, 100}, 3, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEditorState();
+        LoadTileset(MakeTilesetImage(c.imageWidth, c.imageHeight, c.tileWidth, c.tileHeight));
+        m_palette.ConfigurePalette(&m_tileset, c.tileWidth, c.tileHeight);
+        ASSERT_EQ(m_map.StartMap(m_tileset, c.tileWidth, c.tileHeight, 6, 4), GridResult::Ok);
+        ClickPalette(c.palettePoint.x(), c.palettePoint.y());
+        EXPECT_EQ(g_selTileCol, c.column);
+        EXPECT_EQ(g_selTileRow, c.row);
+        ClickMap(c.mapPoint.x(), c.mapPoint.y());
+        const int perRow = c.imageWidth / c.tileWidth;
+        EXPECT_EQ(m_doc.Cell(c.cellColumn, c.cellRow), c.row * perRow + c.column);
+        // The grid ends at 6 x 4 cells of this size: one pixel beyond writes nothing.
+        const int marks = m_doc.modifiedMarks;
+        ClickMap(6 * c.tileWidth, 5);
+        ClickMap(5, 4 * c.tileHeight);
+        EXPECT_EQ(m_doc.modifiedMarks, marks);
+        ClickMap(6 * c.tileWidth - 1, 4 * c.tileHeight - 1);
+        EXPECT_EQ(m_doc.Cell(5, 3), c.row * perRow + c.column);
+        // Enlarging keeps the tile size in the scroll size.
+        ASSERT_EQ(m_map.EnlargeMap(7, 9, RowAnchor::Top), GridResult::Ok);
+        EXPECT_EQ(m_map.GetTotalSize(), CSize(7 * c.tileWidth, 9 * c.tileHeight));
+    }
+}
+
 }  // namespace
