@@ -6,6 +6,16 @@
 #include "core/CTessaryDoc.h"
 #include "res/resource.h"
 
+namespace {
+
+// The dialog's radio index: 0 is 上扩 (new rows above); 1 (下扩), or no choice at all, keeps
+// the old rows at the top.
+RowAnchor AnchorOfDirection(int expandDirection) {
+    return expandDirection == 0 ? RowAnchor::Bottom : RowAnchor::Top;
+}
+
+}  // namespace
+
 // Expand map: new columns on the right, new rows below or above. The map view refuses a shrink
 // itself; the document counts as changed whenever the dialog was confirmed.
 void CTessaryApp::OnExpandMap() {
@@ -15,9 +25,8 @@ void CTessaryApp::OnExpandMap() {
     dialog.m_newHeight = mapView->Rows();
     if (dialog.DoModal() != IDOK) return;
 
-    const GridResult result =
-        mapView->ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, dialog.m_newWidth,
-                              dialog.m_newHeight, dialog.m_expandDirection);
+    const GridResult result = mapView->EnlargeMap(dialog.m_newWidth, dialog.m_newHeight,
+                                                  AnchorOfDirection(dialog.m_expandDirection));
     const std::string refusal = GridRefusalMessage(result, dialog.m_newWidth, dialog.m_newHeight);
     if (!refusal.empty()) Tell(refusal, IUserDialogs::Icon::Error);
     RepaintPanes();

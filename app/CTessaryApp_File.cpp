@@ -155,8 +155,8 @@ bool CTessaryApp::StartMap(CBitmap image, uint32_t tileWidth, uint32_t tileHeigh
     if (firstTileset) m_pTileset = std::make_unique<CBitmap>();
     CBitmap previous = std::exchange(*m_pTileset, std::move(image));
 
-    const GridResult result = GetMainFrame()->GetMapView()->ConfigureMap(
-        m_pTileset.get(), tileWidth, tileHeight, columns, rows, 1);
+    const GridResult result =
+        GetMainFrame()->GetMapView()->StartMap(*m_pTileset, tileWidth, tileHeight, columns, rows);
     if (result != GridResult::Ok) {
         if (firstTileset) {
             m_pTileset.reset();

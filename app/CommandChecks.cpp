@@ -12,9 +12,9 @@ std::string Text(unsigned id) { return std::string(StringTable::LoadString(id));
 
 std::optional<std::string> CheckTileSize(uint32_t tileWidth, uint32_t tileHeight,
                                          uint32_t imageWidth, uint32_t imageHeight) {
-    if (tileWidth >= 1 && tileHeight >= 1 && tileWidth <= imageWidth && tileHeight <= imageHeight) {
-        return std::nullopt;
-    }
+    // Only the width is limited by the image: a taller tile shows its part below the image in
+    // the missing-tile colour, as a partial tile does.
+    if (tileWidth >= 1 && tileHeight >= 1 && tileWidth <= imageWidth) return std::nullopt;
     return MessageText::TileSizeRefused(imageWidth, imageHeight, tileWidth, tileHeight);
 }
 

@@ -12,7 +12,7 @@
 // rules are tested without a display.
 
 // The views divide by the tile size and by the tiles per row: a tile must be at least one
-// pixel and must fit into the tileset image.
+// pixel, and no wider than the tileset image. It may be taller.
 std::optional<std::string> CheckTileSize(uint32_t tileWidth, uint32_t tileHeight,
                                          uint32_t imageWidth, uint32_t imageHeight);
 // A map needs at least one column and one row and no more cells than the grid can hold.

@@ -55,7 +55,7 @@ public:
     BenchMap() {
         std::mt19937 random(20240601);
         std::uniform_int_distribution<int32_t> tile(0, kTilesInSet - 1);
-        m_doc.ResizeGrid(false, kSide, kSide, true);
+        m_doc.ResizeGrid(GridKeep::Fresh, kSide, kSide, RowAnchor::Top);
         for (uint32_t y = 0; y < kSide; ++y)
             for (uint32_t x = 0; x < kSide; ++x) m_doc.SetCell(x, y, tile(random));
         CMemoryArchiveStream stream(80u << 20);
@@ -122,8 +122,8 @@ void ReadMap(benchmark::State& state, ReadMapText& reader, const std::size_t hel
     CTessaryDoc doc;
     const MapHeader header = reader.ReadHeader();
     if (!header.Ok() ||
-        doc.ResizeGrid(false, static_cast<uint32_t>(header.columns),
-                       static_cast<uint32_t>(header.rows), true) != GridResult::Ok ||
+        doc.ResizeGrid(GridKeep::Fresh, static_cast<uint32_t>(header.columns),
+                       static_cast<uint32_t>(header.rows), RowAnchor::Top) != GridResult::Ok ||
         reader.ReadCells(doc.CellsToFill(), header.columns, header.rows).damaged) {
         state.SkipWithError("the map did not read");
         return;

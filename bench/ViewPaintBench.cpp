@@ -50,7 +50,7 @@ struct PaintedMap {
         view.SetDocument(&doc);
         view.resize(kViewWidth, kViewHeight);
         view.OnInitialUpdate();
-        view.ConfigureMap(&TheTileset(), kTile, kTile, side, side, 1);
+        view.StartMap(TheTileset(), kTile, kTile, side, side);
         std::mt19937 random(side);
         std::uniform_int_distribution<int32_t> tile(-64, 255);
         for (uint32_t row = 0; row < side; ++row) {

@@ -6,7 +6,8 @@
 #include "core/MapTextWriter.h"
 #include "platform/base/CArchive.h"
 
-GridResult CTessaryDoc::ResizeGrid(bool keep, uint32_t columns, uint32_t rows, bool anchorTop) {
+GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows,
+                                   RowAnchor anchor) {
     const GridResult check = CheckNewSize(keep, columns, rows);
     if (check != GridResult::Ok) return check;
 
@@ -17,7 +18,7 @@ GridResult CTessaryDoc::ResizeGrid(bool keep, uint32_t columns, uint32_t rows, b
     } catch (const std::bad_alloc&) {
         return GridResult::NoMemory;
     }
-    if (keep) CopyCellsInto(cells, columns, rows, anchorTop);
+    if (keep == GridKeep::Enlarge) CopyCellsInto(cells, columns, rows, anchor);
 
     m_grid.swap(cells);
     m_columns = columns;
@@ -27,20 +28,20 @@ GridResult CTessaryDoc::ResizeGrid(bool keep, uint32_t columns, uint32_t rows, b
     return GridResult::Ok;
 }
 
-GridResult CTessaryDoc::CheckNewSize(bool keep, uint32_t columns, uint32_t rows) const {
+GridResult CTessaryDoc::CheckNewSize(GridKeep keep, uint32_t columns, uint32_t rows) const {
     if (columns == 0 || rows == 0 || columns > INT32_MAX || rows > INT32_MAX) {
         return GridResult::BadCount;
     }
     if (uint64_t{columns} * rows > kMaxGridCells) return GridResult::TooLarge;
-    if (keep && (!HasGrid() || columns < m_columns || rows < m_rows)) {
+    if (keep == GridKeep::Enlarge && (!HasGrid() || columns < m_columns || rows < m_rows)) {
         return GridResult::WouldShrink;
     }
     return GridResult::Ok;
 }
 
 void CTessaryDoc::CopyCellsInto(std::vector<int32_t>& target, uint32_t columns, uint32_t rows,
-                                bool anchorTop) const {
-    const uint32_t rowOffset = anchorTop ? 0 : rows - m_rows;
+                                RowAnchor anchor) const {
+    const uint32_t rowOffset = anchor == RowAnchor::Top ? 0 : rows - m_rows;
     for (uint32_t y = 0; y < m_rows; ++y) {
         const auto from = m_grid.begin() + std::size_t{y} * m_columns;
         std::copy(from, from + m_columns, target.begin() + std::size_t{y + rowOffset} * columns);

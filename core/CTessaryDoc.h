@@ -16,6 +16,15 @@ enum class GridResult {
     NoMemory,     // the storage could not be obtained
 };
 
+// Whether ResizeGrid starts over with empty cells or enlarges the grid, keeping every cell.
+enum class GridKeep { Fresh, Enlarge };
+
+// Where an enlarged grid keeps its old rows. New columns always come on the right.
+enum class RowAnchor {
+    Top,     // new rows below the old ones (下扩)
+    Bottom,  // new rows above the old ones (上扩)
+};
+
 // The one map document: a grid of cells, each empty (-1) or a tile number.
 class CTessaryDoc : public CDocument {
 public:
@@ -25,9 +34,8 @@ public:
 
     CTessaryDoc() = default;
 
-    // keep = false: a fresh grid of empty cells. keep = true: enlarges, keeping every cell;
-    // new rows go below the old ones when anchorTop, above them otherwise.
-    GridResult ResizeGrid(bool keep, uint32_t columns, uint32_t rows, bool anchorTop);
+    // The anchor plays no part in a fresh grid.
+    GridResult ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows, RowAnchor anchor);
     // The cell must lie inside the grid. Erasing marks the document modified as painting does.
     void SetCell(uint32_t column, uint32_t row, int32_t value) {
         m_grid[column + std::size_t{row} * m_columns] = value;
@@ -63,9 +71,9 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
-    GridResult CheckNewSize(bool keep, uint32_t columns, uint32_t rows) const;
+    GridResult CheckNewSize(GridKeep keep, uint32_t columns, uint32_t rows) const;
     void CopyCellsInto(std::vector<int32_t>& target, uint32_t columns, uint32_t rows,
-                       bool anchorTop) const;
+                       RowAnchor anchor) const;
     void RaiseUsedBlockToCells();
 
     std::vector<int32_t> m_grid;

@@ -1,5 +1,7 @@
 #include "core/TileGeometry.h"
 
+#include <algorithm>
+
 namespace {
 
 // The two's-complement reading of 32 bits, spelled out because the plain conversion of values
@@ -7,6 +9,22 @@ namespace {
 int32_t AsSigned(uint32_t bits) {
     if (bits <= INT32_MAX) return static_cast<int32_t>(bits);
     return -static_cast<int32_t>(~bits) - 1;
+}
+
+// The first and one-past-last index of the cells of size `size` that meet [low, high).
+void SpanOfCells(int64_t low, int64_t high, uint32_t size, uint32_t count, uint32_t& first,
+                 uint32_t& end) {
+    first = end = 0;
+    if (size == 0 || high <= 0 || low >= high) return;
+    const int64_t from = std::max<int64_t>(low, 0) / size;
+    const int64_t to = (high + size - 1) / size;
+    first = static_cast<uint32_t>(std::min<int64_t>(from, count));
+    end = static_cast<uint32_t>(std::min<int64_t>(to, count));
+}
+
+// How much of a tile-long stretch from `from` lies before `limit`.
+uint32_t LengthInside(int64_t from, uint32_t limit, uint32_t tileLength) {
+    return static_cast<uint32_t>(std::clamp<int64_t>(int64_t{limit} - from, 0, tileLength));
 }
 
 }  // namespace
@@ -42,10 +60,56 @@ std::optional<TileCoord> PaletteTileAtPoint(PixelPoint point, uint32_t imageWidt
                                             uint32_t imageHeight, uint32_t tileWidth,
                                             uint32_t tileHeight) {
     if (tileWidth == 0 || tileHeight == 0) return std::nullopt;
-    if (point.x >= imageWidth || point.y >= imageHeight) return std::nullopt;
+    if (!PointInImage(point, imageWidth, imageHeight)) return std::nullopt;
     return TileCoord{point.x / tileWidth, point.y / tileHeight};
 }
 
 PixelSize MapExtent(uint32_t columns, uint32_t rows, uint32_t tileWidth, uint32_t tileHeight) {
     return {columns * tileWidth, rows * tileHeight};
+}
+
+bool PointInImage(PixelPoint point, uint32_t imageWidth, uint32_t imageHeight) {
+    return point.x < imageWidth && point.y < imageHeight;
+}
+
+WidePixelRect WideCellRect(uint32_t column, uint32_t row, uint32_t tileWidth, uint32_t tileHeight) {
+    const int64_t left = int64_t{column} * tileWidth;
+    const int64_t top = int64_t{row} * tileHeight;
+    return {left, top, left + tileWidth, top + tileHeight};
+}
+
+std::optional<WidePixelRect> TileRectAround(PixelPoint point, uint32_t tileWidth,
+                                            uint32_t tileHeight) {
+    if (tileWidth == 0 || tileHeight == 0) return std::nullopt;
+    return WideCellRect(point.x / tileWidth, point.y / tileHeight, tileWidth, tileHeight);
+}
+
+CellRange CellsTouchingRect(WidePixelRect rect, uint32_t tileWidth, uint32_t tileHeight,
+                            uint32_t columns, uint32_t rows) {
+    CellRange range;
+    SpanOfCells(rect.left, rect.right, tileWidth, columns, range.firstColumn, range.endColumn);
+    SpanOfCells(rect.top, rect.bottom, tileHeight, rows, range.firstRow, range.endRow);
+    return range;
+}
+
+WidePixelSize WideMapExtent(uint32_t columns, uint32_t rows, uint32_t tileWidth,
+                            uint32_t tileHeight) {
+    return {int64_t{columns} * tileWidth, int64_t{rows} * tileHeight};
+}
+
+PixelSize PaletteExtent(int32_t imageWidth, int32_t imageHeight) {
+    return {static_cast<uint32_t>(std::max(imageWidth, 0)),
+            static_cast<uint32_t>(std::max(imageHeight, 0))};
+}
+
+TileSourceBlock TileSourceInImage(int32_t tileNumber, uint32_t tilesPerRow, uint32_t tileWidth,
+                                  uint32_t tileHeight, uint32_t imageWidth, uint32_t imageHeight) {
+    if (tilesPerRow == 0) return {};
+    const auto number = static_cast<uint32_t>(tileNumber);
+    TileSourceBlock block;
+    block.x = int64_t{number % tilesPerRow} * tileWidth;
+    block.y = int64_t{number / tilesPerRow} * tileHeight;
+    block.insideWidth = LengthInside(block.x, imageWidth, tileWidth);
+    block.insideHeight = LengthInside(block.y, imageHeight, tileHeight);
+    return block;
 }

@@ -53,3 +53,54 @@ std::optional<TileCoord> PaletteTileAtPoint(PixelPoint point, uint32_t imageWidt
                                             uint32_t imageHeight, uint32_t tileWidth,
                                             uint32_t tileHeight);
 PixelSize MapExtent(uint32_t columns, uint32_t rows, uint32_t tileWidth, uint32_t tileHeight);
+
+// Drawing positions. These are computed in 64 bits: on a huge map a 32-bit product would wrap
+// and put a far-away cell on screen.
+struct WidePixelRect {
+    int64_t left = 0;
+    int64_t top = 0;
+    int64_t right = 0;
+    int64_t bottom = 0;
+};
+
+struct WidePixelSize {
+    int64_t width = 0;
+    int64_t height = 0;
+};
+
+// The cells from (firstColumn, firstRow) up to, not including, (endColumn, endRow).
+struct CellRange {
+    uint32_t firstColumn = 0;
+    uint32_t endColumn = 0;
+    uint32_t firstRow = 0;
+    uint32_t endRow = 0;
+
+    bool IsEmpty() const { return firstColumn >= endColumn || firstRow >= endRow; }
+};
+
+// The part of a numbered tile that lies inside the image: it starts at (x, y) and is
+// insideWidth x insideHeight pixels; the rest of the tile has no pixels.
+struct TileSourceBlock {
+    int64_t x = 0;
+    int64_t y = 0;
+    uint32_t insideWidth = 0;
+    uint32_t insideHeight = 0;
+};
+
+bool PointInImage(PixelPoint point, uint32_t imageWidth, uint32_t imageHeight);
+WidePixelRect WideCellRect(uint32_t column, uint32_t row, uint32_t tileWidth, uint32_t tileHeight);
+// The tile-sized rectangle of the cell (or palette tile) that contains point; none for a tile
+// size of 0. Not limited to the grid.
+std::optional<WidePixelRect> TileRectAround(PixelPoint point, uint32_t tileWidth,
+                                            uint32_t tileHeight);
+// The cells of the grid that a pixel rectangle (which may reach into negative positions)
+// touches, for painting only what is visible.
+CellRange CellsTouchingRect(WidePixelRect rect, uint32_t tileWidth, uint32_t tileHeight,
+                            uint32_t columns, uint32_t rows);
+WidePixelSize WideMapExtent(uint32_t columns, uint32_t rows, uint32_t tileWidth,
+                            uint32_t tileHeight);
+// The palette shows the image at its own size; a size below 0 (no image) counts as 0.
+PixelSize PaletteExtent(int32_t imageWidth, int32_t imageHeight);
+// Nothing inside for 0 tiles per row: the tile has no source position.
+TileSourceBlock TileSourceInImage(int32_t tileNumber, uint32_t tilesPerRow, uint32_t tileWidth,
+                                  uint32_t tileHeight, uint32_t imageWidth, uint32_t imageHeight);

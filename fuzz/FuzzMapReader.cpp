@@ -37,7 +37,7 @@ void Read(ReadMapText& reader, Reading& reading) {
     const auto columns = static_cast<uint32_t>(reading.header.columns);
     const auto rows = static_cast<uint32_t>(reading.header.rows);
     Check(uint64_t{columns} * rows <= kMaxCells);
-    Check(reading.doc.ResizeGrid(false, columns, rows, true) == GridResult::Ok);
+    Check(reading.doc.ResizeGrid(GridKeep::Fresh, columns, rows, RowAnchor::Top) == GridResult::Ok);
     reading.cells =
         reader.ReadCells(reading.doc.CellsToFill(), reading.header.columns, reading.header.rows);
     Check(!reading.cells.damaged || (reading.cells.line >= 1 && reading.cells.column >= 1));

@@ -69,7 +69,8 @@ std::vector<StringTable::Entry> WrittenEntries() {
          "地图尺寸只能扩大，不能收缩！\n保存时程序将会自动优化以保存地图的最小尺寸!"},
         {IDS_TOOLTIP_FAILED, "create tooltip failed!"},
         {IDS_TILE_SIZE_REFUSED,
-         "地图元的宽度和高度必须至少为 1 像素，且不能超过地图元图片的大小（%1 × %2 像素）。\n"
+         "地图元的宽度和高度必须至少为 1 像素，且宽度不能超过地图元图片的宽度（地图元图片为 %1 × "
+         "%2 像素）。\n"
          "当前的设置是 %3 × %4 像素。"},
         {IDS_MAP_SIZE_REFUSED,
          "地图的宽度和高度必须至少为 1 个地图元，总格数不能超过 %1。\n当前的设置是宽 %2、高 %3。"},

@@ -1,7 +1,5 @@
 #include "app/views/CMapMetaView.h"
 
-#include <algorithm>
-
 #include "app/EditorState.h"
 #include "app/views/TileOutline.h"
 #include "core/TileGeometry.h"
@@ -26,7 +24,12 @@ void CMapMetaView::ConfigurePalette(CBitmap* tileset, uint32_t tileWidth, uint32
     m_tileHeight = tileHeight;
     m_imageWidth = tileset != nullptr ? tileset->Width() : 0;
     m_imageHeight = tileset != nullptr ? tileset->Height() : 0;
-    SetScrollSizes(MM_TEXT, CSize(m_imageWidth, m_imageHeight));
+    SetScrollSizesToImage();
+}
+
+void CMapMetaView::SetScrollSizesToImage() {
+    const PixelSize extent = PaletteExtent(m_imageWidth, m_imageHeight);
+    SetScrollSizes(MM_TEXT, CSize(ClampToInt(extent.width), ClampToInt(extent.height)));
 }
 
 void CMapMetaView::OnInitialUpdate() {
@@ -34,7 +37,7 @@ void CMapMetaView::OnInitialUpdate() {
     SetScrollSizes(MM_TEXT, CSize(0, 0));
     // A command that ends before its new tileset keeps showing the old one: it must still
     // scroll.
-    if (m_pTileset != nullptr) SetScrollSizes(MM_TEXT, CSize(m_imageWidth, m_imageHeight));
+    if (m_pTileset != nullptr) SetScrollSizesToImage();
 }
 
 void CMapMetaView::OnDraw(CDC* pDC) {
@@ -59,7 +62,8 @@ QRect CMapMetaView::OpaqueClientRect() const {
 }
 
 bool CMapMetaView::IsInsideImage(CPoint imagePoint) const {
-    return imagePoint.x < m_imageWidth && imagePoint.y < m_imageHeight;
+    const PixelSize image = PaletteExtent(m_imageWidth, m_imageHeight);
+    return PointInImage(AsPixelPoint(imagePoint), image.width, image.height);
 }
 
 void CMapMetaView::OnMouseMove(unsigned flags, CPoint point) {
@@ -74,11 +78,9 @@ void CMapMetaView::OnMouseMove(unsigned flags, CPoint point) {
 
 void CMapMetaView::OnLButtonUp(unsigned flags, CPoint point) {
     const CPoint imagePoint = point + GetScrollPosition();
-    const PixelPoint pixel{static_cast<uint32_t>(imagePoint.x),
-                           static_cast<uint32_t>(imagePoint.y)};
+    const PixelSize image = PaletteExtent(m_imageWidth, m_imageHeight);
     // A tile size of 0 picks nothing: there is no tile to hold.
-    const auto tile = PaletteTileAtPoint(pixel, static_cast<uint32_t>(std::max(m_imageWidth, 0)),
-                                         static_cast<uint32_t>(std::max(m_imageHeight, 0)),
+    const auto tile = PaletteTileAtPoint(AsPixelPoint(imagePoint), image.width, image.height,
                                          m_tileWidth, m_tileHeight);
     if (tile && !g_deleteMode) {
         g_selTileCol = static_cast<int32_t>(tile->column);

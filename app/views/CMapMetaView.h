@@ -35,6 +35,7 @@ protected:
     QRect OpaqueClientRect() const override;
 
 private:
+    void SetScrollSizesToImage();
     bool IsInsideImage(CPoint imagePoint) const;
 
     CBitmap* m_pTileset = nullptr;

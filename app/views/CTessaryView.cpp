@@ -39,17 +39,6 @@ bool IsRelayedToToolTip(UINT message) {
     }
 }
 
-// The first and one-past-last index of the cells of size `size` that meet [low, high).
-void CellSpan(int64_t low, int64_t high, uint32_t size, uint32_t count, uint32_t& first,
-              uint32_t& last) {
-    first = last = 0;
-    if (size == 0 || high <= 0 || low >= high) return;
-    const int64_t from = std::max<int64_t>(low, 0) / size;
-    const int64_t to = (high + size - 1) / size;
-    first = static_cast<uint32_t>(std::min<int64_t>(from, count));
-    last = static_cast<uint32_t>(std::min<int64_t>(to, count));
-}
-
 }  // namespace
 
 CTessaryView::CTessaryView(QWidget* parent) : CScrollView(parent) { RegisterMessageMap(); }
@@ -67,34 +56,23 @@ CTessaryDoc* CTessaryView::GetDocument() const {
     return dynamic_cast<CTessaryDoc*>(CScrollView::GetDocument());
 }
 
-GridResult CTessaryView::ConfigureMap(CBitmap* tileset, uint32_t tileWidth, uint32_t tileHeight,
-                                      uint32_t columns, uint32_t rows, int anchor) {
-    const GridResult result = tileset != nullptr
-                                  ? StartMap(*tileset, tileWidth, tileHeight, columns, rows)
-                                  : EnlargeMap(columns, rows, anchor != 0);
-    if (result != GridResult::Ok) return result;
-    m_cols = columns;
-    m_rows = rows;
-    SetScrollSizesToMap();
-    return GridResult::Ok;
-}
-
 // The grid first: a size the document refuses leaves the previous map as it was.
 GridResult CTessaryView::StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t tileHeight,
                                   uint32_t columns, uint32_t rows) {
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr) return GridResult::BadCount;
-    const GridResult result = doc->ResizeGrid(false, columns, rows, true);
+    const GridResult result = doc->ResizeGrid(GridKeep::Fresh, columns, rows, RowAnchor::Top);
     if (result != GridResult::Ok) return result;
     m_tilesetLoaded = true;
     m_pTileset = &tileset;
     m_tileWidth = tileWidth;
     m_tileHeight = tileHeight;
     m_tilesPerRow = ::TilesPerRow(static_cast<uint32_t>(std::max(tileset.Width(), 0)), tileWidth);
+    TakeGridSize(columns, rows);
     return GridResult::Ok;
 }
 
-GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, bool anchorTop) {
+GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor anchor) {
     if (columns == m_cols && rows == m_rows) return GridResult::Ok;
     if (columns < m_cols || rows < m_rows) {
         ShowMessage(std::string(StringTable::LoadString(IDS_SHRINK_REFUSED)),
@@ -103,13 +81,21 @@ GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, bool anchor
     }
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr) return GridResult::WouldShrink;
-    return doc->ResizeGrid(true, columns, rows, anchorTop);
+    const GridResult result = doc->ResizeGrid(GridKeep::Enlarge, columns, rows, anchor);
+    if (result != GridResult::Ok) return result;
+    TakeGridSize(columns, rows);
+    return GridResult::Ok;
+}
+
+void CTessaryView::TakeGridSize(uint32_t columns, uint32_t rows) {
+    m_cols = columns;
+    m_rows = rows;
+    SetScrollSizesToMap();
 }
 
 void CTessaryView::SetScrollSizesToMap() {
-    const int64_t width = int64_t{m_cols} * m_tileWidth;
-    const int64_t height = int64_t{m_rows} * m_tileHeight;
-    SetScrollSizes(MM_TEXT, CSize(ClampToInt(width), ClampToInt(height)));
+    const WidePixelSize extent = WideMapExtent(m_cols, m_rows, m_tileWidth, m_tileHeight);
+    SetScrollSizes(MM_TEXT, CSize(ClampToInt(extent.width), ClampToInt(extent.height)));
 }
 
 bool CTessaryView::GridMatchesDocument(const CTessaryDoc& doc) const {
@@ -155,18 +141,16 @@ void CTessaryView::OnDraw(CDC* pDC) {
 void CTessaryView::DrawCells(CDC* pDC, CDC* tiles, const CTessaryDoc& doc) {
     CRect clip;
     if (pDC->GetClipBox(&clip) != SIMPLEREGION) return;
-    uint32_t firstCol = 0, lastCol = 0, firstRow = 0, lastRow = 0;
-    CellSpan(clip.left, clip.right, m_tileWidth, m_cols, firstCol, lastCol);
-    CellSpan(clip.top, clip.bottom, m_tileHeight, m_rows, firstRow, lastRow);
-    for (uint32_t row = firstRow; row < lastRow; ++row) {
-        const int64_t top = int64_t{row} * m_tileHeight;
-        for (uint32_t col = firstCol; col < lastCol; ++col) {
-            const int64_t left = int64_t{col} * m_tileWidth;
+    const CellRange cells = CellsTouchingRect({clip.left, clip.top, clip.right, clip.bottom},
+                                              m_tileWidth, m_tileHeight, m_cols, m_rows);
+    for (uint32_t row = cells.firstRow; row < cells.endRow; ++row) {
+        for (uint32_t col = cells.firstColumn; col < cells.endColumn; ++col) {
+            const WidePixelRect cell = WideCellRect(col, row, m_tileWidth, m_tileHeight);
             const int32_t value = doc.Cell(col, row);
             if (HoldsTile(value)) {
-                DrawTile(pDC, tiles, left, top, value);
+                DrawTile(pDC, tiles, cell, value);
             } else {
-                DrawTileRect(pDC, left, top, m_tileWidth, m_tileHeight);
+                DrawTileRect(pDC, cell);
             }
         }
     }
@@ -174,30 +158,24 @@ void CTessaryView::DrawCells(CDC* pDC, CDC* tiles, const CTessaryDoc& doc) {
 
 // Copies what of the tile lies inside the image; the rest of the cell, whatever the number,
 // shows the missing-tile colour. Nothing is read outside the image.
-void CTessaryView::DrawTile(CDC* pDC, CDC* tiles, int64_t left, int64_t top, int32_t tile) {
-    const int x = ClampToInt(left), y = ClampToInt(top);
+void CTessaryView::DrawTile(CDC* pDC, CDC* tiles, const WidePixelRect& cell, int32_t tile) {
+    const int x = ClampToInt(cell.left), y = ClampToInt(cell.top);
     const int width = ClampToInt(m_tileWidth), height = ClampToInt(m_tileHeight);
-    const int64_t imageWidth = m_pTileset != nullptr ? m_pTileset->Width() : 0;
-    const int64_t imageHeight = m_pTileset != nullptr ? m_pTileset->Height() : 0;
-    if (m_tilesPerRow == 0) {
-        DrawMissingTileMarker(pDC, x, y, width, height);
-        return;
-    }
-    const auto number = static_cast<uint32_t>(tile);
-    const int64_t srcX = int64_t{number % m_tilesPerRow} * m_tileWidth;
-    const int64_t srcY = int64_t{number / m_tilesPerRow} * m_tileHeight;
-    const int64_t insideWidth = std::clamp<int64_t>(imageWidth - srcX, 0, m_tileWidth);
-    const int64_t insideHeight = std::clamp<int64_t>(imageHeight - srcY, 0, m_tileHeight);
+    const PixelSize image = m_pTileset != nullptr
+                                ? PaletteExtent(m_pTileset->Width(), m_pTileset->Height())
+                                : PixelSize{};
+    const TileSourceBlock source = TileSourceInImage(tile, m_tilesPerRow, m_tileWidth, m_tileHeight,
+                                                     image.width, image.height);
+    const int insideWidth = ClampToInt(source.insideWidth);
+    const int insideHeight = ClampToInt(source.insideHeight);
     if (insideWidth > 0 && insideHeight > 0) {
-        pDC->BitBlt(x, y, int(insideWidth), int(insideHeight), tiles, int(srcX), int(srcY),
-                    SRCCOPY);
+        pDC->BitBlt(x, y, insideWidth, insideHeight, tiles, int(source.x), int(source.y), SRCCOPY);
     }
-    if (insideWidth < m_tileWidth) {
-        DrawMissingTileMarker(pDC, x + int(insideWidth), y, width - int(insideWidth), height);
+    if (insideWidth < width) {
+        DrawMissingTileMarker(pDC, x + insideWidth, y, width - insideWidth, height);
     }
-    if (insideHeight < m_tileHeight && insideWidth > 0) {
-        DrawMissingTileMarker(pDC, x, y + int(insideHeight), int(insideWidth),
-                              height - int(insideHeight));
+    if (insideHeight < height && insideWidth > 0) {
+        DrawMissingTileMarker(pDC, x, y + insideHeight, insideWidth, height - insideHeight);
     }
 }
 
@@ -213,24 +191,22 @@ LRESULT CTessaryView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CScrollView::WindowProc(message, wParam, lParam);
 }
 
-bool CTessaryView::MapPointInGrid(CPoint mapPoint) const {
-    const PixelPoint point{static_cast<uint32_t>(mapPoint.x), static_cast<uint32_t>(mapPoint.y)};
-    return CellAtPoint(point, m_tileWidth, m_tileHeight, m_cols, m_rows).has_value();
+std::optional<TileCoord> CTessaryView::CellUnder(CPoint mapPoint) const {
+    return CellAtPoint(AsPixelPoint(mapPoint), m_tileWidth, m_tileHeight, m_cols, m_rows);
 }
 
 void CTessaryView::OnLButtonUp(unsigned flags, CPoint point) {
     CTessaryDoc* doc = GetDocument();
     const CPoint mapPoint = point + GetScrollPosition();
-    if ((g_tileHeld || g_deleteMode) && doc != nullptr && MapPointInGrid(mapPoint) &&
-        GridMatchesDocument(*doc)) {
+    const std::optional<TileCoord> cell = CellUnder(mapPoint);
+    if ((g_tileHeld || g_deleteMode) && doc != nullptr && cell && GridMatchesDocument(*doc)) {
         m_hover = mapPoint;
         m_hasHover = true;
         const int32_t value = g_deleteMode
                                   ? kEmptyCell
                                   : TileNumber(static_cast<uint32_t>(g_selTileCol),
                                                static_cast<uint32_t>(g_selTileRow), m_tilesPerRow);
-        doc->SetCell(static_cast<uint32_t>(mapPoint.x) / m_tileWidth,
-                     static_cast<uint32_t>(mapPoint.y) / m_tileHeight, value);
+        doc->SetCell(cell->column, cell->row, value);
         Invalidate(false);
     }
     CScrollView::OnLButtonUp(flags, point);
@@ -238,7 +214,7 @@ void CTessaryView::OnLButtonUp(unsigned flags, CPoint point) {
 
 void CTessaryView::OnMouseMove(unsigned flags, CPoint point) {
     const CPoint mapPoint = point + GetScrollPosition();
-    const bool inGrid = MapPointInGrid(mapPoint);
+    const bool inGrid = CellUnder(mapPoint).has_value();
     if ((g_tileHeld || g_deleteMode) && inGrid) {
         m_hover = mapPoint;
         m_hasHover = true;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/CTessaryDoc.h"
+#include "core/TileGeometry.h"
 #include "platform/qt/CPoint.h"
 #include "platform/qt/CScrollView.h"
 #include "platform/qt/CToolTipCtrl.h"
@@ -25,12 +27,14 @@ public:
 
     CTessaryDoc* GetDocument() const;
 
-    // With a tileset: a fresh map of empty cells, drawn with that tileset's tiles of the given
-    // size. Without one: enlarges the map to the given size, keeping every cell (the tile sizes
-    // are ignored; anchor non-zero puts new rows below the old ones). A size smaller in either
-    // direction is refused with a message; on any refusal nothing changes. Repaints nothing.
-    GridResult ConfigureMap(CBitmap* tileset, uint32_t tileWidth, uint32_t tileHeight,
-                            uint32_t columns, uint32_t rows, int anchor);
+    // A fresh map of empty cells, drawn with this tileset's tiles of the given size. On a
+    // refusal nothing changes. Repaints nothing.
+    GridResult StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t tileHeight, uint32_t columns,
+                        uint32_t rows);
+    // Enlarges the map to the given size, keeping every cell and the tileset. A size smaller in
+    // either direction is refused with a message; on any refusal nothing changes. Repaints
+    // nothing.
+    GridResult EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor anchor);
 
     uint32_t Columns() const { return m_cols; }
     uint32_t Rows() const { return m_rows; }
@@ -59,15 +63,13 @@ protected:
 
 private:
     void RegisterMessageMap();
-    GridResult StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t tileHeight, uint32_t columns,
-                        uint32_t rows);
-    GridResult EnlargeMap(uint32_t columns, uint32_t rows, bool anchorTop);
+    void TakeGridSize(uint32_t columns, uint32_t rows);
     void SetScrollSizesToMap();
     bool GridMatchesDocument(const CTessaryDoc& doc) const;
     void DrawCells(CDC* pDC, CDC* tiles, const CTessaryDoc& doc);
-    void DrawTile(CDC* pDC, CDC* tiles, int64_t left, int64_t top, int32_t tile);
+    void DrawTile(CDC* pDC, CDC* tiles, const WidePixelRect& cell, int32_t tile);
     void DrawMissingTileMarker(CDC* pDC, int left, int top, int width, int height);
-    bool MapPointInGrid(CPoint mapPoint) const;
+    std::optional<TileCoord> CellUnder(CPoint mapPoint) const;
     void ShowCoordinateHint(bool inGrid, CPoint mapPoint);
 
     CBitmap* m_pTileset = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/TileGeometry.h"
 #include "platform/qt/CPoint.h"
 
 class CDC;
@@ -11,9 +12,11 @@ class CDC;
 
 int ClampToInt(int64_t value);
 
-// The rectangle of one tile-sized cell whose top-left corner is (left, top), with the pen and
-// brush selected into the context.
-void DrawTileRect(CDC* pDC, int64_t left, int64_t top, uint32_t tileWidth, uint32_t tileHeight);
+// A view's document point, which is never negative, for the geometry of core/.
+PixelPoint AsPixelPoint(CPoint documentPoint);
 
-// The same rectangle around the cell that holds point. Nothing for a tile size of 0.
+// The rectangle, with the pen and brush selected into the context.
+void DrawTileRect(CDC* pDC, const WidePixelRect& rect);
+
+// The tile-sized rectangle around the cell that holds point. Nothing for a tile size of 0.
 void DrawTileRectAround(CDC* pDC, CPoint point, uint32_t tileWidth, uint32_t tileHeight);

@@ -206,12 +206,30 @@ TEST_F(OpenMap, TileSizeThatDoesNotFitTheTilesetIsAskedForAgain) {
     StartMap(10, 6);
     m_files.Choose(Fixture("three-by-two-crlf.map"));
     m_files.Choose(m_tileset);
-    m_dialogs.Confirm({{IDC_TILE_HEIGHT, "65"}});
-    m_dialogs.Confirm({{IDC_TILE_HEIGHT, "16"}});
+    m_dialogs.Confirm({{IDC_TILE_WIDTH, "321"}});
+    m_dialogs.Confirm({{IDC_TILE_WIDTH, "16"}, {IDC_TILE_HEIGHT, "48"}});
     Command(ID_FILE_OPEN);
     ASSERT_EQ(m_user.m_messages.size(), 1u);
     EXPECT_EQ(m_user.m_messages[0].icon, Icon::Error);
-    EXPECT_EQ(MapView()->TileHeight(), 16u);
+    EXPECT_EQ(MapView()->TileWidth(), 16u);
+    EXPECT_EQ(MapView()->TileHeight(), 48u);
+    EXPECT_EQ(MapView()->GetTotalSize(), CSize(3 * 16, 2 * 48));
+    EXPECT_EQ(Cells(), (std::vector<int32_t>{0, 1, E, E, E, 4}));
+}
+
+// Only the width is limited by the image: a taller tile is partly missing, like a partial one.
+TEST_F(OpenMap, TileTallerThanTheTilesetIsTaken) {
+    StartMap(10, 6);
+    m_files.Choose(Fixture("three-by-two-crlf.map"));
+    m_files.Choose(m_tileset);
+    m_dialogs.Confirm({{IDC_TILE_WIDTH, "32"}, {IDC_TILE_HEIGHT, "100"}});
+    Command(ID_FILE_OPEN);
+    EXPECT_TRUE(m_user.m_messages.empty());
+    ASSERT_TRUE(m_dialogs.AllRun());
+    EXPECT_EQ(MapView()->TileHeight(), 100u);
+    EXPECT_EQ(MapView()->TilesPerRow(), 10u);
+    EXPECT_EQ(MapView()->GetTotalSize(), CSize(3 * 32, 2 * 100));
+    EXPECT_EQ(Palette()->GetTotalSize(), CSize(320, 64));
     EXPECT_EQ(Cells(), (std::vector<int32_t>{0, 1, E, E, E, 4}));
 }
 

@@ -1,6 +1,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "CommandTestSupport.h"
@@ -150,7 +151,6 @@ TEST_F(OpenTileset, RefusedSizesAreAskedForAgainAndNeverReachTheViews) {
         {"tile width 0", IDC_TILE_WIDTH, "0", "0", "16"},
         {"tile height 0", IDC_TILE_HEIGHT, "0", "0", "16"},
         {"tile wider than the image", IDC_TILE_WIDTH, "321", "321", "16"},
-        {"tile taller than the image", IDC_TILE_HEIGHT, "65", "65", "16"},
         {"minus one", IDC_TILE_WIDTH, "-1", "4294967295", "16"},
         {"no columns", IDC_MAP_COLS, "0", "0", "7"},
         {"no rows", IDC_MAP_ROWS, "0", "0", "3"},
@@ -182,6 +182,33 @@ TEST_F(OpenTileset, RefusedSizesAreAskedForAgainAndNeverReachTheViews) {
         EXPECT_EQ(MapView()->TilesPerRow(), c.id == IDC_TILE_WIDTH ? 20u : 10u);
         EXPECT_TRUE(tileField ||
                     Cells().size() == size_t{MapView()->Columns()} * MapView()->Rows());
+    }
+}
+
+// Only the width is limited by the image: a taller tile is partly missing, like a partial one.
+TEST_F(OpenTileset, TileTallerThanTheImageIsTakenAndConfiguresTheMap) {
+    for (const char* height : {"65", "4294967295"}) {
+        SCOPED_TRACE(height);
+        m_user.m_messages.clear();
+        m_files.Choose(m_tileset);
+        m_dialogs.Confirm({{IDC_TILE_WIDTH, "32"},
+                           {IDC_TILE_HEIGHT, height},
+                           {IDC_MAP_COLS, "4"},
+                           {IDC_MAP_ROWS, "3"}});
+        ASSERT_TRUE(Command(ID_OPEN_TILESET));
+        ASSERT_TRUE(m_dialogs.AllRun());
+        EXPECT_TRUE(m_user.m_messages.empty());
+        const uint32_t tileHeight = QString(height).toUInt();
+        EXPECT_EQ(MapView()->TileWidth(), 32u);
+        EXPECT_EQ(MapView()->TileHeight(), tileHeight);
+        EXPECT_EQ(MapView()->TilesPerRow(), 10u);
+        EXPECT_EQ(MapView()->Columns(), 4u);
+        EXPECT_EQ(Cells(), std::vector<int32_t>(12, kEmptyCell));
+        // The scroll size is clamped where the map's height passes the range of int.
+        EXPECT_EQ(MapView()->GetTotalSize(),
+                  CSize(4 * 32, int(std::min<int64_t>(int64_t{3} * tileHeight, INT_MAX))));
+        EXPECT_EQ(Palette()->GetTotalSize(), CSize(320, 64));
+        EXPECT_FALSE(Doc()->IsModified());
     }
 }
 

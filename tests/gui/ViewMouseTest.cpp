@@ -104,7 +104,7 @@ TEST_F(ViewMouse, MovingWithTheButtonDownWritesNothing) {
 }
 
 TEST_F(ViewMouse, HintShowsTheMapPointWithTheScrollOffset) {
-    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, kTile, kTile, 100, 6, 1), GridResult::Ok);
+    ASSERT_EQ(m_map.StartMap(m_tileset, kTile, kTile, 100, 6), GridResult::Ok);
     m_map.ScrollToPosition(CPoint(40, 0));
     g_showCoords = 1;
     HoverMap({10, 5});
@@ -242,7 +242,7 @@ using MapConfigure = ViewFixture;
 
 TEST_F(MapConfigure, ScrollSizesFollowTheMap) {
     LoadTileset(MakeTilesetImage(128, 64, 32, 32));
-    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, 32, 32, 100, 6, 1), GridResult::Ok);
+    ASSERT_EQ(m_map.StartMap(m_tileset, 32, 32, 100, 6), GridResult::Ok);
     EXPECT_EQ(m_map.GetTotalSize(), CSize(3200, 192));
     EXPECT_EQ(m_map.GetPageSize(), CSize(320, 19));
     EXPECT_EQ(m_map.GetLineSize(), CSize(32, 1));
@@ -266,18 +266,17 @@ TEST_F(MapConfigure, EnlargesKeepingCellsAndRefusesToShrink) {
     Configure(3, 2);
     m_doc.SetCell(0, 0, 4);
     // Same size: nothing happens and nothing is said.
-    EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 3, 2, 1), GridResult::Ok);
+    EXPECT_EQ(m_map.EnlargeMap(3, 2, RowAnchor::Top), GridResult::Ok);
     EXPECT_TRUE(m_user.m_messages.empty());
     // Wider but shorter: refused whole, with the error message.
-    EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 5, 1, 1),
-              GridResult::WouldShrink);
+    EXPECT_EQ(m_map.EnlargeMap(5, 1, RowAnchor::Top), GridResult::WouldShrink);
     ASSERT_EQ(m_user.m_messages.size(), 1u);
     EXPECT_EQ(m_user.m_messages[0].text, StringTable::LoadString(IDS_SHRINK_REFUSED));
     EXPECT_EQ(m_user.m_messages[0].icon, IUserDialogs::Icon::Error);
     EXPECT_EQ(m_map.Columns(), 3u);
     EXPECT_EQ(m_doc.Columns(), 3u);
     // Anchor 0: new rows above, the old cells at the bottom; the tile size is untouched.
-    EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 4, 5, 0), GridResult::Ok);
+    EXPECT_EQ(m_map.EnlargeMap(4, 5, RowAnchor::Bottom), GridResult::Ok);
     EXPECT_EQ(m_doc.Cell(0, 3), 4);
     EXPECT_EQ(m_map.TileWidth(), uint32_t(kTile));
     EXPECT_EQ(m_map.GetTotalSize(), CSize(4 * kTile, 5 * kTile));
@@ -287,9 +286,8 @@ TEST_F(MapConfigure, AGridTheDocumentRefusesLeavesThePreviousMapWhole) {
     Configure(3, 2);
     m_doc.SetCell(1, 1, 6);
     CBitmap other;
-    EXPECT_EQ(m_map.ConfigureMap(&other, 8, 8, 1u << 15, 1u << 15, 1), GridResult::TooLarge);
-    EXPECT_EQ(m_map.ConfigureMap(nullptr, UINT32_MAX, UINT32_MAX, 1u << 15, 1u << 15, 1),
-              GridResult::TooLarge);
+    EXPECT_EQ(m_map.StartMap(other, 8, 8, 1u << 15, 1u << 15), GridResult::TooLarge);
+    EXPECT_EQ(m_map.EnlargeMap(1u << 15, 1u << 15, RowAnchor::Top), GridResult::TooLarge);
     EXPECT_EQ(m_map.Columns(), 3u);
     EXPECT_EQ(m_map.TileWidth(), uint32_t(kTile));
     EXPECT_EQ(m_doc.Cell(1, 1), 6);
@@ -299,7 +297,7 @@ TEST_F(MapConfigure, AGridTheDocumentRefusesLeavesThePreviousMapWhole) {
 // The commands refuse such sizes; should one get through, nothing divides by it.
 TEST_F(MapConfigure, ATileSizeOfZeroDrawsAndClicksNothing) {
     LoadTileset(MakeTilesetImage(64, 64, kTile, kTile));
-    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, 0, 0, 3, 3, 1), GridResult::Ok);
+    ASSERT_EQ(m_map.StartMap(m_tileset, 0, 0, 3, 3), GridResult::Ok);
     m_palette.ConfigurePalette(&m_tileset, 0, 0);
     g_tileHeld = 1;
     for (CView* view : {static_cast<CView*>(&m_map), static_cast<CView*>(&m_palette)}) {
@@ -320,6 +318,45 @@ TEST(ViewCommands, OnlyTheMapViewAnswersThePrintCommands) {
     for (unsigned id : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW}) {
         EXPECT_TRUE(map.HasCommandHandler(id)) << id;
         EXPECT_FALSE(palette.HasCommandHandler(id)) << id;
+    }
+}
+
+// Picking and painting with tiles whose width and height differ, from a tileset whose width
+// is no multiple of the tile width.
+TEST_F(ViewMouse, NonSquareTilesPickAndPaintTheCellUnderThePointer) {
+    const struct {
+        const char* name;
+        int tileWidth, tileHeight, imageWidth, imageHeight;
+        QPoint palettePoint;
+        int column, row;  // of the tile picked
+        QPoint mapPoint;
+        uint32_t cellColumn, cellRow;
+    } cases[] = {
+        {"32 x 16", 32, 16, 120, 64, {70, 20}, 2, 1, {40, 50}, 1, 3},
+        {"16 x 48", 16, 48, 100, 96, {20, 60}, 1, 1, {50, 100}, 3, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEditorState();
+        LoadTileset(MakeTilesetImage(c.imageWidth, c.imageHeight, c.tileWidth, c.tileHeight));
+        m_palette.ConfigurePalette(&m_tileset, c.tileWidth, c.tileHeight);
+        ASSERT_EQ(m_map.StartMap(m_tileset, c.tileWidth, c.tileHeight, 6, 4), GridResult::Ok);
+        ClickPalette(c.palettePoint.x(), c.palettePoint.y());
+        EXPECT_EQ(g_selTileCol, c.column);
+        EXPECT_EQ(g_selTileRow, c.row);
+        ClickMap(c.mapPoint.x(), c.mapPoint.y());
+        const int perRow = c.imageWidth / c.tileWidth;
+        EXPECT_EQ(m_doc.Cell(c.cellColumn, c.cellRow), c.row * perRow + c.column);
+        // The grid ends at 6 x 4 cells of this size: one pixel beyond writes nothing.
+        const int marks = m_doc.modifiedMarks;
+        ClickMap(6 * c.tileWidth, 5);
+        ClickMap(5, 4 * c.tileHeight);
+        EXPECT_EQ(m_doc.modifiedMarks, marks);
+        ClickMap(6 * c.tileWidth - 1, 4 * c.tileHeight - 1);
+        EXPECT_EQ(m_doc.Cell(5, 3), c.row * perRow + c.column);
+        // Enlarging keeps the tile size in the scroll size.
+        ASSERT_EQ(m_map.EnlargeMap(7, 9, RowAnchor::Top), GridResult::Ok);
+        EXPECT_EQ(m_map.GetTotalSize(), CSize(7 * c.tileWidth, 9 * c.tileHeight));
     }
 }
 

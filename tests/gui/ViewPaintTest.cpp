@@ -23,7 +23,7 @@ bool BlockEquals(const QImage& a, int ax, int ay, const QImage& b, int bx, int b
 QRgb DottedAt(int step, QRgb on) { return step % 6 < 3 ? on : 0xffffffff; }
 
 TEST_F(MapPaint, DrawsNothingBeforeAMapIsConfigured) {
-    ASSERT_EQ(m_doc.ResizeGrid(false, 4, 4, true), GridResult::Ok);
+    ASSERT_EQ(m_doc.ResizeGrid(GridKeep::Fresh, 4, 4, RowAnchor::Top), GridResult::Ok);
     MoveTo(m_map, 5, 5);
     ReleaseAt(m_map, 5, 5);
     const QImage map = PaintMap(m_map, 80, 80);
@@ -105,7 +105,7 @@ TEST_F(MapPaint, MarksThePartOfATileThatLiesOutsideTheImage) {
 
 TEST_F(MapPaint, TilesetNarrowerThanATileShowsEveryTileAsMissing) {
     LoadTileset(MakeTilesetImage(10, 64, 10, 16));
-    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, kTile, kTile, 1, 1, 1), GridResult::Ok);
+    ASSERT_EQ(m_map.StartMap(m_tileset, kTile, kTile, 1, 1), GridResult::Ok);
     EXPECT_EQ(m_map.TilesPerRow(), 0u);
     m_doc.SetCell(0, 0, 0);
     const QImage image = PaintMap(m_map, 16, 16);
@@ -133,7 +133,7 @@ TEST_F(MapPaint, HoverOutlineStaysAtTheOldPointOutsideASmallerNewMap) {
     Configure(4, 4);
     g_tileHeld = 1;
     MoveTo(m_map, 50, 50);  // cell (3, 3)
-    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, kTile, kTile, 2, 2, 1), GridResult::Ok);
+    ASSERT_EQ(m_map.StartMap(m_tileset, kTile, kTile, 2, 2), GridResult::Ok);
     const QImage image = PaintMap(m_map, 64, 64);
     for (int i = 0; i < kTile; ++i) EXPECT_EQ(image.pixel(48 + i, 48), kRed) << i;
     EXPECT_EQ(image.pixel(56, 56), kSentinel);  // outline only, nothing inside
@@ -246,7 +246,7 @@ TEST_F(ClippedPaint, BeyondASmallerNewMapTheScreenShowsTheBackground) {
     Configure(60, 40);
     Show();
     m_map.viewport()->grab();
-    ASSERT_EQ(m_map.ConfigureMap(&m_tileset, kTile, kTile, 3, 2, 1), GridResult::Ok);
+    ASSERT_EQ(m_map.StartMap(m_tileset, kTile, kTile, 3, 2), GridResult::Ok);
     const QImage screen = m_map.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb background =
         m_map.viewport()->palette().color(m_map.viewport()->backgroundRole()).rgb();
@@ -257,6 +257,113 @@ TEST_F(ClippedPaint, BeyondASmallerNewMapTheScreenShowsTheBackground) {
         }
     }
     EXPECT_EQ(screen.pixel(0, 0), kBlue);  // the grid itself is drawn
+}
+
+// Tile sizes and tilesets whose widths and heights all differ, so that a width taken for a
+// height anywhere in the views shows.
+struct TileShape {
+    const char* name;
+    int tileWidth, tileHeight;
+    int imageWidth, imageHeight;  // the width is no multiple of the tile width
+};
+const TileShape kShapes[] = {
+    {"32 x 16 tiles", 32, 16, 120, 64},
+    {"16 x 48 tiles", 16, 48, 100, 96},
+};
+
+class NonSquarePaint : public ViewFixture {
+protected:
+    static constexpr uint32_t kColumns = 5, kRows = 3;
+
+    void ConfigureShape(const TileShape& shape) {
+        LoadTileset(MakeTilesetImage(shape.imageWidth, shape.imageHeight, shape.tileWidth,
+                                     shape.tileHeight));
+        m_palette.ConfigurePalette(&m_tileset, shape.tileWidth, shape.tileHeight);
+        ASSERT_EQ(m_map.StartMap(m_tileset, shape.tileWidth, shape.tileHeight, kColumns, kRows),
+                  GridResult::Ok);
+    }
+};
+
+TEST_F(NonSquarePaint, TilesEmptyCellsAndHoverOutlineSitWhereTheirCellsAre) {
+    for (const TileShape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        ConfigureShape(shape);
+        const int tw = shape.tileWidth, th = shape.tileHeight;
+        const int perRow = shape.imageWidth / tw;
+        // Tiles on the diagonal, including one from the second tile row.
+        const int32_t tiles[] = {0, perRow + 1, 1};
+        for (uint32_t i = 0; i < 3; ++i) m_doc.SetCell(i + 1, i, tiles[i]);
+        g_tileHeld = 1;
+        MoveTo(m_map, 3 * tw + 1, 2 * th - 1);  // cell (3, 1)
+        const QImage image = PaintMap(m_map, 6 * tw, 4 * th);
+
+        for (uint32_t i = 0; i < 3; ++i) {
+            const int srcX = tiles[i] % perRow * tw, srcY = tiles[i] / perRow * th;
+            EXPECT_TRUE(BlockEquals(image, int(i + 1) * tw, int(i) * th, m_tileset.Image(), srcX,
+                                    srcY, tw, th))
+                << "tile " << tiles[i];
+        }
+        // Empty cell (0, 2): white inside, dotted blue along its own outermost pixels.
+        const int left = 0, top = 2 * th;
+        for (int y = top + 1; y < top + th - 1; ++y) {
+            for (int x = left + 1; x < left + tw - 1; ++x) ASSERT_EQ(image.pixel(x, y), kWhite);
+        }
+        for (int i = 0; i < tw; ++i) EXPECT_EQ(image.pixel(left + i, top), DottedAt(i, kBlue));
+        EXPECT_EQ(image.pixel(left + tw - 1, top + 1), DottedAt(tw, kBlue));
+        EXPECT_EQ(image.pixel(left, top + th - 1), DottedAt(2 * (tw - 1) + th - 1, kBlue));
+        // The red hover outline on cell (3, 1): its top edge starts red at its own corner.
+        EXPECT_EQ(image.pixel(3 * tw, th), kRed);
+        EXPECT_EQ(image.pixel(3 * tw + 1, th), kRed);
+        EXPECT_NE(image.pixel(3 * tw, th - 1), kRed);
+        // Beyond the grid nothing is drawn.
+        EXPECT_EQ(image.pixel(5 * tw + 1, 1), kSentinel);
+        EXPECT_EQ(image.pixel(1, 3 * th + 1), kSentinel);
+        EXPECT_EQ(m_map.GetTotalSize(), CSize(int(kColumns) * tw, int(kRows) * th));
+        EXPECT_EQ(m_palette.GetTotalSize(), CSize(shape.imageWidth, shape.imageHeight));
+        ResetEditorState();
+    }
+}
+
+TEST_F(NonSquarePaint, PaletteOutlineIsTheTileAroundThePointer) {
+    for (const TileShape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        ConfigureShape(shape);
+        const int tw = shape.tileWidth, th = shape.tileHeight;
+        MoveTo(m_palette, 2 * tw - 1, th + 1);  // tile (1, 1)
+        const QImage image = Paint(m_palette, shape.imageWidth + 10, shape.imageHeight + 10);
+        for (int i = 0; i < tw; ++i) {
+            EXPECT_EQ(image.pixel(tw + i, th), DottedAt(i, kRed)) << "top " << i;
+        }
+        for (int i = 0; i < th; ++i) {
+            EXPECT_EQ(image.pixel(2 * tw - 1, th + i), DottedAt(tw - 1 + i, kRed)) << "right " << i;
+        }
+        EXPECT_TRUE(
+            BlockEquals(image, tw + 1, th + 1, m_tileset.Image(), tw + 1, th + 1, tw - 2, th - 2));
+        EXPECT_EQ(image.pixel(shape.imageWidth + 1, 1), kSentinel);
+        EXPECT_EQ(image.pixel(1, shape.imageHeight + 1), kSentinel);
+    }
+}
+
+// A tile taller than the image: the part below the image shows the missing-tile colour, in
+// the map; the palette shows the image and outlines the tall tile.
+TEST_F(NonSquarePaint, TileTallerThanTheImageShowsItsMissingPart) {
+    LoadTileset(MakeTilesetImage(100, 40, 16, 40));
+    m_palette.ConfigurePalette(&m_tileset, 16, 64);
+    ASSERT_EQ(m_map.StartMap(m_tileset, 16, 64, 3, 2), GridResult::Ok);
+    m_doc.SetCell(1, 1, 2);
+    const QImage map = PaintMap(m_map, 64, 160);
+    EXPECT_TRUE(BlockEquals(map, 16, 64, m_tileset.Image(), 32, 0, 16, 40));
+    for (int y = 64 + 40; y < 128; ++y) {
+        for (int x = 16; x < 32; ++x) ASSERT_EQ(map.pixel(x, y), kMagenta) << x << "," << y;
+    }
+    EXPECT_EQ(map.pixel(16, 128), kSentinel);
+
+    MoveTo(m_palette, 40, 30);
+    const QImage palette = Paint(m_palette, 120, 80);
+    EXPECT_TRUE(BlockEquals(palette, 33, 1, m_tileset.Image(), 33, 1, 14, 38));
+    EXPECT_EQ(palette.pixel(32, 0), kRed);
+    EXPECT_EQ(palette.pixel(32, 63), DottedAt(63, kRed));  // left edge, below the image
+    EXPECT_EQ(palette.pixel(40, 50), kSentinel);           // hollow, and no image there
 }
 
 }  // namespace

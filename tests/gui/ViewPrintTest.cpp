@@ -5,9 +5,11 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "ModalDriver.h"
 #include "ViewTestSupport.h"
@@ -126,6 +128,33 @@ TEST_F(ViewPrint, PrintSetupTellsWhetherTheUserAccepted) {
     EXPECT_TRUE(CAppPrinter::Instance().DoPrintSetup(&m_map));
     ModalDriver::WhenShown<QPageSetupDialog>([](QPageSetupDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(CAppPrinter::Instance().DoPrintSetup(&m_map));
+}
+
+// The page is the printable area, not its transpose: a map of tall tiles, taller than the page
+// is wide, is drawn down to the page's foot, one device unit per map pixel.
+TEST_F(ViewPrint, TallTilesAreDrawnDownTheWholePage) {
+    LoadTileset(MakeTilesetImage(100, 96, 16, 48));
+    ASSERT_EQ(m_map.StartMap(m_tileset, 16, 48, 3, 40), GridResult::Ok);
+    ASSERT_TRUE(m_map.DispatchCommand(ID_FILE_PRINT_DIRECT));
+    const QImage page = RenderFirstPage();
+    if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed; the page was not looked at";
+    QPrinter& printer = CAppPrinter::Instance().Printer();
+    ASSERT_LT(printer.width() + 20, printer.height());  // portrait
+    ASSERT_LT(printer.height(), 40 * 48);
+    int top = page.height(), bottom = -1, left = page.width(), right = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            if (qBlue(p) < 200 || qRed(p) > 80 || qGreen(p) > 80) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    // Three columns of 16 pixels across; down to the foot of the printable area.
+    EXPECT_NEAR(right - left + 1, 3 * 16, 2);
+    EXPECT_NEAR(bottom - top + 1, printer.height(), 3);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ protected:
     void Configure(uint32_t columns, uint32_t rows, int imageWidth = 128, int imageHeight = 64) {
         LoadTileset(MakeTilesetImage(imageWidth, imageHeight, kTile, kTile));
         m_palette.ConfigurePalette(&m_tileset, kTile, kTile);
-        ASSERT_EQ(m_map.ConfigureMap(&m_tileset, kTile, kTile, columns, rows, 1), GridResult::Ok);
+        ASSERT_EQ(m_map.StartMap(m_tileset, kTile, kTile, columns, rows), GridResult::Ok);
     }
     // Side by side: the pointer over one never lands on the other.
     void Show() {

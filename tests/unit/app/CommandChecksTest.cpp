@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(CheckTileSize, TakesOnlyTilesThatFitIntoTheImage) {
+TEST(CheckTileSize, TakesOnlyTilesThatFitAcrossTheImage) {
     struct Case {
         uint32_t tileWidth, tileHeight, imageWidth, imageHeight;
         bool taken;
@@ -22,7 +22,8 @@ TEST(CheckTileSize, TakesOnlyTilesThatFitIntoTheImage) {
         {0, 32, 320, 64, false},
         {32, 0, 320, 64, false},
         {321, 32, 320, 64, false},                 // no whole tile across: tiles per row would be 0
-        {32, 65, 320, 64, false},                  // taller than the image
+        {32, 65, 320, 64, true},                   // taller than the image: partly missing
+        {320, UINT32_MAX, 320, 64, true},          // "-1" typed into the height only
         {UINT32_MAX, UINT32_MAX, 320, 64, false},  // "-1" typed into both fields
     };
     for (const Case& c : cases) {

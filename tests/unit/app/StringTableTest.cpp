@@ -82,7 +82,8 @@ TEST(StringTable, HoldsTheProgramsMessagesAsTheyMustStand) {
 
 TEST(MessageText, PutsTheNumbersIntoTheMessages) {
     EXPECT_EQ(MessageText::TileSizeRefused(320, 64, 0, 40),
-              "地图元的宽度和高度必须至少为 1 像素，且不能超过地图元图片的大小（320 × 64 像素）。\n"
+              "地图元的宽度和高度必须至少为 1 像素，且宽度不能超过地图元图片的宽度（地图元图片为 "
+              "320 × 64 像素）。\n"
               "当前的设置是 0 × 40 像素。");
     EXPECT_EQ(MessageText::MapSizeRefused(268435456, 4294967295u, 6),
               "地图的宽度和高度必须至少为 1 个地图元，总格数不能超过 268435456。\n"

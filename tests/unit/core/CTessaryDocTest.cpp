@@ -27,14 +27,14 @@ TEST(CTessaryDocGrid, StartsWithoutGridAndWithAllBitsSetCounts) {
 
 TEST(CTessaryDocGrid, FreshGridIsEmptyAndReplacesTheOldOne) {
     CTessaryDoc doc;
-    ASSERT_EQ(doc.ResizeGrid(false, 4, 3, true), GridResult::Ok);
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, 4, 3, RowAnchor::Top), GridResult::Ok);
     EXPECT_EQ(doc.Columns(), 4u);
     EXPECT_EQ(doc.Rows(), 3u);
     EXPECT_EQ(doc.Grid().size(), 12u);
     EXPECT_EQ(CellsOf(doc), EmptyCells(4, 3));
 
     FillGrid(doc, kOldBlock);
-    ASSERT_EQ(doc.ResizeGrid(false, 2, 5, false), GridResult::Ok);
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, 2, 5, RowAnchor::Bottom), GridResult::Ok);
     EXPECT_EQ(CellsOf(doc), EmptyCells(2, 5));
 }
 
@@ -42,24 +42,32 @@ struct EnlargeCase {
     const char* name;
     uint32_t columns;
     uint32_t rows;
-    bool anchorTop;
+    RowAnchor anchor;
     CellRows expected;
 };
 
 TEST(CTessaryDocGrid, EnlargingKeepsCellsLeftAlignedAndAddsRowsOnTheAnchorSide) {
     const EnlargeCase cases[] = {
-        {"down", 5, 4, true, {{1, 2, 3, E, E}, {4, 5, 6, E, E}, {E, E, E, E, E}, {E, E, E, E, E}}},
-        {"up", 5, 4, false, {{E, E, E, E, E}, {E, E, E, E, E}, {1, 2, 3, E, E}, {4, 5, 6, E, E}}},
-        {"columns only, down", 5, 2, true, {{1, 2, 3, E, E}, {4, 5, 6, E, E}}},
-        {"columns only, up", 5, 2, false, {{1, 2, 3, E, E}, {4, 5, 6, E, E}}},
-        {"one row up", 3, 3, false, {{E, E, E}, {1, 2, 3}, {4, 5, 6}}},
-        {"same size", 3, 2, false, kOldBlock},
+        {"down",
+         5,
+         4,
+         RowAnchor::Top,
+         {{1, 2, 3, E, E}, {4, 5, 6, E, E}, {E, E, E, E, E}, {E, E, E, E, E}}},
+        {"up",
+         5,
+         4,
+         RowAnchor::Bottom,
+         {{E, E, E, E, E}, {E, E, E, E, E}, {1, 2, 3, E, E}, {4, 5, 6, E, E}}},
+        {"columns only, down", 5, 2, RowAnchor::Top, {{1, 2, 3, E, E}, {4, 5, 6, E, E}}},
+        {"columns only, up", 5, 2, RowAnchor::Bottom, {{1, 2, 3, E, E}, {4, 5, 6, E, E}}},
+        {"one row up", 3, 3, RowAnchor::Bottom, {{E, E, E}, {1, 2, 3}, {4, 5, 6}}},
+        {"same size", 3, 2, RowAnchor::Bottom, kOldBlock},
     };
     for (const EnlargeCase& c : cases) {
         SCOPED_TRACE(c.name);
         CTessaryDoc doc;
         FillGrid(doc, kOldBlock);
-        ASSERT_EQ(doc.ResizeGrid(true, c.columns, c.rows, c.anchorTop), GridResult::Ok);
+        ASSERT_EQ(doc.ResizeGrid(GridKeep::Enlarge, c.columns, c.rows, c.anchor), GridResult::Ok);
         EXPECT_EQ(doc.Columns(), c.columns);
         EXPECT_EQ(doc.Rows(), c.rows);
         EXPECT_EQ(CellsOf(doc), c.expected);
@@ -73,22 +81,22 @@ TEST(CTessaryDocGrid, EveryResizeForgetsTheUsedBlockEvenWhenTilesAreKept) {
     ASSERT_EQ(doc.LastUsedColumn(), 2u);
     ASSERT_EQ(doc.LastUsedRow(), 1u);
 
-    ASSERT_EQ(doc.ResizeGrid(true, 4, 4, false), GridResult::Ok);
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Enlarge, 4, 4, RowAnchor::Bottom), GridResult::Ok);
     EXPECT_EQ(doc.LastUsedColumn(), 0u);
     EXPECT_EQ(doc.LastUsedRow(), 0u);
 
     SavedText(doc);
-    ASSERT_EQ(doc.ResizeGrid(false, 4, 4, true), GridResult::Ok);
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, 4, 4, RowAnchor::Top), GridResult::Ok);
     EXPECT_EQ(doc.LastUsedColumn(), 0u);
     EXPECT_EQ(doc.LastUsedRow(), 0u);
 }
 
 TEST(CTessaryDocGrid, ResizeLeavesTheModifiedFlagAndEverySetCellRaisesIt) {
     CTessaryDoc doc;
-    ASSERT_EQ(doc.ResizeGrid(false, 3, 2, true), GridResult::Ok);
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, 3, 2, RowAnchor::Top), GridResult::Ok);
     EXPECT_FALSE(doc.IsModified());
     doc.SetModifiedFlag(true);
-    ASSERT_EQ(doc.ResizeGrid(true, 4, 2, true), GridResult::Ok);
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Enlarge, 4, 2, RowAnchor::Top), GridResult::Ok);
     EXPECT_TRUE(doc.IsModified());
 
     for (const int32_t value : {7, kEmptyCell}) {
@@ -101,7 +109,7 @@ TEST(CTessaryDocGrid, ResizeLeavesTheModifiedFlagAndEverySetCellRaisesIt) {
 
 struct RefusalCase {
     const char* name;
-    bool keep;
+    GridKeep keep;
     uint32_t columns;
     uint32_t rows;
     GridResult expected;
@@ -112,20 +120,22 @@ struct RefusalCase {
 TEST(CTessaryDocGrid, RefusedResizesChangeNothingAndSayWhy) {
     constexpr uint32_t kSide = 1u << 14;  // kSide * kSide is exactly the limit
     const RefusalCase cases[] = {
-        {"no columns", false, 0, 5, GridResult::BadCount},
-        {"no rows", false, 5, 0, GridResult::BadCount},
-        {"columns negative as signed", false, 0x80000000u, 1, GridResult::BadCount},
-        {"rows all bits set", false, 1, UINT32_MAX, GridResult::BadCount},
-        {"one cell beyond the limit", false, CTessaryDoc::kMaxGridCells + 1, 1,
+        {"no columns", GridKeep::Fresh, 0, 5, GridResult::BadCount},
+        {"no rows", GridKeep::Fresh, 5, 0, GridResult::BadCount},
+        {"columns negative as signed", GridKeep::Fresh, 0x80000000u, 1, GridResult::BadCount},
+        {"rows all bits set", GridKeep::Fresh, 1, UINT32_MAX, GridResult::BadCount},
+        {"one cell beyond the limit", GridKeep::Fresh, CTessaryDoc::kMaxGridCells + 1, 1,
          GridResult::TooLarge},
-        {"just beyond the limit", false, kSide, kSide + 1, GridResult::TooLarge},
-        {"cell count that wraps to 0 in 32 bits", false, 1u << 16, 1u << 16, GridResult::TooLarge},
-        {"byte size that wraps to 0 in 32 bits", false, 1u << 15, 1u << 15, GridResult::TooLarge},
-        {"exactly the limit, then no memory", false, kSide, kSide, GridResult::NoMemory},
-        {"enlarging, then no memory", true, 4096, 4096, GridResult::NoMemory},
-        {"enlarging to fewer columns", true, 2, 5, GridResult::WouldShrink},
-        {"enlarging to fewer rows", true, 5, 1, GridResult::WouldShrink},
-        {"enlarging to no rows", true, 3, 0, GridResult::BadCount},
+        {"just beyond the limit", GridKeep::Fresh, kSide, kSide + 1, GridResult::TooLarge},
+        {"cell count that wraps to 0 in 32 bits", GridKeep::Fresh, 1u << 16, 1u << 16,
+         GridResult::TooLarge},
+        {"byte size that wraps to 0 in 32 bits", GridKeep::Fresh, 1u << 15, 1u << 15,
+         GridResult::TooLarge},
+        {"exactly the limit, then no memory", GridKeep::Fresh, kSide, kSide, GridResult::NoMemory},
+        {"enlarging, then no memory", GridKeep::Enlarge, 4096, 4096, GridResult::NoMemory},
+        {"enlarging to fewer columns", GridKeep::Enlarge, 2, 5, GridResult::WouldShrink},
+        {"enlarging to fewer rows", GridKeep::Enlarge, 5, 1, GridResult::WouldShrink},
+        {"enlarging to no rows", GridKeep::Enlarge, 3, 0, GridResult::BadCount},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +147,7 @@ TEST(CTessaryDocGrid, RefusedResizesChangeNothingAndSayWhy) {
         GridResult result;
         {
             FailingAllocation outOfMemory(1 << 20);
-            result = doc.ResizeGrid(c.keep, c.columns, c.rows, true);
+            result = doc.ResizeGrid(c.keep, c.columns, c.rows, RowAnchor::Top);
         }
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(doc.Columns(), 3u);
@@ -151,7 +161,7 @@ TEST(CTessaryDocGrid, RefusedResizesChangeNothingAndSayWhy) {
 
 TEST(CTessaryDocGrid, EnlargingWithoutAGridIsRefused) {
     CTessaryDoc doc;
-    EXPECT_EQ(doc.ResizeGrid(true, 4, 4, true), GridResult::WouldShrink);
+    EXPECT_EQ(doc.ResizeGrid(GridKeep::Enlarge, 4, 4, RowAnchor::Top), GridResult::WouldShrink);
     EXPECT_FALSE(doc.HasGrid());
     EXPECT_EQ(doc.Columns(), UINT32_MAX);
 }

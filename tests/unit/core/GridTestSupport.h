@@ -31,7 +31,7 @@ inline CellRows EmptyCells(uint32_t columns, uint32_t rows) {
 inline void FillGrid(CTessaryDoc& doc, const CellRows& cells) {
     const auto columns = static_cast<uint32_t>(cells.at(0).size());
     const auto rows = static_cast<uint32_t>(cells.size());
-    if (doc.ResizeGrid(false, columns, rows, true) != GridResult::Ok) {
+    if (doc.ResizeGrid(GridKeep::Fresh, columns, rows, RowAnchor::Top) != GridResult::Ok) {
         ADD_FAILURE() << "no grid of " << columns << " x " << rows;
         return;
     }

@@ -26,7 +26,7 @@ int32_t RandomCell(std::mt19937& random) {
 }
 
 void FillRandomly(CTessaryDoc& doc, std::mt19937& random, uint32_t columns, uint32_t rows) {
-    ASSERT_EQ(doc.ResizeGrid(false, columns, rows, true), GridResult::Ok);
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, columns, rows, RowAnchor::Top), GridResult::Ok);
     for (uint32_t y = 0; y < rows; ++y)
         for (uint32_t x = 0; x < columns; ++x) doc.SetCell(x, y, RandomCell(random));
 }
@@ -39,8 +39,8 @@ CellRows ReadBack(ReadMapText& reader, const CTessaryDoc& saved) {
     EXPECT_EQ(header.rows, static_cast<int32_t>(saved.LastUsedRow() + 1));
     CTessaryDoc doc;
     if (!header.Ok() ||
-        doc.ResizeGrid(false, static_cast<uint32_t>(header.columns),
-                       static_cast<uint32_t>(header.rows), true) != GridResult::Ok) {
+        doc.ResizeGrid(GridKeep::Fresh, static_cast<uint32_t>(header.columns),
+                       static_cast<uint32_t>(header.rows), RowAnchor::Top) != GridResult::Ok) {
         return {};
     }
     EXPECT_FALSE(reader.ReadCells(doc.CellsToFill(), header.columns, header.rows).damaged);

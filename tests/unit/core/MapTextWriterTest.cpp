@@ -17,7 +17,7 @@ constexpr int32_t E = kEmptyCell;
 
 TEST(MapTextWriter, WorkedExampleIsTwentyThreeBytes) {
     CTessaryDoc doc;
-    ASSERT_EQ(doc.ResizeGrid(false, 4, 3, true), GridResult::Ok);
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, 4, 3, RowAnchor::Top), GridResult::Ok);
     doc.SetCell(0, 0, 0);
     doc.SetCell(2, 0, 5);
     doc.SetCell(1, 1, 12);
@@ -31,7 +31,7 @@ TEST(MapTextWriter, WorkedExampleIsTwentyThreeBytes) {
 
 TEST(MapTextWriter, GridWithoutTilesIsOneEmptyCell) {
     CTessaryDoc doc;
-    ASSERT_EQ(doc.ResizeGrid(false, 4, 3, true), GridResult::Ok);
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, 4, 3, RowAnchor::Top), GridResult::Ok);
     EXPECT_EQ(SavedText(doc), std::string("1|1\r\n00"));
 
     CTessaryDoc noGrid;
@@ -74,7 +74,7 @@ TEST(MapTextWriter, WritesTheTopLeftBlockThatHoldsEveryTile) {
 
 TEST(MapTextWriter, BlockNeverShrinksUntilTheNextResize) {
     CTessaryDoc doc;
-    ASSERT_EQ(doc.ResizeGrid(false, 5, 5, true), GridResult::Ok);
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, 5, 5, RowAnchor::Top), GridResult::Ok);
     doc.SetCell(2, 1, 4);
     ASSERT_EQ(SavedText(doc), "3|2\r\n00|00|00\r\n00|00|05");
 
@@ -82,7 +82,7 @@ TEST(MapTextWriter, BlockNeverShrinksUntilTheNextResize) {
     doc.SetCell(0, 0, 1);
     EXPECT_EQ(SavedText(doc), "3|2\r\n02|00|00\r\n00|00|00");
 
-    ASSERT_EQ(doc.ResizeGrid(true, 6, 5, true), GridResult::Ok);
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Enlarge, 6, 5, RowAnchor::Top), GridResult::Ok);
     EXPECT_EQ(SavedText(doc), "1|1\r\n02");
 }
 
@@ -104,7 +104,7 @@ TEST(MapTextWriter, LargeBlockCrossesEveryBufferIntact) {
     constexpr uint32_t kColumns = 700;
     constexpr uint32_t kRows = 90;
     CTessaryDoc doc;
-    ASSERT_EQ(doc.ResizeGrid(false, kColumns, kRows, true), GridResult::Ok);
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, kColumns, kRows, RowAnchor::Top), GridResult::Ok);
     std::string expected = std::to_string(kColumns) + "|" + std::to_string(kRows) + "\r\n";
     for (uint32_t y = 0; y < kRows; ++y) {
         for (uint32_t x = 0; x < kColumns; ++x) {

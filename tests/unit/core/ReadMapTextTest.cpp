@@ -43,8 +43,8 @@ Outcome ReadAll(ReadMapText& reader) {
     outcome.rows = header.rows;
     if (!header.Ok()) return outcome;
     CTessaryDoc doc;
-    EXPECT_EQ(doc.ResizeGrid(false, static_cast<uint32_t>(header.columns),
-                             static_cast<uint32_t>(header.rows), true),
+    EXPECT_EQ(doc.ResizeGrid(GridKeep::Fresh, static_cast<uint32_t>(header.columns),
+                             static_cast<uint32_t>(header.rows), RowAnchor::Top),
               GridResult::Ok);
     outcome.damage = reader.ReadCells(doc.CellsToFill(), header.columns, header.rows);
     outcome.cells = CellsOf(doc);
@@ -209,7 +209,7 @@ TEST(ReadMapText, HeaderCellLimitIsTheCallers) {
 TEST(ReadMapText, CellsAreNotReadIntoAGridSmallerThanTheCounts) {
     for (const auto& [columns, rows] : {std::pair{3, 2}, {2, 3}, {0, 2}, {-1, 2}}) {
         CTessaryDoc doc;
-        ASSERT_EQ(doc.ResizeGrid(false, 2, 2, true), GridResult::Ok);
+        ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, 2, 2, RowAnchor::Top), GridResult::Ok);
         ReadMapText reader = ReadMapText::FromBytes("01|02|03|04|05|06");
         const CellsResult result = reader.ReadCells(doc.CellsToFill(), columns, rows);
         EXPECT_FALSE(result.damaged);
