@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
-#include "res/resource.h"
+#include "platform/base/FrameworkIds.h"
 
 namespace {
 
