@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kInitialWidth = 800;
 constexpr int kInitialHeight = 600;
+// The folder the settings file is kept in, beside the application's name.
+constexpr const char* kSettingsOrganization = "应用程序向导生成的本地应用程序";
 
 QString AppTitle() {
     const std::string_view title = StringTable::LoadString(AFX_IDS_APP_TITLE);
@@ -42,7 +44,8 @@ bool CTessaryApp::InitInstance() {
         SetUserDialogs(m_pQtUserDialogs.get());
     }
     if (GetProfile() == nullptr) {
-        m_pQtProfile = std::make_unique<CQtProfile>();
+        m_pQtProfile =
+            std::make_unique<CQtProfile>(QString::fromUtf8(kSettingsOrganization), AppTitle());
         SetProfile(m_pQtProfile.get());
     }
     LoadStdProfileSettings(4);

@@ -5,9 +5,9 @@
 #include "platform/base/CAtomicFile.h"
 #include "platform/base/CWinApp.h"
 #include "platform/base/FilePath.h"
+#include "platform/base/FrameworkIds.h"
 #include "platform/base/IDocumentObserver.h"
 #include "platform/base/IUserDialogs.h"
-#include "res/resource.h"
 
 CDocument::CDocument() {
     OnCommand(ID_FILE_SAVE, &CDocument::OnFileSave);

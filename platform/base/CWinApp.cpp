@@ -6,8 +6,8 @@
 #include "platform/base/CDocument.h"
 #include "platform/base/CRecentFileList.h"
 #include "platform/base/CSingleDocTemplate.h"
+#include "platform/base/FrameworkIds.h"
 #include "platform/base/IProfile.h"
-#include "res/resource.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QMessageBox>
 
 #include "platform/base/CWinApp.h"
+#include "platform/base/FrameworkIds.h"
 #include "platform/qt/CQtUserDialogs.h"
-#include "res/resource.h"
 
 namespace {
 

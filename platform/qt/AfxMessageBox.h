@@ -24,7 +24,7 @@ inline constexpr unsigned MB_ICONINFORMATION = 0x40;
 inline constexpr unsigned MB_ICONASTERISK = MB_ICONINFORMATION;
 inline constexpr unsigned MB_ICONMASK = 0xF0;
 
-// Answers beside IDOK and IDCANCEL (res/resource.h).
+// Answers beside IDOK and IDCANCEL (FrameworkIds.h).
 inline constexpr unsigned IDYES = 6;
 inline constexpr unsigned IDNO = 7;
 

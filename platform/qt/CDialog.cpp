@@ -10,9 +10,9 @@
 #include <map>
 
 #include "platform/base/DataExchangeText.h"
+#include "platform/base/FrameworkIds.h"
 #include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/CDataExchange.h"
-#include "res/resource.h"
 
 namespace {
 

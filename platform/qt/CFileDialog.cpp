@@ -7,9 +7,9 @@
 #include <QStringList>
 
 #include "platform/base/FileDialogFilter.h"
+#include "platform/base/FrameworkIds.h"
 #include "platform/base/FrameworkStrings.h"
 #include "platform/qt/AfxMessageBox.h"
-#include "res/resource.h"
 
 namespace {
 

@@ -4,9 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-CQtProfile::CQtProfile()
-    : CQtProfile(QString::fromUtf8(kOrganization), QString::fromUtf8(kApplication)) {}
-
 CQtProfile::CQtProfile(const QString& organization, const QString& application)
     : m_settings(QSettings::NativeFormat, QSettings::UserScope, organization, application) {}
 

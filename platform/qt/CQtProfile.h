@@ -5,13 +5,10 @@
 
 #include "platform/base/IProfile.h"
 
-// The per-user settings in QSettings, under the program's organisation and application names.
+// The per-user settings in QSettings, under the organisation and application names the program
+// gives.
 class CQtProfile : public IProfile {
 public:
-    static constexpr const char* kOrganization = "应用程序向导生成的本地应用程序";
-    static constexpr const char* kApplication = "Tessary2D地图编辑器";
-
-    CQtProfile();
     CQtProfile(const QString& organization, const QString& application);
 
     std::string GetProfileString(const std::string& section, const std::string& entry,

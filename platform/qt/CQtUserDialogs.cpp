@@ -4,9 +4,9 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include "platform/base/FrameworkIds.h"
 #include "platform/qt/AfxMessageBox.h"
 #include "platform/qt/CFileDialog.h"
-#include "res/resource.h"
 
 IUserDialogs::Answer CQtUserDialogs::AskYesNoCancel(const std::string& text) {
     switch (AfxMessageBox(QString::fromStdString(text), MB_YESNOCANCEL | MB_ICONQUESTION)) {

@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "platform/base/FrameworkIds.h"
 #include "platform/qt/CLockKeyState.h"
-#include "res/resource.h"
 
 CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_messagePane(new QLabel(this)) {
     setSizeGripEnabled(true);

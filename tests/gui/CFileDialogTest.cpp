@@ -184,7 +184,7 @@ TEST_F(FileDialogs, SaveAsAsksBeforeReplacingAndRefusesMissingFolders) {
     QStringList messages;
     ModalDriver::WhenShown<QFileDialog>([&](QFileDialog* shown) {
         for (const QString& name : {InFolder("level1.txt"), InFolder("gone/new.txt")}) {
-            ModalDriver::WhenShown<QMessageBox>([&messages, shown](QMessageBox* box) {
+            ModalDriver::WhenShown<QMessageBox>([&messages](QMessageBox* box) {
                 messages << box->text();
                 box->button(box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok)
                     ->click();

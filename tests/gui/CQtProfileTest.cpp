@@ -24,7 +24,7 @@ protected:
 TEST_F(QtProfile, ValuesSurviveIntoTheNextRunUnderTheProgramsNames) {
     const std::string path = "/home/用户/地图 1.txt";
     {
-        CQtProfile profile;
+        CQtProfile profile(kOrganization, kApplication);
         EXPECT_EQ(profile.FileName(), ExpectedFile());
         profile.WriteProfileString("Recent File List", "File1", path);
         profile.WriteProfileString("Recent File List", "File2", "/tmp/b=c;d.txt");
@@ -32,7 +32,7 @@ TEST_F(QtProfile, ValuesSurviveIntoTheNextRunUnderTheProgramsNames) {
     }
     ASSERT_TRUE(QFileInfo::exists(ExpectedFile()));
 
-    CQtProfile next;
+    CQtProfile next(kOrganization, kApplication);
     EXPECT_EQ(next.GetProfileString("Recent File List", "File1"), path);
     EXPECT_EQ(next.GetProfileString("Recent File List", "File2"), "/tmp/b=c;d.txt");
     EXPECT_EQ(next.GetProfileString("Recent File List", "File3", "none"), "none");
@@ -50,7 +50,7 @@ TEST_F(QtProfile, ValuesSurviveIntoTheNextRunUnderTheProgramsNames) {
 
 TEST_F(QtProfile, RemoveAllDeletesTheFileAndTheEmptyOrganisationFolder) {
     {
-        CQtProfile profile;
+        CQtProfile profile(kOrganization, kApplication);
         profile.WriteProfileInt("Settings", "PreviewPages", 1);
         profile.Flush();
         ASSERT_TRUE(QFileInfo::exists(ExpectedFile()));
@@ -58,7 +58,8 @@ TEST_F(QtProfile, RemoveAllDeletesTheFileAndTheEmptyOrganisationFolder) {
     }
     EXPECT_FALSE(QFileInfo::exists(ExpectedFile()));
     EXPECT_FALSE(QFileInfo::exists(m_settings.Path() + '/' + kOrganization));
-    EXPECT_EQ(CQtProfile().GetProfileInt("Settings", "PreviewPages", 0), 0);
+    EXPECT_EQ(CQtProfile(kOrganization, kApplication).GetProfileInt("Settings", "PreviewPages", 0),
+              0);
 }
 
 TEST_F(QtProfile, RemoveAllKeepsAnotherApplicationsSettings) {
@@ -66,7 +67,7 @@ TEST_F(QtProfile, RemoveAllKeepsAnotherApplicationsSettings) {
     other.WriteProfileInt("Settings", "Kept", 1);
     other.Flush();
     {
-        CQtProfile profile;
+        CQtProfile profile(kOrganization, kApplication);
         profile.WriteProfileInt("Settings", "PreviewPages", 1);
         profile.Flush();
         profile.RemoveAll();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,7 +26,8 @@ void Put32(Bytes& b, std::size_t at, uint32_t v) {
 Bytes MakeBmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression, uint32_t colours,
               const Bytes& pixels) {
     const uint32_t offset = 14 + 40 + colours * 4;
-    Bytes b(offset, 0);
+    // Sized once: growing it with insert() trips a false -Warray-bounds of GCC 12 at -O3.
+    Bytes b(offset + pixels.size(), 0);
     b[0] = 'B';
     b[1] = 'M';
     Put32(b, 10, offset);
@@ -39,7 +41,7 @@ Bytes MakeBmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression
     Put32(b, 38, 2835);
     Put32(b, 42, 2835);
     Put32(b, 46, colours);
-    b.insert(b.end(), pixels.begin(), pixels.end());
+    std::copy(pixels.begin(), pixels.end(), b.begin() + offset);
     Put32(b, 2, uint32_t(b.size()));
     return b;
 }

@@ -19,9 +19,12 @@
 #include "platform/base/CSingleDocTemplate.h"
 #include "platform/base/CWinApp.h"
 #include "platform/base/FilePath.h"
+#include "platform/base/FrameworkIds.h"
 #include "platform/base/IDocumentObserver.h"
-#include "res/resource.h"
 #include "tests/support/FakeUserDialogs.h"
+
+// The test program's document template; the framework gives the id no meaning of its own.
+inline constexpr unsigned kTestTemplateId = 128;
 
 // A save file that takes a number of bytes and then fails every write with the given cause.
 class FailingAtomicFile : public CAtomicFile {
@@ -120,7 +123,7 @@ protected:
         m_app.SetProfile(&m_profile);
         m_app.LoadStdProfileSettings(4);
         m_app.AddDocTemplate(std::make_unique<CSingleDocTemplate>(
-            IDR_MAINFRAME, [] { return std::make_unique<TestDocument>(); },
+            kTestTemplateId, [] { return std::make_unique<TestDocument>(); },
             [this](CDocument& document) { return MakeFrame(document); }));
     }
 
