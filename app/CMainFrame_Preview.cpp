@@ -54,7 +54,8 @@ void CMainFrame::SetPreviewMode(bool preview) {
         }
     } else {
         m_wndToolBar.setVisible(m_toolBarShownBeforePreview);
-        for (QObject* key : m_keysDisabledForPreview) static_cast<QShortcut*>(key)->setEnabled(true);
+        for (QObject* key : m_keysDisabledForPreview)
+            static_cast<QShortcut*>(key)->setEnabled(true);
         m_keysDisabledForPreview.clear();
     }
     menuBar()->setVisible(!preview);

@@ -61,8 +61,8 @@ QWidget* CPreviewView::CreateToolbar() {
     auto* row = new QHBoxLayout(toolbar);
     row->setContentsMargins(4, 2, 4, 2);
     void (CPreviewView::*handlers[])() = {
-        &CPreviewView::OnPreviewPrint, &CPreviewView::OnNextPage, &CPreviewView::OnPrevPage,
-        &CPreviewView::OnNumPageChange, &CPreviewView::OnZoomIn, &CPreviewView::OnZoomOut,
+        &CPreviewView::OnPreviewPrint,  &CPreviewView::OnNextPage, &CPreviewView::OnPrevPage,
+        &CPreviewView::OnNumPageChange, &CPreviewView::OnZoomIn,   &CPreviewView::OnZoomOut,
         &CPreviewView::OnPreviewClose};
     for (int i = 0; i < static_cast<int>(m_buttons.size()); ++i) {
         auto* button = new QPushButton(QString::fromLatin1(kButtonTexts[i]), toolbar);

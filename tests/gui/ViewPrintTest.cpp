@@ -6,17 +6,21 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
+#include <functional>
 
 #include "ModalDriver.h"
 #include "ViewTestSupport.h"
 #include "platform/qt/CAppPrinter.h"
+#include "platform/qt/CPreviewView.h"
+#include "platform/qt/CPrintInfo.h"
 #include "res/resource.h"
 
 namespace {
@@ -105,25 +109,54 @@ TEST_F(ViewPrint, CancelledPrintDialogPrintsNothing) {
     EXPECT_TRUE(m_user.messages.empty());
 }
 
-TEST_F(ViewPrint, PreviewShowsOneOrTwoPagesAsTheSettingSays) {
-    for (const int pages : {2, 1}) {
-        m_app.m_nNumPreviewPages = pages;
-        ModalDriver::Watchdog watchdog;
-        QPrintPreviewWidget::ViewMode mode = QPrintPreviewWidget::AllPagesView;
-        int pageCount = 0;
-        ModalDriver::WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog* dialog) {
-            auto* preview = dialog->findChild<QPrintPreviewWidget*>();
-            ASSERT_NE(preview, nullptr);
-            mode = preview->viewMode();
-            pageCount = preview->pageCount();
-            dialog->reject();
-        });
-        ASSERT_TRUE(m_map.DispatchCommand(ID_FILE_PRINT_PREVIEW));
-        EXPECT_EQ(mode, pages == 2 ? QPrintPreviewWidget::FacingPagesView
-                                   : QPrintPreviewWidget::SinglePageView);
-        EXPECT_EQ(pageCount, 1);
+TEST_F(ViewPrint, PreviewOutsideAMainWindowSaysItCannotStart) {
+    m_map.DispatchCommand(ID_FILE_PRINT_PREVIEW);
+    ASSERT_EQ(m_user.messages.size(), 1u);
+    EXPECT_EQ(m_user.messages[0].first, "Failed to start print preview.");
+    EXPECT_FALSE(QFile::exists(m_pdf));
+}
+
+// A view of three pages, each page filled with a shade of its own.
+class ThreePageView : public CView {
+public:
+    void OnDraw(CDC* /*pDC*/) override {}
+    int m_pagesDrawn = 0;
+
+protected:
+    void OnPrint(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) override { ++m_pagesDrawn; }
+};
+
+TEST(PreviewPages, NextAndPrevFollowThePageCountAndTheKeys) {
+    ThreePageView view;
+    CPrintInfo info;
+    info.SetMaxPage(3);
+    CPreviewView preview(view, CAppPrinter::Instance().Printer(), info);
+    preview.resize(600, 500);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    EXPECT_EQ(preview.PageCount(), 3);
+    EXPECT_GE(view.m_pagesDrawn, 3);
+    QPushButton* next = preview.ButtonOf(CPreviewView::Button::NextPage);
+    QPushButton* prev = preview.ButtonOf(CPreviewView::Button::PrevPage);
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        int page;
+    } steps[] = {
+        {"start", [] {}, 1},
+        {"Next Page", [&] { next->click(); }, 2},
+        {"Page Down", [&] { QTest::keyClick(preview.PageArea(), Qt::Key_PageDown); }, 3},
+        {"Page Down on the last page",
+         [&] { QTest::keyClick(preview.PageArea(), Qt::Key_PageDown); }, 3},
+        {"Page Up", [&] { QTest::keyClick(preview.PageArea(), Qt::Key_PageUp); }, 2},
+        {"Prev Page", [&] { prev->click(); }, 1},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(preview.CurrentPage(), s.page) << s.step;
+        EXPECT_EQ(next->isEnabled(), s.page < 3) << s.step;
+        EXPECT_EQ(prev->isEnabled(), s.page > 1) << s.step;
     }
-    EXPECT_FALSE(QFile::exists(m_pdf));  // previewing prints nothing
 }
 
 // Qt's warnings while a test runs, such as the page setup dialog's refusal of a PDF printer.
