@@ -71,6 +71,7 @@ void CView::OnFilePrintPreview() {
     info.m_nNumPreviewPages = CAppPrinter::Instance().PreviewPages();
     if (!OnPreparePrinting(&info) || info.m_pPrinter == nullptr) return;
     auto* frame = dynamic_cast<IPreviewFrame*>(window());
+    if (frame != nullptr && frame->IsPreviewing()) return;  // it shows already
     if (frame == nullptr ||
         !frame->BeginPreview(std::make_unique<CPreviewView>(*this, *info.m_pPrinter, info))) {
         ShowMessage(kFailedToStartPreview, IUserDialogs::Icon::Exclamation);

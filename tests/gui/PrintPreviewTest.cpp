@@ -50,7 +50,9 @@ protected:
     QString m_pdf;
 
     // Deferred deletes run only from the event loop that was running when they were posted.
-    static void LetClosedPreviewGo() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void LetClosedPreviewGo() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 TEST_F(PrintPreview, TakesThePlaceOfThePanesWithTheFrameworksToolbar) {
@@ -78,6 +80,12 @@ TEST_F(PrintPreview, TakesThePlaceOfThePanesWithTheFrameworksToolbar) {
         EXPECT_EQ(Enabled(preview, b.button), b.enabled) << b.text;
     }
     EXPECT_EQ(preview->PageCount(), 1);
+    EXPECT_EQ(preview->cursor().shape(), Qt::ArrowCursor) << "no eraser over the pages";
+
+    // Asked again while it shows, nothing changes and nothing is said.
+    EXPECT_TRUE(Command(ID_FILE_PRINT_PREVIEW));
+    EXPECT_EQ(Frame()->GetPreview(), preview);
+    EXPECT_TRUE(m_user.m_messages.empty());
     EXPECT_FALSE(QFile::exists(m_pdf)) << "previewing prints nothing";
 }
 
