@@ -23,6 +23,7 @@ class CPreviewView;
 class CView;
 class QAction;
 class QMenu;
+class QShortcut;
 
 // The program's one top-level window: menu, accelerators, toolbar and status bar around a
 // splitter with the tile palette above the map. It routes commands to the active pane first,
@@ -128,5 +129,5 @@ private:
     void SetPreviewMode(bool preview);
     std::unique_ptr<CPreviewView> m_pPreview;
     bool m_toolBarShownBeforePreview = true;
-    std::vector<QObject*> m_keysDisabledForPreview;
+    std::vector<QShortcut*> m_keysDisabledForPreview;
 };

@@ -54,8 +54,7 @@ void CMainFrame::SetPreviewMode(bool preview) {
         }
     } else {
         m_wndToolBar.setVisible(m_toolBarShownBeforePreview);
-        for (QObject* key : m_keysDisabledForPreview)
-            static_cast<QShortcut*>(key)->setEnabled(true);
+        for (QShortcut* key : m_keysDisabledForPreview) key->setEnabled(true);
         m_keysDisabledForPreview.clear();
     }
     menuBar()->setVisible(!preview);

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/qt/CAppPrinter.h"
 #include "platform/qt/CView.h"
@@ -15,6 +17,7 @@ namespace {
 // The framework's preview toolbar, in its English form; Two Page reads One Page while two show.
 constexpr const char* kButtonTexts[] = {"&Print...", "&Next Page", "Pre&v Page", "&Two Page",
                                         "Zoom &In",  "Zoom &Out",  "&Close"};
+static_assert(std::size(kButtonTexts) == 7, "one text for each CPreviewView::Button");
 constexpr char kOnePage[] = "&One Page";
 constexpr char kTwoPage[] = "&Two Page";
 // Zoomed in, one page shows at this many times the size at which it fits the window.

@@ -16,11 +16,8 @@ readonly PROBE_X=100
 # e2e_bar_top SHOT: the first window row below the palette's top whose pixel at PROBE_X is not
 # the panes' white, i.e. where the bar begins; empty when there is none.
 e2e_bar_top() {
-  local shot=$1 y colour
-  for y in $(seq "$PALETTE_TOP" $((PALETTE_TOP + 400))); do
-    colour=$(convert "$shot" -crop "1x1+${PROBE_X}+${y}" -depth 8 txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}')
-    [ "$colour" = "#FFFFFF" ] || { echo "$y"; return 0; }
-  done
+  convert "$1" -crop "1x400+${PROBE_X}+${PALETTE_TOP}" -depth 8 txt:- |
+    awk -v top="$PALETTE_TOP" -F'[,:]' '/^[0-9]/ && !/#FFFFFF/ && !found { print top + $2; found = 1 }'
 }
 
 e2e_start_xvfb
