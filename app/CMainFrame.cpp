@@ -11,6 +11,7 @@
 #include "platform/base/CDocument.h"
 #include "platform/base/CWinApp.h"
 #include "platform/qt/CMenuStyle.h"
+#include "platform/qt/CPreviewView.h"
 #include "res/DocTemplateString.h"
 #include "res/resource.h"
 
@@ -34,6 +35,8 @@ CMainFrame::CMainFrame(CDocument& document)
 
 CMainFrame::~CMainFrame() {
     m_document.RemoveObserver(this);
+    // The preview draws through a view: it goes first.
+    m_pPreview.reset();
     // The views go before the bars and the splitter they live in.
     for (int row = m_wndSplitter.count() - 1; row >= 0; --row) delete m_wndSplitter.widget(row);
     // The menus go before the style they are drawn with.
@@ -110,6 +113,12 @@ void CMainFrame::UpdateCaption() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // As in the framework, closing the window during print preview closes only the preview.
+    if (IsPreviewing()) {
+        EndPreview();
+        event->ignore();
+        return;
+    }
     CWinApp* app = AfxGetApp();
     const bool mayClose = app != nullptr ? app->SaveAllModified() : m_document.SaveModified();
     if (mayClose) {

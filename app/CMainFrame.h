@@ -14,19 +14,25 @@
 #include "platform/qt/CSplitterWnd.h"
 #include "platform/qt/CStatusBar.h"
 #include "platform/qt/CToolBar.h"
+#include "platform/qt/IPreviewFrame.h"
 
 class CCmdUI;
 class CCommandRoute;
 class CDocument;
 class CMenuStyle;
+class CPreviewView;
 class CView;
 class QAction;
 class QMenu;
+class QShortcut;
 
 // The program's one top-level window: menu, accelerators, toolbar and status bar around a
 // splitter with the tile palette above the map. It routes commands to the active pane first,
 // keeps the bars' items up to date, and chooses the mouse cursor for the whole window.
-class CMainFrame : public QMainWindow, public CCmdTarget, public IDocumentObserver {
+class CMainFrame : public QMainWindow,
+                   public CCmdTarget,
+                   public IDocumentObserver,
+                   public IPreviewFrame {
     Q_OBJECT
 
 public:
@@ -68,6 +74,15 @@ public:
 
     void OnInitialUpdate() override;
     void OnTitleChanged() override;
+
+    // Print preview in place of the splitter: the menu, the toolbar and the window's keys give
+    // way to the preview's toolbar and keys, and the status bar tells how to leave.
+    bool BeginPreview(std::unique_ptr<CPreviewView> preview) override;
+    bool IsPreviewing() const override { return m_pPreview != nullptr; }
+    CPreviewView* GetPreview() const { return m_pPreview.get(); }
+    // Back to the splitter, with the bars, keys and active pane as they were; nothing when no
+    // preview shows.
+    void EndPreview();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -114,4 +129,9 @@ private:
     std::unique_ptr<CMenuStyle> m_menuStyle;
     std::vector<QMenu*> m_menus;
     std::map<unsigned, QAction*> m_menuActions;
+
+    void SetPreviewMode(bool preview);
+    std::unique_ptr<CPreviewView> m_pPreview;
+    bool m_toolBarShownBeforePreview = true;
+    std::vector<QShortcut*> m_keysDisabledForPreview;
 };

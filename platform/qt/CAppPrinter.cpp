@@ -1,10 +1,34 @@
 #include "platform/qt/CAppPrinter.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "platform/base/CWinApp.h"
+
+namespace {
+
+constexpr char kPrintSetupTitle[] = "Print Setup";
+constexpr char kOk[] = "OK";
+
+// The print dialog without what only a print job asks (copies, page range): printer, paper,
+// orientation and output file are what the setup chooses.
+void MakeSetupDialog(QPrintDialog& dialog) {
+    dialog.setWindowTitle(QString::fromLatin1(kPrintSetupTitle));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    if (buttons == nullptr) return;
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+        ok->setText(QString::fromLatin1(kOk));
+    for (QAbstractButton* button : buttons->buttons()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole) button->hide();
+    }
+}
+
+}  // namespace
 
 CAppPrinter::CAppPrinter() = default;
 CAppPrinter::~CAppPrinter() = default;
@@ -30,7 +54,8 @@ void CAppPrinter::SetOutputFileName(const QString& path) {
 }
 
 bool CAppPrinter::DoPrintSetup(QWidget* parent) {
-    QPageSetupDialog dialog(&Printer(), parent);
+    QPrintDialog dialog(&Printer(), parent);
+    MakeSetupDialog(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -16,7 +16,9 @@ public:
     // Sends the output to a PDF file instead of a printer; an empty name goes back to the
     // printer (or to no output on a machine without one).
     void SetOutputFileName(const QString& path);
-    // The page setup dialog on the application's printer; false when cancelled.
+    // The print dialog in its setup role on the application's printer: the printer (or a PDF
+    // file), paper and orientation chosen there hold for the next print and preview. False
+    // when cancelled.
     bool DoPrintSetup(QWidget* parent);
 
     // Pages shown at once in the print preview (1 or 2), kept as the application's

@@ -11,6 +11,8 @@
 namespace {
 constexpr int kKeyStep = 16;
 constexpr int kFineKeyStep = 1;
+// Warps whose mouse move has not come back yet; a few are enough for keys pressed in a burst.
+constexpr int kMaxPendingWarps = 8;
 }  // namespace
 
 CSplitterWnd::CSplitterWnd(QWidget* parent) : QSplitter(Qt::Vertical, parent) {
@@ -71,22 +73,51 @@ void CSplitterWnd::DoKeyboardSplit() {
     if (m_tracking || count() < 2) return;
     m_tracking = true;
     m_sizesBeforeTracking = sizes();
-    QCursor::setPos(mapToGlobal(handle(1)->geometry().center()));
+    WarpPointerToBar();
     qApp->installEventFilter(this);
 }
 
 void CSplitterWnd::MoveBarTo(int y) { moveSplitter(std::max(0, y), 1); }
+
+int CSplitterWnd::PointerOffsetInBar() const {
+    const QRect bar = handle(1)->geometry();
+    return bar.center().y() - bar.top();
+}
+
+// Under a window system the warp comes back as a mouse move; it is remembered so that the move
+// does not drag the bar a second time.
+void CSplitterWnd::WarpPointerToBar() {
+    const QPoint target = mapToGlobal(handle(1)->geometry().center());
+    if (m_pendingWarps.size() == kMaxPendingWarps) m_pendingWarps.removeFirst();
+    m_pendingWarps.append(target);
+    QCursor::setPos(target);
+}
+
+// Moves arrive in the order of the warps: one at a warped-to place also stands for the older
+// warps, whose moves the window system may have merged into it.
+bool CSplitterWnd::IsMoveFromOurWarp(const QPoint& global) {
+    const qsizetype index = m_pendingWarps.indexOf(global);
+    if (index < 0) return false;
+    m_pendingWarps.remove(0, index + 1);
+    return true;
+}
+
+void CSplitterWnd::TrackPointer(const QPoint& global) {
+    if (IsMoveFromOurWarp(global)) return;
+    // The pointer holds the bar where it jumped onto it, at the bar's centre.
+    MoveBarTo(mapFromGlobal(global).y() - PointerOffsetInBar());
+}
 
 bool CSplitterWnd::HandleTrackingKey(int key, Qt::KeyboardModifiers modifiers) {
     int step = (modifiers & Qt::ControlModifier) ? kFineKeyStep : kKeyStep;
     switch (key) {
         case Qt::Key_Up:
             MoveBarTo(BarPosition() - step);
-            QCursor::setPos(mapToGlobal(handle(1)->geometry().center()));
+            WarpPointerToBar();
             return true;
         case Qt::Key_Down:
             MoveBarTo(BarPosition() + step);
-            QCursor::setPos(mapToGlobal(handle(1)->geometry().center()));
+            WarpPointerToBar();
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -111,8 +142,7 @@ bool CSplitterWnd::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ShortcutOverride:
             return true;
         case QEvent::MouseMove: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            MoveBarTo(mapFromGlobal(mouse->globalPosition().toPoint()).y());
+            TrackPointer(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
             return true;
         }
         case QEvent::MouseButtonPress:
@@ -128,6 +158,7 @@ bool CSplitterWnd::eventFilter(QObject* watched, QEvent* event) {
 
 void CSplitterWnd::EndTracking(bool keep) {
     m_tracking = false;
+    m_pendingWarps.clear();
     qApp->removeEventFilter(this);
     if (!keep) setSizes(m_sizesBeforeTracking);
     emit trackingEnded();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QSplitter>
 
 // A static splitter of stacked panes (one column) that can also move its bar by keyboard:
@@ -37,6 +38,10 @@ protected:
 private:
     bool HandleTrackingKey(int key, Qt::KeyboardModifiers modifiers);
     void MoveBarTo(int y);
+    int PointerOffsetInBar() const;
+    void WarpPointerToBar();
+    bool IsMoveFromOurWarp(const QPoint& global);
+    void TrackPointer(const QPoint& global);
     void EndTracking(bool keep);
 
     int m_rows = 0;
@@ -44,4 +49,5 @@ private:
     bool m_idealApplied = false;
     bool m_tracking = false;
     QList<int> m_sizesBeforeTracking;
+    QList<QPoint> m_pendingWarps;
 };

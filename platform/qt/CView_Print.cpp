@@ -1,22 +1,20 @@
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <memory>
 
 #include "platform/base/CDocument.h"
 #include "platform/qt/CAppPrinter.h"
 #include "platform/qt/CDC.h"
+#include "platform/qt/CPreviewView.h"
 #include "platform/qt/CPrintInfo.h"
 #include "platform/qt/CView.h"
+#include "platform/qt/IPreviewFrame.h"
 
 namespace {
 
 constexpr char kFailedToStartPrint[] = "Failed to start print job.";
-
-QPrintPreviewWidget::ViewMode PreviewMode(int pages) {
-    return pages == 2 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView;
-}
+constexpr char kFailedToStartPreview[] = "Failed to start print preview.";
 
 }  // namespace
 
@@ -66,23 +64,16 @@ bool CView::PrintTo(QPrinter& printer, CPrintInfo& info) {
     return painter.end();
 }
 
+// The preview takes the place of the views inside the main window, as the framework's does.
 void CView::OnFilePrintPreview() {
     CPrintInfo info;
     info.m_bPreview = true;
     info.m_nNumPreviewPages = CAppPrinter::Instance().PreviewPages();
     if (!OnPreparePrinting(&info) || info.m_pPrinter == nullptr) return;
-    QPrintPreviewDialog dialog(info.m_pPrinter, this);
-    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-    if (preview != nullptr) preview->setViewMode(PreviewMode(info.m_nNumPreviewPages));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
-        CPrintInfo page;
-        page.m_bPreview = true;
-        PrintTo(*printer, page);
-    });
-    dialog.exec();
-    // The one- or two-page choice the user left the preview with is kept for the next time.
-    if (preview != nullptr && preview->viewMode() != QPrintPreviewWidget::AllPagesView) {
-        CAppPrinter::Instance().SetPreviewPages(
-            preview->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
+    auto* frame = dynamic_cast<IPreviewFrame*>(window());
+    if (frame != nullptr && frame->IsPreviewing()) return;  // it shows already
+    if (frame == nullptr ||
+        !frame->BeginPreview(std::make_unique<CPreviewView>(*this, *info.m_pPrinter, info))) {
+        ShowMessage(kFailedToStartPreview, IUserDialogs::Icon::Exclamation);
     }
 }

@@ -1,19 +1,27 @@
 // Printing and previewing the map: one page, drawn by the same routine as the screen.
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
-#include <QPageSetupDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "ModalDriver.h"
 #include "ViewTestSupport.h"
 #include "platform/qt/CAppPrinter.h"
+#include "platform/qt/CPreviewView.h"
+#include "platform/qt/CPrintInfo.h"
 #include "res/resource.h"
 
 namespace {
@@ -36,13 +44,14 @@ protected:
 
     // The PDF as pages of pixels at one pixel per point of the printer's resolution; empty
     // when poppler's converter is not installed.
-    QImage RenderFirstPage() {
+    QImage RenderFirstPage() { return RenderFirstPage(m_pdf); }
+    QImage RenderFirstPage(const QString& pdf) {
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
         if (tool.isEmpty()) return QImage();
         const QString stem = m_dir.filePath(QStringLiteral("page"));
         const int rc = QProcess::execute(
             tool, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                   QStringLiteral("-singlefile"), m_pdf, stem});
+                   QStringLiteral("-singlefile"), pdf, stem});
         return rc == 0 ? QImage(stem + QStringLiteral(".png")) : QImage();
     }
 
@@ -101,33 +110,160 @@ TEST_F(ViewPrint, CancelledPrintDialogPrintsNothing) {
     EXPECT_TRUE(m_user.m_messages.empty());
 }
 
-TEST_F(ViewPrint, PreviewShowsOneOrTwoPagesAsTheSettingSays) {
-    for (const int pages : {2, 1}) {
-        m_app.m_nNumPreviewPages = pages;
-        ModalDriver::Watchdog watchdog;
-        QPrintPreviewWidget::ViewMode mode = QPrintPreviewWidget::AllPagesView;
-        int pageCount = 0;
-        ModalDriver::WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog* dialog) {
-            auto* preview = dialog->findChild<QPrintPreviewWidget*>();
-            ASSERT_NE(preview, nullptr);
-            mode = preview->viewMode();
-            pageCount = preview->pageCount();
-            dialog->reject();
-        });
-        ASSERT_TRUE(m_map.DispatchCommand(ID_FILE_PRINT_PREVIEW));
-        EXPECT_EQ(mode, pages == 2 ? QPrintPreviewWidget::FacingPagesView
-                                   : QPrintPreviewWidget::SinglePageView);
-        EXPECT_EQ(pageCount, 1);
-    }
-    EXPECT_FALSE(QFile::exists(m_pdf));  // previewing prints nothing
+TEST_F(ViewPrint, PreviewOutsideAMainWindowSaysItCannotStart) {
+    m_map.DispatchCommand(ID_FILE_PRINT_PREVIEW);
+    ASSERT_EQ(m_user.m_messages.size(), 1u);
+    EXPECT_EQ(m_user.m_messages[0].text, "Failed to start print preview.");
+    EXPECT_FALSE(QFile::exists(m_pdf));
 }
 
-TEST_F(ViewPrint, PrintSetupTellsWhetherTheUserAccepted) {
+// A view of three pages, each page filled with a shade of its own.
+class ThreePageView : public CView {
+public:
+    void OnDraw(CDC* /*pDC*/) override {}
+    int m_pagesDrawn = 0;
+
+protected:
+    void OnPrint(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) override { ++m_pagesDrawn; }
+};
+
+TEST(PreviewPages, NextAndPrevFollowThePageCountAndTheKeys) {
+    ThreePageView view;
+    CPrintInfo info;
+    info.SetMaxPage(3);
+    CPreviewView preview(view, CAppPrinter::Instance().Printer(), info);
+    preview.resize(600, 500);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    EXPECT_EQ(preview.PageCount(), 3);
+    EXPECT_GE(view.m_pagesDrawn, 3);
+    QPushButton* next = preview.ButtonOf(CPreviewView::Button::NextPage);
+    QPushButton* prev = preview.ButtonOf(CPreviewView::Button::PrevPage);
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        int page;
+    } steps[] = {
+        {"start", [] {}, 1},
+        {"Next Page", [&] { next->click(); }, 2},
+        {"Page Down", [&] { QTest::keyClick(preview.PageArea(), Qt::Key_PageDown); }, 3},
+        {"Page Down on the last page",
+         [&] { QTest::keyClick(preview.PageArea(), Qt::Key_PageDown); }, 3},
+        {"Page Up", [&] { QTest::keyClick(preview.PageArea(), Qt::Key_PageUp); }, 2},
+        {"Prev Page", [&] { prev->click(); }, 1},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(preview.CurrentPage(), s.page) << s.step;
+        EXPECT_EQ(next->isEnabled(), s.page < 3) << s.step;
+        EXPECT_EQ(prev->isEnabled(), s.page > 1) << s.step;
+    }
+}
+
+// Qt's warnings while a test runs, such as the page setup dialog's refusal of a PDF printer.
+class QtWarnings {
+public:
+    QtWarnings() { s_lines.clear(), m_previous = qInstallMessageHandler(&Collect); }
+    ~QtWarnings() { qInstallMessageHandler(m_previous); }
+    static const QStringList& Lines() { return s_lines; }
+
+private:
+    static void Collect(QtMsgType, const QMessageLogContext&, const QString& text) {
+        s_lines.append(text);
+    }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+// The setup dialog's choices: output to this PDF file, and the orientation in its properties.
+void ChooseInSetup(QPrintDialog* dialog, const QString& pdf, bool landscape) {
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printers, nullptr);
+    const int pdfEntry = printers->findText(QStringLiteral("Print to File (PDF)"));
+    ASSERT_GE(pdfEntry, 0);
+    printers->setCurrentIndex(pdfEntry);
+    auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(fileName, nullptr);
+    fileName->setText(pdf);
+    ModalDriver::WhenShown<QDialog>([landscape](QDialog* properties) {
+        const QString button = landscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
+        auto* orientation = properties->findChild<QRadioButton*>(button);
+        if (orientation != nullptr) orientation->click();
+        properties->accept();
+    });
+    auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
+    ASSERT_NE(properties, nullptr);
+    properties->click();
+}
+
+QStringList VisibleButtonTexts(const QDialog* dialog) {
+    QStringList texts;
+    if (auto* box = dialog->findChild<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->isVisibleTo(box)) texts << button->text();
+        }
+    }
+    return texts;
+}
+
+class PrintSetup : public ViewPrint {
+protected:
+    void TearDown() override {
+        CAppPrinter::Instance().Printer().setPageOrientation(QPageLayout::Portrait);
+        ViewPrint::TearDown();
+    }
+};
+
+TEST_F(PrintSetup, ChoiceOfFileAndOrientationHoldsForTheNextPrints) {
     ModalDriver::Watchdog watchdog;
-    ModalDriver::WhenShown<QPageSetupDialog>([](QPageSetupDialog* dialog) { dialog->accept(); });
+    QtWarnings warnings;
+    const QString chosen = m_dir.filePath(QStringLiteral("chosen.pdf"));
+    QString title;
+    QStringList buttons;
+    ModalDriver::WhenShown<QPrintDialog>([&](QPrintDialog* dialog) {
+        title = dialog->windowTitle();
+        buttons = VisibleButtonTexts(dialog);
+        ChooseInSetup(dialog, chosen, true);
+        dialog->accept();
+    });
     EXPECT_TRUE(CAppPrinter::Instance().DoPrintSetup(&m_map));
-    ModalDriver::WhenShown<QPageSetupDialog>([](QPageSetupDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(title, QStringLiteral("Print Setup"));
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel")}));
+    for (const QString& line : QtWarnings::Lines()) {
+        EXPECT_FALSE(line.contains(QStringLiteral("non-native printers"))) << line.toStdString();
+    }
+
+    ASSERT_TRUE(m_map.DispatchCommand(ID_FILE_PRINT_DIRECT));
+    EXPECT_FALSE(QFile::exists(m_pdf));
+    ASSERT_TRUE(QFile::exists(chosen));
+    const QImage page = RenderFirstPage(chosen);
+    if (!page.isNull()) {
+        EXPECT_GT(page.width(), page.height()) << "landscape paper";
+    }
+    QFile::remove(chosen);
+
+    // The print dialog opens on the same choice, and printing from it keeps to it.
+    QString offered;
+    ModalDriver::WhenShown<QPrintDialog>([&](QPrintDialog* dialog) {
+        if (auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            offered = fileName->text();
+        dialog->accept();
+    });
+    ASSERT_TRUE(m_map.DispatchCommand(ID_FILE_PRINT));
+    EXPECT_EQ(offered, chosen);
+    EXPECT_TRUE(QFile::exists(chosen));
+    EXPECT_EQ(CAppPrinter::Instance().Printer().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+TEST_F(PrintSetup, CancelledSetupKeepsThePrinterAsItWas) {
+    ModalDriver::Watchdog watchdog;
+    ModalDriver::WhenShown<QPrintDialog>([&](QPrintDialog* dialog) {
+        ChooseInSetup(dialog, m_dir.filePath(QStringLiteral("other.pdf")), true);
+        dialog->reject();
+    });
     EXPECT_FALSE(CAppPrinter::Instance().DoPrintSetup(&m_map));
+    EXPECT_EQ(CAppPrinter::Instance().Printer().outputFileName(), m_pdf);
+    EXPECT_EQ(CAppPrinter::Instance().Printer().pageLayout().orientation(), QPageLayout::Portrait);
 }
 
 // The page is the printable area, not its transpose: a map of tall tiles, taller than the page
