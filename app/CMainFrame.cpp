@@ -1,19 +1,19 @@
-#include "app/CMainFrame.h"
+#include "CMainFrame.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 
-#include "app/views/CMapMetaView.h"
-#include "app/views/CTessaryView.h"
-#include "platform/base/CCommandRoute.h"
-#include "platform/base/CDocument.h"
-#include "platform/base/CWinApp.h"
-#include "platform/qt/CMenuStyle.h"
-#include "platform/qt/CPreviewView.h"
-#include "res/DocTemplateString.h"
-#include "res/resource.h"
+#include "CCommandRoute.h"
+#include "CDocument.h"
+#include "CMapMetaView.h"
+#include "CMenuStyle.h"
+#include "CPreviewView.h"
+#include "CTessaryView.h"
+#include "CWinApp.h"
+#include "DocTemplateString.h"
+#include "resource.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <optional>
 #include <vector>
 
-#include "app/views/CMapMetaView.h"
-#include "app/views/CTessaryView.h"
-#include "platform/base/CCmdTarget.h"
-#include "platform/base/IDocumentObserver.h"
-#include "platform/qt/CSplitterWnd.h"
-#include "platform/qt/CStatusBar.h"
-#include "platform/qt/CToolBar.h"
-#include "platform/qt/IPreviewFrame.h"
+#include "CCmdTarget.h"
+#include "CMapMetaView.h"
+#include "CSplitterWnd.h"
+#include "CStatusBar.h"
+#include "CTessaryView.h"
+#include "CToolBar.h"
+#include "IDocumentObserver.h"
+#include "IPreviewFrame.h"
 
 class CCmdUI;
 class CCommandRoute;

@@ -6,13 +6,13 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/CMainFrame.h"
-#include "platform/qt/CMenuStyle.h"
-#include "res/AcceleratorTable.h"
-#include "res/MenuLayout.h"
-#include "res/StringTable.h"
-#include "res/ToolbarLayout.h"
-#include "res/resource.h"
+#include "AcceleratorTable.h"
+#include "CMainFrame.h"
+#include "CMenuStyle.h"
+#include "MenuLayout.h"
+#include "StringTable.h"
+#include "ToolbarLayout.h"
+#include "resource.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/CMainFrame.h"
-#include "platform/base/CCmdUI.h"
-#include "platform/base/CCommandRoute.h"
-#include "platform/base/CDocument.h"
-#include "platform/base/CWinApp.h"
-#include "platform/qt/CActionCmdUI.h"
-#include "platform/qt/CLockKeyState.h"
-#include "platform/qt/CView.h"
-#include "res/resource.h"
+#include "CActionCmdUI.h"
+#include "CCmdUI.h"
+#include "CCommandRoute.h"
+#include "CDocument.h"
+#include "CLockKeyState.h"
+#include "CMainFrame.h"
+#include "CView.h"
+#include "CWinApp.h"
+#include "resource.h"
 
 // The frame's commands, each beside its handler and its enable rule; the keys that send them
 // stand in the accelerator table under the same ids.

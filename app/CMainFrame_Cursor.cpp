@@ -1,12 +1,12 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "app/CMainFrame.h"
-#include "app/EditorState.h"
-#include "platform/qt/AfxMessageBox.h"
-#include "platform/qt/CCursorLoader.h"
-#include "res/StringTable.h"
-#include "res/resource.h"
+#include "AfxMessageBox.h"
+#include "CCursorLoader.h"
+#include "CMainFrame.h"
+#include "EditorState.h"
+#include "StringTable.h"
+#include "resource.h"
 
 namespace {
 

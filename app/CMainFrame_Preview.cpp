@@ -1,10 +1,10 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-#include "app/CMainFrame.h"
-#include "platform/qt/CPreviewView.h"
-#include "res/StringTable.h"
-#include "res/resource.h"
+#include "CMainFrame.h"
+#include "CPreviewView.h"
+#include "StringTable.h"
+#include "resource.h"
 
 namespace {
 

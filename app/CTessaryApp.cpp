@@ -1,21 +1,21 @@
-#include "app/CTessaryApp.h"
+#include "CTessaryApp.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QSessionManager>
 
-#include "app/CMainFrame.h"
-#include "app/dialogs/CAboutDlg.h"
-#include "core/CTessaryDoc.h"
-#include "platform/base/CCmdUI.h"
-#include "platform/base/CCommandLineInfo.h"
-#include "platform/base/CSingleDocTemplate.h"
-#include "platform/qt/CAppPrinter.h"
-#include "platform/qt/CBitmap.h"
-#include "platform/qt/CQtProfile.h"
-#include "platform/qt/CQtUserDialogs.h"
-#include "res/StringTable.h"
-#include "res/resource.h"
+#include "CAboutDlg.h"
+#include "CAppPrinter.h"
+#include "CBitmap.h"
+#include "CCmdUI.h"
+#include "CCommandLineInfo.h"
+#include "CMainFrame.h"
+#include "CQtProfile.h"
+#include "CQtUserDialogs.h"
+#include "CSingleDocTemplate.h"
+#include "CTessaryDoc.h"
+#include "StringTable.h"
+#include "resource.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/CWinApp.h"
-#include "platform/base/IUserDialogs.h"
+#include "CWinApp.h"
+#include "IUserDialogs.h"
 
 class CBitmap;
 class CCmdUI;

@@ -1,13 +1,13 @@
-#include "app/CMainFrame.h"
-#include "app/CTessaryApp.h"
-#include "app/EditorState.h"
-#include "app/views/CTessaryView.h"
-#include "core/CTessaryDoc.h"
-#include "platform/base/CCmdUI.h"
-#include "platform/base/IUserDialogs.h"
-#include "platform/qt/AfxMessageBox.h"
-#include "platform/qt/CSplitterWnd.h"
-#include "res/resource.h"
+#include "AfxMessageBox.h"
+#include "CCmdUI.h"
+#include "CMainFrame.h"
+#include "CSplitterWnd.h"
+#include "CTessaryApp.h"
+#include "CTessaryDoc.h"
+#include "CTessaryView.h"
+#include "EditorState.h"
+#include "IUserDialogs.h"
+#include "resource.h"
 
 // The application's commands, each beside its handler and its enable rule; the keys that send
 // them stand in the accelerator table under the same ids. Save and save as run in the

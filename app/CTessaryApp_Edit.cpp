@@ -1,10 +1,10 @@
-#include "app/CMainFrame.h"
-#include "app/CTessaryApp.h"
-#include "app/CommandChecks.h"
-#include "app/dialogs/CExtMapSettingDlg.h"
-#include "app/views/CTessaryView.h"
-#include "core/CTessaryDoc.h"
-#include "res/resource.h"
+#include "CExtMapSettingDlg.h"
+#include "CMainFrame.h"
+#include "CTessaryApp.h"
+#include "CTessaryDoc.h"
+#include "CTessaryView.h"
+#include "CommandChecks.h"
+#include "resource.h"
 
 namespace {
 

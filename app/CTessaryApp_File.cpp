@@ -3,21 +3,21 @@
 #include <string>
 #include <utility>
 
-#include "app/CMainFrame.h"
-#include "app/CTessaryApp.h"
-#include "app/CommandChecks.h"
-#include "app/EditorState.h"
-#include "app/dialogs/CMapSettingDlg.h"
-#include "app/dialogs/CMetaMapSettingDlg.h"
-#include "app/views/CMapMetaView.h"
-#include "app/views/CTessaryView.h"
-#include "core/CTessaryDoc.h"
-#include "core/ReadMapText.h"
-#include "platform/qt/CBitmap.h"
-#include "platform/qt/CFileDialog.h"
-#include "res/MessageText.h"
-#include "res/StringTable.h"
-#include "res/resource.h"
+#include "CBitmap.h"
+#include "CFileDialog.h"
+#include "CMainFrame.h"
+#include "CMapMetaView.h"
+#include "CMapSettingDlg.h"
+#include "CMetaMapSettingDlg.h"
+#include "CTessaryApp.h"
+#include "CTessaryDoc.h"
+#include "CTessaryView.h"
+#include "CommandChecks.h"
+#include "EditorState.h"
+#include "MessageText.h"
+#include "ReadMapText.h"
+#include "StringTable.h"
+#include "resource.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "app/CommandChecks.h"
+#include "CommandChecks.h"
 
-#include "res/MessageText.h"
-#include "res/StringTable.h"
-#include "res/resource.h"
+#include "MessageText.h"
+#include "StringTable.h"
+#include "resource.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/CTessaryDoc.h"
-#include "core/ReadMapText.h"
+#include "CTessaryDoc.h"
+#include "ReadMapText.h"
 
 // What the editing commands tell the user when a value cannot be used: each check gives the
 // message (UTF-8) that says why, or nothing when the value is fine. No windows here, so the

@@ -1,4 +1,4 @@
-#include "app/EditorState.h"
+#include "EditorState.h"
 
 std::int32_t g_deleteMode = 0;
 std::int32_t g_tileHeld = 0;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CTessaryApp.h"
+#include "CTessaryApp.h"
 
 // The one application object of the program.
 CTessaryApp theApp;

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "CArchive.h"
+#include "CMemoryArchiveStream.h"
+#include "CTessaryDoc.h"
 #include "HeapCounter.h"
-#include "core/CTessaryDoc.h"
-#include "core/ReadMapText.h"
-#include "platform/base/CArchive.h"
-#include "platform/base/CMemoryArchiveStream.h"
+#include "ReadMapText.h"
 
 namespace {
 

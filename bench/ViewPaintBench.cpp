@@ -14,10 +14,10 @@
 #include <random>
 #include <string>
 
-#include "app/EditorState.h"
-#include "app/views/CTessaryView.h"
-#include "core/CTessaryDoc.h"
-#include "platform/qt/CBitmap.h"
+#include "CBitmap.h"
+#include "CTessaryDoc.h"
+#include "CTessaryView.h"
+#include "EditorState.h"
 
 namespace {
 

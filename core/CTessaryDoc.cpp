@@ -1,10 +1,10 @@
-#include "core/CTessaryDoc.h"
+#include "CTessaryDoc.h"
 
 #include <algorithm>
 #include <new>
 
-#include "core/MapTextWriter.h"
-#include "platform/base/CArchive.h"
+#include "CArchive.h"
+#include "MapTextWriter.h"
 
 GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows,
                                    RowAnchor anchor) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/MapGridView.h"
-#include "platform/base/CDocument.h"
+#include "CDocument.h"
+#include "MapGridView.h"
 
 // Why ResizeGrid did or did not replace the grid. On any refusal nothing has changed.
 enum class GridResult {

@@ -1,9 +1,9 @@
-#include "core/MapTextWriter.h"
+#include "MapTextWriter.h"
 
 #include <array>
 #include <cstring>
 
-#include "platform/base/CArchive.h"
+#include "CArchive.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/MapGridView.h"
+#include "MapGridView.h"
 
 class CArchive;
 

@@ -1,4 +1,4 @@
-#include "core/ReadMapText.h"
+#include "ReadMapText.h"
 
 #include <algorithm>
 #include <filesystem>

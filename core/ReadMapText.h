@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/MapGridView.h"
+#include "MapGridView.h"
 
 // Why a map file's header was or was not taken.
 enum class HeaderStatus {

@@ -1,4 +1,4 @@
-#include "core/TileGeometry.h"
+#include "TileGeometry.h"
 
 #include <algorithm>
 

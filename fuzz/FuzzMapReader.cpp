@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/CTessaryDoc.h"
-#include "core/ReadMapText.h"
-#include "platform/base/CArchive.h"
-#include "platform/base/CMemoryArchiveStream.h"
+#include "CArchive.h"
+#include "CMemoryArchiveStream.h"
+#include "CTessaryDoc.h"
+#include "ReadMapText.h"
 
 namespace {
 

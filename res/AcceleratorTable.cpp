@@ -1,8 +1,8 @@
-#include "res/AcceleratorTable.h"
+#include "AcceleratorTable.h"
 
 #include <algorithm>
 
-#include "res/resource.h"
+#include "resource.h"
 
 const std::vector<Accelerator>& AcceleratorTable::Entries() {
     static const std::vector<Accelerator> entries = {

@@ -1,7 +1,7 @@
-#include "res/DocTemplateString.h"
+#include "DocTemplateString.h"
 
-#include "res/StringTable.h"
-#include "res/resource.h"
+#include "StringTable.h"
+#include "resource.h"
 
 std::string_view DocTemplateString::GetDocString(Index index) {
     return StringTable::ExtractSubString(StringTable::LoadString(IDR_MAINFRAME),

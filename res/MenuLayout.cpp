@@ -1,6 +1,6 @@
-#include "res/MenuLayout.h"
+#include "MenuLayout.h"
 
-#include "res/resource.h"
+#include "resource.h"
 
 namespace {
 

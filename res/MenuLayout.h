@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "res/AcceleratorTable.h"
+#include "AcceleratorTable.h"
 
 // Whether an item's shortcut column shows its command's first accelerator. Some commands have
 // keys that their item does not show.

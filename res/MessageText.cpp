@@ -1,9 +1,9 @@
-#include "res/MessageText.h"
+#include "MessageText.h"
 
 #include <vector>
 
-#include "res/StringTable.h"
-#include "res/resource.h"
+#include "StringTable.h"
+#include "resource.h"
 
 namespace {
 

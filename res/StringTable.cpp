@@ -1,8 +1,8 @@
-#include "res/StringTable.h"
+#include "StringTable.h"
 
 #include <algorithm>
 
-#include "res/resource.h"
+#include "resource.h"
 
 namespace {
 

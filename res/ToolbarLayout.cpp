@@ -1,6 +1,6 @@
-#include "res/ToolbarLayout.h"
+#include "ToolbarLayout.h"
 
-#include "res/resource.h"
+#include "resource.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "res/VersionInfo.h"
+#include "VersionInfo.h"
 
 const std::vector<VersionInfo::Value>& VersionInfo::Values() {
     static const std::vector<Value> values = {

@@ -3,7 +3,7 @@
 // Resource, command, control and string ids of the program. The framework's own ids, which the
 // program's tables use too, come with it.
 
-#include "platform/base/FrameworkIds.h"
+#include "FrameworkIds.h"
 
 // Resources
 inline constexpr unsigned IDR_MAINFRAME = 128;

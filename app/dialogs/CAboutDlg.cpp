@@ -1,6 +1,6 @@
-#include "app/dialogs/CAboutDlg.h"
+#include "CAboutDlg.h"
 
-#include "res/dialogs/DialogTemplates.h"
-#include "res/resource.h"
+#include "DialogTemplates.h"
+#include "resource.h"
 
 CAboutDlg::CAboutDlg() : CDialog(DialogTemplates::Get(IDD_ABOUTBOX)) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/CDialog.h"
+#include "CDialog.h"
 
 // The About box: the program's name, version and where its makers can be reached.
 class CAboutDlg : public CDialog {

@@ -1,8 +1,8 @@
-#include "app/dialogs/CExtMapSettingDlg.h"
+#include "CExtMapSettingDlg.h"
 
-#include "platform/qt/CDataExchange.h"
-#include "res/dialogs/DialogTemplates.h"
-#include "res/resource.h"
+#include "CDataExchange.h"
+#include "DialogTemplates.h"
+#include "resource.h"
 
 CExtMapSettingDlg::CExtMapSettingDlg(QWidget* parent)
     : CDialog(DialogTemplates::Get(IDD_EXTMAPSETTING), parent) {}

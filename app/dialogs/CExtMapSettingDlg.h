@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/qt/CDialog.h"
+#include "CDialog.h"
 
 // Asks for the new size of the map in tiles and whether it grows upward or downward.
 class CExtMapSettingDlg : public CDialog {

@@ -1,8 +1,8 @@
-#include "app/dialogs/CMapSettingDlg.h"
+#include "CMapSettingDlg.h"
 
-#include "platform/qt/CDataExchange.h"
-#include "res/dialogs/DialogTemplates.h"
-#include "res/resource.h"
+#include "CDataExchange.h"
+#include "DialogTemplates.h"
+#include "resource.h"
 
 CMapSettingDlg::CMapSettingDlg(QWidget* parent)
     : CDialog(DialogTemplates::Get(IDD_MAPSETTING), parent) {}

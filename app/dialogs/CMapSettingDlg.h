@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/qt/CDialog.h"
+#include "CDialog.h"
 
 // Asks for the tile size and the size in tiles of a new map.
 class CMapSettingDlg : public CDialog {

@@ -1,8 +1,8 @@
-#include "app/dialogs/CMetaMapSettingDlg.h"
+#include "CMetaMapSettingDlg.h"
 
-#include "platform/qt/CDataExchange.h"
-#include "res/dialogs/DialogTemplates.h"
-#include "res/resource.h"
+#include "CDataExchange.h"
+#include "DialogTemplates.h"
+#include "resource.h"
 
 CMetaMapSettingDlg::CMetaMapSettingDlg(QWidget* parent)
     : CDialog(DialogTemplates::Get(IDD_METAMAPSETTING), parent) {}

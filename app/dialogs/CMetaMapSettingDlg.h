@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/qt/CDialog.h"
+#include "CDialog.h"
 
 // Asks for the tile size of a map being opened, which its file does not hold.
 class CMetaMapSettingDlg : public CDialog {

@@ -1,12 +1,12 @@
-#include "app/views/CMapMetaView.h"
+#include "CMapMetaView.h"
 
-#include "app/EditorState.h"
-#include "app/views/TileOutline.h"
-#include "core/TileGeometry.h"
-#include "platform/qt/CBitmap.h"
-#include "platform/qt/CDC.h"
-#include "platform/qt/CPen.h"
-#include "platform/qt/GdiDefs.h"
+#include "CBitmap.h"
+#include "CDC.h"
+#include "CPen.h"
+#include "EditorState.h"
+#include "GdiDefs.h"
+#include "TileGeometry.h"
+#include "TileOutline.h"
 
 namespace {
 

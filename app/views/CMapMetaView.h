@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/qt/CPoint.h"
-#include "platform/qt/CScrollView.h"
+#include "CPoint.h"
+#include "CScrollView.h"
 
 class CBitmap;
 class CDC;

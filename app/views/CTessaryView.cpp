@@ -1,18 +1,18 @@
-#include "app/views/CTessaryView.h"
+#include "CTessaryView.h"
 
 #include <algorithm>
 
-#include "app/EditorState.h"
-#include "app/views/TileOutline.h"
-#include "core/TileGeometry.h"
-#include "platform/qt/CBitmap.h"
-#include "platform/qt/CBrush.h"
-#include "platform/qt/CDC.h"
-#include "platform/qt/CPen.h"
-#include "platform/qt/CPrintInfo.h"
-#include "platform/qt/GdiDefs.h"
-#include "res/StringTable.h"
-#include "res/resource.h"
+#include "CBitmap.h"
+#include "CBrush.h"
+#include "CDC.h"
+#include "CPen.h"
+#include "CPrintInfo.h"
+#include "EditorState.h"
+#include "GdiDefs.h"
+#include "StringTable.h"
+#include "TileGeometry.h"
+#include "TileOutline.h"
+#include "resource.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/CTessaryDoc.h"
-#include "core/TileGeometry.h"
-#include "platform/qt/CPoint.h"
-#include "platform/qt/CScrollView.h"
-#include "platform/qt/CToolTipCtrl.h"
+#include "CPoint.h"
+#include "CScrollView.h"
+#include "CTessaryDoc.h"
+#include "CToolTipCtrl.h"
+#include "TileGeometry.h"
 
 class CBitmap;
 class CDC;

@@ -1,9 +1,9 @@
-#include "app/views/TileOutline.h"
+#include "TileOutline.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "platform/qt/CDC.h"
+#include "CDC.h"
 
 int ClampToInt(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/TileGeometry.h"
-#include "platform/qt/CPoint.h"
+#include "CPoint.h"
+#include "TileGeometry.h"
 
 class CDC;
 

@@ -1,4 +1,4 @@
-#include "platform/base/BmpFileCheck.h"
+#include "BmpFileCheck.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/base/CArchive.h"
+#include "CArchive.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "platform/base/CAtomicFile.h"
+#include "CAtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <random>
 #include <utility>
 
-#include "platform/base/FilePath.h"
+#include "FilePath.h"
 
 namespace {
 

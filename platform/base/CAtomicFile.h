@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/base/CArchive.h"
+#include "CArchive.h"
 
 // A file being saved: the bytes go to a new file beside the target, and that file takes the
 // target's place only when Commit succeeds, so a failed save never damages the earlier file.

@@ -1,6 +1,6 @@
-#include "platform/base/CCmdTarget.h"
+#include "CCmdTarget.h"
 
-#include "platform/base/CCmdUI.h"
+#include "CCmdUI.h"
 
 bool CCmdTarget::DispatchCommand(unsigned id) {
     auto it = m_commands.find(id);

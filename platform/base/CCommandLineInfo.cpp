@@ -1,4 +1,4 @@
-#include "platform/base/CCommandLineInfo.h"
+#include "CCommandLineInfo.h"
 
 #include <strings.h>
 

@@ -1,9 +1,9 @@
-#include "platform/base/CCommandRoute.h"
+#include "CCommandRoute.h"
 
 #include <utility>
 
-#include "platform/base/CCmdTarget.h"
-#include "platform/base/CCmdUI.h"
+#include "CCmdTarget.h"
+#include "CCmdUI.h"
 
 CCommandRoute::CCommandRoute(std::vector<CCmdTarget*> targets) {
     for (CCmdTarget* target : targets) {

@@ -1,13 +1,13 @@
-#include "platform/base/CDocument.h"
+#include "CDocument.h"
 
 #include <algorithm>
 
-#include "platform/base/CAtomicFile.h"
-#include "platform/base/CWinApp.h"
-#include "platform/base/FilePath.h"
-#include "platform/base/FrameworkIds.h"
-#include "platform/base/IDocumentObserver.h"
-#include "platform/base/IUserDialogs.h"
+#include "CAtomicFile.h"
+#include "CWinApp.h"
+#include "FilePath.h"
+#include "FrameworkIds.h"
+#include "IDocumentObserver.h"
+#include "IUserDialogs.h"
 
 CDocument::CDocument() {
     OnCommand(ID_FILE_SAVE, &CDocument::OnFileSave);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/CCmdTarget.h"
+#include "CCmdTarget.h"
 
 class CArchive;
 class CAtomicFile;

@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <exception>
 
-#include "platform/base/CArchive.h"
-#include "platform/base/CDocument.h"
-#include "platform/base/FileError.h"
-#include "platform/base/FrameworkStrings.h"
+#include "CArchive.h"
+#include "CDocument.h"
+#include "FileError.h"
+#include "FrameworkStrings.h"
 
 namespace {
 

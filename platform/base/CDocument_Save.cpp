@@ -1,13 +1,13 @@
 #include <exception>
 
-#include "platform/base/CArchive.h"
-#include "platform/base/CAtomicFile.h"
-#include "platform/base/CDocument.h"
-#include "platform/base/CWaitCursor.h"
-#include "platform/base/FileError.h"
-#include "platform/base/FilePath.h"
-#include "platform/base/FrameworkStrings.h"
-#include "platform/base/IUserDialogs.h"
+#include "CArchive.h"
+#include "CAtomicFile.h"
+#include "CDocument.h"
+#include "CWaitCursor.h"
+#include "FileError.h"
+#include "FilePath.h"
+#include "FrameworkStrings.h"
+#include "IUserDialogs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/base/CArchive.h"
+#include "CArchive.h"
 
 // An archive stream that collects the bytes in a string.
 class CMemoryArchiveStream : public IArchiveStream {

@@ -1,9 +1,9 @@
-#include "platform/base/CRecentFileList.h"
+#include "CRecentFileList.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/base/IProfile.h"
+#include "IProfile.h"
 
 namespace {
 

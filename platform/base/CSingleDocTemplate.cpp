@@ -1,11 +1,11 @@
-#include "platform/base/CSingleDocTemplate.h"
+#include "CSingleDocTemplate.h"
 
 #include <utility>
 
-#include "platform/base/CDocument.h"
-#include "platform/base/CWinApp.h"
-#include "platform/base/FrameworkStrings.h"
-#include "platform/base/IUserDialogs.h"
+#include "CDocument.h"
+#include "CWinApp.h"
+#include "FrameworkStrings.h"
+#include "IUserDialogs.h"
 
 namespace {
 

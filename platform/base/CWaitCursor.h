@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/IUserDialogs.h"
+#include "IUserDialogs.h"
 
 // Shows the wait cursor for as long as it lives; does nothing without dialogs.
 class CWaitCursor {

@@ -1,13 +1,13 @@
-#include "platform/base/CWinApp.h"
+#include "CWinApp.h"
 
 #include <stdexcept>
 #include <utility>
 
-#include "platform/base/CDocument.h"
-#include "platform/base/CRecentFileList.h"
-#include "platform/base/CSingleDocTemplate.h"
-#include "platform/base/FrameworkIds.h"
-#include "platform/base/IProfile.h"
+#include "CDocument.h"
+#include "CRecentFileList.h"
+#include "CSingleDocTemplate.h"
+#include "FrameworkIds.h"
+#include "IProfile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/CCmdTarget.h"
+#include "CCmdTarget.h"
 
 class CCommandLineInfo;
 class CDocument;

@@ -1,10 +1,10 @@
 #include <optional>
 
-#include "platform/base/CCommandLineInfo.h"
-#include "platform/base/CWinApp.h"
-#include "platform/base/FrameworkStrings.h"
-#include "platform/base/IProfile.h"
-#include "platform/base/IUserDialogs.h"
+#include "CCommandLineInfo.h"
+#include "CWinApp.h"
+#include "FrameworkStrings.h"
+#include "IProfile.h"
+#include "IUserDialogs.h"
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info, int argc, const char* const* argv) {
     std::vector<std::string> args;

@@ -1,4 +1,4 @@
-#include "platform/base/CursorFileHeader.h"
+#include "CursorFileHeader.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "platform/base/FileError.h"
+#include "FileError.h"
 
 #include <cerrno>
 #include <string_view>
 
-#include "platform/base/FrameworkStrings.h"
+#include "FrameworkStrings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/base/FilePath.h"
+#include "FilePath.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

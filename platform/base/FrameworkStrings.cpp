@@ -1,4 +1,4 @@
-#include "platform/base/FrameworkStrings.h"
+#include "FrameworkStrings.h"
 
 std::string FormatString1(std::string_view pattern, std::string_view arg) {
     std::string text;

@@ -1,12 +1,12 @@
-#include "platform/qt/AfxMessageBox.h"
+#include "AfxMessageBox.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 
-#include "platform/base/CWinApp.h"
-#include "platform/base/FrameworkIds.h"
-#include "platform/qt/CQtUserDialogs.h"
+#include "CQtUserDialogs.h"
+#include "CWinApp.h"
+#include "FrameworkIds.h"
 
 namespace {
 

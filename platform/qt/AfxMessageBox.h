@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/base/IUserDialogs.h"
+#include "IUserDialogs.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "platform/qt/CActionCmdUI.h"
+#include "CActionCmdUI.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/CCmdUI.h"
+#include "CCmdUI.h"
 
 class QAction;
 

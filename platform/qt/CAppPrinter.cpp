@@ -1,4 +1,4 @@
-#include "platform/qt/CAppPrinter.h"
+#include "CAppPrinter.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "platform/base/CWinApp.h"
+#include "CWinApp.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/CBitmap.h"
+#include "CBitmap.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/base/BmpFileCheck.h"
+#include "BmpFileCheck.h"
 
 bool CBitmap::LoadFromFile(const QString& path) {
     // A pipe or a device would block the open or never end the read.

@@ -1,4 +1,4 @@
-#include "platform/qt/CBrush.h"
+#include "CBrush.h"
 
 bool CBrush::CreateSolidBrush(COLORREF color) {
     m_hollow = false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/qt/CGdiObject.h"
-#include "platform/qt/GdiDefs.h"
+#include "CGdiObject.h"
+#include "GdiDefs.h"
 
 // A brush that fills the inside of figures with one colour, or a hollow one that leaves it.
 class CBrush : public CGdiObject {

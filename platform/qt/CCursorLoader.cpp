@@ -1,4 +1,4 @@
-#include "platform/qt/CCursorLoader.h"
+#include "CCursorLoader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -7,7 +7,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include "platform/base/CursorFileHeader.h"
+#include "CursorFileHeader.h"
 
 namespace {
 

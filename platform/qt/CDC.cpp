@@ -1,13 +1,13 @@
-#include "platform/qt/CDC.h"
+#include "CDC.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/qt/CBitmap.h"
-#include "platform/qt/CBrush.h"
-#include "platform/qt/CPen.h"
+#include "CBitmap.h"
+#include "CBrush.h"
+#include "CPen.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/qt/CPoint.h"
-#include "platform/qt/CRect.h"
-#include "platform/qt/GdiDefs.h"
+#include "CPoint.h"
+#include "CRect.h"
+#include "GdiDefs.h"
 
 class CBitmap;
 class CBrush;

@@ -1,14 +1,14 @@
-#include "platform/qt/CDataExchange.h"
+#include "CDataExchange.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QtGlobal>
 
-#include "platform/base/DataExchangeText.h"
-#include "platform/base/FrameworkStrings.h"
-#include "platform/qt/AfxMessageBox.h"
-#include "platform/qt/CDialog.h"
+#include "AfxMessageBox.h"
+#include "CDialog.h"
+#include "DataExchangeText.h"
+#include "FrameworkStrings.h"
 
 CDataExchange::CDataExchange(CDialog* dialog, bool saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}

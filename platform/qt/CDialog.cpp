@@ -1,4 +1,4 @@
-#include "platform/qt/CDialog.h"
+#include "CDialog.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <map>
 
-#include "platform/base/DataExchangeText.h"
-#include "platform/base/FrameworkIds.h"
-#include "platform/qt/AfxMessageBox.h"
-#include "platform/qt/CDataExchange.h"
+#include "AfxMessageBox.h"
+#include "CDataExchange.h"
+#include "DataExchangeText.h"
+#include "FrameworkIds.h"
 
 namespace {
 

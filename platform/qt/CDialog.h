@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <vector>
 
-#include "platform/base/DialogTemplate.h"
+#include "DialogTemplate.h"
 
 class CDataExchange;
 class QAbstractButton;

@@ -1,4 +1,4 @@
-#include "platform/qt/CFileDialog.h"
+#include "CFileDialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -6,10 +6,10 @@
 #include <QMessageBox>
 #include <QStringList>
 
-#include "platform/base/FileDialogFilter.h"
-#include "platform/base/FrameworkIds.h"
-#include "platform/base/FrameworkStrings.h"
-#include "platform/qt/AfxMessageBox.h"
+#include "AfxMessageBox.h"
+#include "FileDialogFilter.h"
+#include "FrameworkIds.h"
+#include "FrameworkStrings.h"
 
 namespace {
 

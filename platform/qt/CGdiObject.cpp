@@ -1,7 +1,7 @@
-#include "platform/qt/CGdiObject.h"
+#include "CGdiObject.h"
 
-#include "platform/qt/CBrush.h"
-#include "platform/qt/CPen.h"
+#include "CBrush.h"
+#include "CPen.h"
 
 namespace {
 

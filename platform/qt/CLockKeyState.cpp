@@ -1,4 +1,4 @@
-#include "platform/qt/CLockKeyState.h"
+#include "CLockKeyState.h"
 
 #include <qguiapplication_platform.h>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/qt/CMenuStyle.h"
+#include "CMenuStyle.h"
 
 #include <QStyleOptionMenuItem>
 

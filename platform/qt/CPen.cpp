@@ -1,4 +1,4 @@
-#include "platform/qt/CPen.h"
+#include "CPen.h"
 
 bool CPen::CreatePen(int style, int /*width*/, COLORREF color) {
     const bool known = style == PS_SOLID || style == PS_DASH || style == PS_DOT || style == PS_NULL;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/qt/CGdiObject.h"
-#include "platform/qt/GdiDefs.h"
+#include "CGdiObject.h"
+#include "GdiDefs.h"
 
 // A pen for outlines: solid, dashed or dotted, one pixel wide, of one colour.
 class CPen : public CGdiObject {

@@ -1,4 +1,4 @@
-#include "platform/qt/CPreviewView.h"
+#include "CPreviewView.h"
 
 #include <QHBoxLayout>
 #include <QPrintPreviewWidget>
@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/qt/CAppPrinter.h"
-#include "platform/qt/CView.h"
+#include "CAppPrinter.h"
+#include "CView.h"
 
 namespace {
 

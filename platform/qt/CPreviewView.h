@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "platform/qt/CPrintInfo.h"
+#include "CPrintInfo.h"
 
 class CView;
 class QPrintPreviewWidget;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/CRect.h"
+#include "CRect.h"
 
 class QPrinter;
 

@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QString>
 
-#include "platform/base/IProfile.h"
+#include "IProfile.h"
 
 // The per-user settings in QSettings, under the organisation and application names the program
 // gives.

@@ -1,12 +1,12 @@
-#include "platform/qt/CQtUserDialogs.h"
+#include "CQtUserDialogs.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QString>
 
-#include "platform/base/FrameworkIds.h"
-#include "platform/qt/AfxMessageBox.h"
-#include "platform/qt/CFileDialog.h"
+#include "AfxMessageBox.h"
+#include "CFileDialog.h"
+#include "FrameworkIds.h"
 
 IUserDialogs::Answer CQtUserDialogs::AskYesNoCancel(const std::string& text) {
     switch (AfxMessageBox(QString::fromStdString(text), MB_YESNOCANCEL | MB_ICONQUESTION)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/IUserDialogs.h"
+#include "IUserDialogs.h"
 
 // Asks the user through Qt: message boxes captioned with the application's name, Qt's own save
 // dialog, the wait cursor.

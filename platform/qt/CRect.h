@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/qt/CPoint.h"
-#include "platform/qt/CSize.h"
+#include "CPoint.h"
+#include "CSize.h"
 
 // A rectangle of pixels from (left, top) up to, but not including, (right, bottom).
 struct CRect {

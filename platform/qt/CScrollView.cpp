@@ -1,10 +1,10 @@
-#include "platform/qt/CScrollView.h"
+#include "CScrollView.h"
 
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/qt/CDC.h"
-#include "platform/qt/GdiDefs.h"
+#include "CDC.h"
+#include "GdiDefs.h"
 
 CScrollView::CScrollView(QWidget* parent) : CView(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

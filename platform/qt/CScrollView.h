@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/qt/CSize.h"
-#include "platform/qt/CView.h"
+#include "CSize.h"
+#include "CView.h"
 
 class QScrollBar;
 

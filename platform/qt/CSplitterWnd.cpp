@@ -1,4 +1,4 @@
-#include "platform/qt/CSplitterWnd.h"
+#include "CSplitterWnd.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,10 +1,10 @@
-#include "platform/qt/CStatusBar.h"
+#include "CStatusBar.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "platform/base/FrameworkIds.h"
-#include "platform/qt/CLockKeyState.h"
+#include "CLockKeyState.h"
+#include "FrameworkIds.h"
 
 CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_messagePane(new QLabel(this)) {
     setSizeGripEnabled(true);

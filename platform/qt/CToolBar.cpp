@@ -1,10 +1,10 @@
-#include "platform/qt/CToolBar.h"
+#include "CToolBar.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QToolButton>
 
-#include "platform/qt/CToolBarImage.h"
+#include "CToolBarImage.h"
 
 CToolBar::CToolBar(QWidget* parent) : QToolBar(parent) {
     setMovable(true);

@@ -1,4 +1,4 @@
-#include "platform/qt/CToolTipCtrl.h"
+#include "CToolTipCtrl.h"
 
 #include <QEvent>
 #include <QGuiApplication>

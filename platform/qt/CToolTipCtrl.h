@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/CRect.h"
-#include "platform/qt/WindowMessages.h"
+#include "CRect.h"
+#include "WindowMessages.h"
 
 class QLabel;
 class QWidget;

@@ -1,13 +1,13 @@
-#include "platform/qt/CView.h"
+#include "CView.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
-#include "platform/base/CDocument.h"
-#include "platform/qt/AfxMessageBox.h"
-#include "platform/qt/CDC.h"
+#include "AfxMessageBox.h"
+#include "CDC.h"
+#include "CDocument.h"
 
 namespace {
 

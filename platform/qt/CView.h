@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "platform/base/CCmdTarget.h"
-#include "platform/base/IDocumentObserver.h"
-#include "platform/base/IUserDialogs.h"
-#include "platform/qt/CPoint.h"
-#include "platform/qt/CRect.h"
-#include "platform/qt/WindowMessages.h"
+#include "CCmdTarget.h"
+#include "CPoint.h"
+#include "CRect.h"
+#include "IDocumentObserver.h"
+#include "IUserDialogs.h"
+#include "WindowMessages.h"
 
 class CDC;
 class CDocument;

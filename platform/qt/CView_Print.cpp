@@ -3,13 +3,13 @@
 #include <QPrinter>
 #include <memory>
 
-#include "platform/base/CDocument.h"
-#include "platform/qt/CAppPrinter.h"
-#include "platform/qt/CDC.h"
-#include "platform/qt/CPreviewView.h"
-#include "platform/qt/CPrintInfo.h"
-#include "platform/qt/CView.h"
-#include "platform/qt/IPreviewFrame.h"
+#include "CAppPrinter.h"
+#include "CDC.h"
+#include "CDocument.h"
+#include "CPreviewView.h"
+#include "CPrintInfo.h"
+#include "CView.h"
+#include "IPreviewFrame.h"
 
 namespace {
 

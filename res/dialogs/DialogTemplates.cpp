@@ -1,11 +1,11 @@
-#include "res/dialogs/DialogTemplates.h"
+#include "DialogTemplates.h"
 
 #include <array>
 #include <string>
 #include <utility>
 
-#include "res/VersionInfo.h"
-#include "res/resource.h"
+#include "VersionInfo.h"
+#include "resource.h"
 
 namespace {
 

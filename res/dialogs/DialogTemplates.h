@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/DialogTemplate.h"
+#include "DialogTemplate.h"
 
 // The program's dialog templates, looked up by their IDD_ ids.
 class DialogTemplates {

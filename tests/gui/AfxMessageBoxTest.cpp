@@ -1,4 +1,4 @@
-#include "platform/qt/AfxMessageBox.h"
+#include "AfxMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <QMessageBox>
 #include <vector>
 
+#include "CQtUserDialogs.h"
+#include "CWinApp.h"
 #include "DialogTestSupport.h"
+#include "FakeUserDialogs.h"
 #include "ModalDriver.h"
-#include "platform/base/CWinApp.h"
-#include "platform/qt/CQtUserDialogs.h"
-#include "res/resource.h"
-#include "tests/support/FakeUserDialogs.h"
+#include "resource.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
-#include "app/dialogs/CAboutDlg.h"
-#include "platform/base/CRecentFileList.h"
-#include "res/resource.h"
-#include "tests/support/LateWriterPipe.h"
+#include "CAboutDlg.h"
+#include "CRecentFileList.h"
+#include "LateWriterPipe.h"
+#include "resource.h"
 
 namespace {
 

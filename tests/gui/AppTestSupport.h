@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "AfxMessageBox.h"
+#include "CCmdUI.h"
+#include "CMainFrame.h"
+#include "CMapMetaView.h"
+#include "CTessaryApp.h"
+#include "CTessaryDoc.h"
+#include "CTessaryView.h"
+#include "EditorState.h"
+#include "FakeUserDialogs.h"
+#include "MessageText.h"
 #include "ModalDriver.h"
 #include "ScopedSettingsFolder.h"
-#include "app/CMainFrame.h"
-#include "app/CTessaryApp.h"
-#include "app/EditorState.h"
-#include "app/views/CMapMetaView.h"
-#include "app/views/CTessaryView.h"
-#include "core/CTessaryDoc.h"
-#include "platform/base/CCmdUI.h"
-#include "platform/qt/AfxMessageBox.h"
-#include "res/MessageText.h"
-#include "res/StringTable.h"
-#include "res/resource.h"
-#include "tests/support/FakeUserDialogs.h"
+#include "StringTable.h"
+#include "resource.h"
 
 // A text of the program's string table, as the program shows it.
 inline std::string TextOf(unsigned id) { return std::string(StringTable::LoadString(id)); }

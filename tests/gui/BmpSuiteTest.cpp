@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/qt/CBitmap.h"
-#include "tests/support/LateWriterPipe.h"
+#include "CBitmap.h"
+#include "LateWriterPipe.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/CCursorLoader.h"
+#include "CCursorLoader.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

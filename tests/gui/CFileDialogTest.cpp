@@ -1,4 +1,4 @@
-#include "platform/qt/CFileDialog.h"
+#include "CFileDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,11 @@
 #include <optional>
 #include <vector>
 
+#include "CQtUserDialogs.h"
 #include "DialogTestSupport.h"
 #include "ModalDriver.h"
 #include "ScopedSettingsFolder.h"
-#include "platform/qt/CQtUserDialogs.h"
-#include "res/resource.h"
+#include "resource.h"
 
 namespace {
 

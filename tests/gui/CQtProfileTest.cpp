@@ -1,4 +1,4 @@
-#include "platform/qt/CQtProfile.h"
+#include "CQtProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <vector>
 
-#include "platform/qt/CSplitterWnd.h"
+#include "CSplitterWnd.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/CToolBarImage.h"
+#include "CToolBarImage.h"
 
 #include <gtest/gtest.h>
 

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "AppTestSupport.h"
-#include "platform/qt/CDialog.h"
-#include "platform/qt/CFileDialog.h"
-#include "res/resource.h"
+#include "CDialog.h"
+#include "CFileDialog.h"
+#include "resource.h"
 
 // Scripted users for the command tests: answers for the file dialogs, steps for the settings
 // dialogs, and tileset images made on the fly.

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "CExtMapSettingDlg.h"
+#include "CMapSettingDlg.h"
+#include "CMetaMapSettingDlg.h"
 #include "DialogTestSupport.h"
-#include "app/dialogs/CExtMapSettingDlg.h"
-#include "app/dialogs/CMapSettingDlg.h"
-#include "app/dialogs/CMetaMapSettingDlg.h"
-#include "res/resource.h"
+#include "resource.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "CAboutDlg.h"
+#include "CExtMapSettingDlg.h"
+#include "CMapSettingDlg.h"
+#include "CMetaMapSettingDlg.h"
 #include "DialogTestSupport.h"
-#include "app/dialogs/CAboutDlg.h"
-#include "app/dialogs/CExtMapSettingDlg.h"
-#include "app/dialogs/CMapSettingDlg.h"
-#include "app/dialogs/CMetaMapSettingDlg.h"
-#include "res/resource.h"
+#include "resource.h"
 
 namespace {
 

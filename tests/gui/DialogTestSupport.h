@@ -10,10 +10,10 @@
 #include <QTest>
 #include <functional>
 
+#include "CDialog.h"
 #include "ModalDriver.h"
-#include "platform/qt/CDialog.h"
-#include "res/StringTable.h"
-#include "res/resource.h"
+#include "StringTable.h"
+#include "resource.h"
 
 // Small steps the dialog tests share: finding controls, running a dialog with a script, and
 // noting what a message box showed.

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
-#include "res/resource.h"
+#include "resource.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QToolButton>
 
 #include "AppTestSupport.h"
-#include "platform/qt/CBitmap.h"
-#include "res/resource.h"
+#include "CBitmap.h"
+#include "resource.h"
 
 namespace {
 

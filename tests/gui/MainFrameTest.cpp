@@ -10,9 +10,9 @@
 #include <QWindow>
 
 #include "AppTestSupport.h"
-#include "platform/base/CursorFileHeader.h"
-#include "platform/qt/GdiDefs.h"
-#include "res/resource.h"
+#include "CursorFileHeader.h"
+#include "GdiDefs.h"
+#include "resource.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
-#include "res/resource.h"
+#include "resource.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <climits>
 #include <vector>
 
+#include "CBitmap.h"
 #include "CommandTestSupport.h"
-#include "platform/qt/CBitmap.h"
-#include "res/resource.h"
+#include "resource.h"
 
 namespace {
 

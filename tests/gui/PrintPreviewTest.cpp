@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
-#include "platform/qt/CAppPrinter.h"
-#include "platform/qt/CPreviewView.h"
-#include "res/resource.h"
+#include "CAppPrinter.h"
+#include "CPreviewView.h"
+#include "resource.h"
 
 namespace {
 

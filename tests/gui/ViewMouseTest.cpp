@@ -2,10 +2,10 @@
 
 #include <QScrollBar>
 
+#include "CScrollView.h"
+#include "StringTable.h"
 #include "ViewTestSupport.h"
-#include "platform/qt/CScrollView.h"
-#include "res/StringTable.h"
-#include "res/resource.h"
+#include "resource.h"
 
 namespace {
 

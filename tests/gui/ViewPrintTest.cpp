@@ -17,12 +17,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "CAppPrinter.h"
+#include "CPreviewView.h"
+#include "CPrintInfo.h"
 #include "ModalDriver.h"
 #include "ViewTestSupport.h"
-#include "platform/qt/CAppPrinter.h"
-#include "platform/qt/CPreviewView.h"
-#include "platform/qt/CPrintInfo.h"
-#include "res/resource.h"
+#include "resource.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/EditorState.h"
-#include "app/views/CMapMetaView.h"
-#include "app/views/CTessaryView.h"
-#include "core/CTessaryDoc.h"
-#include "platform/base/CWinApp.h"
-#include "platform/qt/CBitmap.h"
-#include "platform/qt/CDC.h"
-#include "tests/support/FakeUserDialogs.h"
+#include "CBitmap.h"
+#include "CDC.h"
+#include "CMapMetaView.h"
+#include "CTessaryDoc.h"
+#include "CTessaryView.h"
+#include "CWinApp.h"
+#include "EditorState.h"
+#include "FakeUserDialogs.h"
 
 // A map document that counts how often it is marked modified, so that a test sees every
 // write, also one that stores the value a cell already holds.

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/IUserDialogs.h"
+#include "IUserDialogs.h"
 
 // A user who answers from a script and remembers everything the program showed; the one
 // stand-in for the user's dialogs in the unit and GUI tests.

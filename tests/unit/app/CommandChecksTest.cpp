@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/CommandChecks.h"
-#include "res/MessageText.h"
-#include "res/StringTable.h"
-#include "res/resource.h"
+#include "CommandChecks.h"
+#include "MessageText.h"
+#include "StringTable.h"
+#include "resource.h"
 
 namespace {
 

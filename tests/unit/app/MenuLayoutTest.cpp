@@ -1,12 +1,12 @@
-#include "res/MenuLayout.h"
+#include "MenuLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "res/AcceleratorTable.h"
-#include "res/resource.h"
+#include "AcceleratorTable.h"
+#include "resource.h"
 
 namespace {
 

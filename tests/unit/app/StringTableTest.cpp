@@ -1,4 +1,4 @@
-#include "res/StringTable.h"
+#include "StringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "res/DocTemplateString.h"
-#include "res/MessageText.h"
-#include "res/VersionInfo.h"
-#include "res/resource.h"
+#include "DocTemplateString.h"
+#include "MessageText.h"
+#include "VersionInfo.h"
+#include "resource.h"
 
 namespace {
 

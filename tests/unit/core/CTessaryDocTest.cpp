@@ -1,4 +1,4 @@
-#include "core/CTessaryDoc.h"
+#include "CTessaryDoc.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/CTessaryDoc.h"
-#include "platform/base/CArchive.h"
-#include "platform/base/CMemoryArchiveStream.h"
+#include "CArchive.h"
+#include "CMemoryArchiveStream.h"
+#include "CTessaryDoc.h"
 
 // A grid spelled out row by row, for building documents and comparing them in readable form.
 using CellRows = std::vector<std::vector<int32_t>>;

@@ -5,12 +5,12 @@
 #include <sstream>
 #include <string>
 
+#include "CArchive.h"
+#include "CMemoryArchiveStream.h"
+#include "CTessaryDoc.h"
 #include "GridTestSupport.h"
-#include "core/CTessaryDoc.h"
-#include "core/MapTextWriter.h"
-#include "core/ReadMapText.h"
-#include "platform/base/CArchive.h"
-#include "platform/base/CMemoryArchiveStream.h"
+#include "MapTextWriter.h"
+#include "ReadMapText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/MapTextWriter.h"
+#include "MapTextWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "CArchive.h"
+#include "CMemoryArchiveStream.h"
+#include "CTessaryDoc.h"
 #include "GridTestSupport.h"
-#include "core/CTessaryDoc.h"
-#include "platform/base/CArchive.h"
-#include "platform/base/CMemoryArchiveStream.h"
 
 namespace {
 

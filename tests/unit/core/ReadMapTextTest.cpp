@@ -1,4 +1,4 @@
-#include "core/ReadMapText.h"
+#include "ReadMapText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "CTessaryDoc.h"
 #include "GridTestSupport.h"
-#include "core/CTessaryDoc.h"
-#include "tests/support/LateWriterPipe.h"
+#include "LateWriterPipe.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "platform/base/CArchive.h"
+#include "CArchive.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <string>
 
-#include "platform/base/CMemoryArchiveStream.h"
+#include "CMemoryArchiveStream.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <csignal>
 #include <string>
 
+#include "CAtomicFile.h"
 #include "FolderRefusingNewFiles.h"
 #include "TempFolder.h"
-#include "platform/base/CAtomicFile.h"
 
 namespace {
 

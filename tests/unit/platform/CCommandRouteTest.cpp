@@ -1,4 +1,4 @@
-#include "platform/base/CCommandRoute.h"
+#include "CCommandRoute.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/CCmdTarget.h"
-#include "platform/base/CCmdUI.h"
+#include "CCmdTarget.h"
+#include "CCmdUI.h"
 
 namespace {
 

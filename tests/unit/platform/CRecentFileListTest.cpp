@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "CRecentFileList.h"
 #include "MemoryProfile.h"
-#include "platform/base/CRecentFileList.h"
 
 namespace {
 

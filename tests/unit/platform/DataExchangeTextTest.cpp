@@ -1,4 +1,4 @@
-#include "platform/base/DataExchangeText.h"
+#include "DataExchangeText.h"
 
 #include <gtest/gtest.h>
 

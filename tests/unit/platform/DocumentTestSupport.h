@@ -9,19 +9,19 @@
 #include <utility>
 #include <vector>
 
+#include "CArchive.h"
+#include "CAtomicFile.h"
+#include "CCommandLineInfo.h"
+#include "CDocument.h"
+#include "CRecentFileList.h"
+#include "CSingleDocTemplate.h"
+#include "CWinApp.h"
+#include "FakeUserDialogs.h"
+#include "FilePath.h"
+#include "FrameworkIds.h"
+#include "IDocumentObserver.h"
 #include "MemoryProfile.h"
 #include "TempFolder.h"
-#include "platform/base/CArchive.h"
-#include "platform/base/CAtomicFile.h"
-#include "platform/base/CCommandLineInfo.h"
-#include "platform/base/CDocument.h"
-#include "platform/base/CRecentFileList.h"
-#include "platform/base/CSingleDocTemplate.h"
-#include "platform/base/CWinApp.h"
-#include "platform/base/FilePath.h"
-#include "platform/base/FrameworkIds.h"
-#include "platform/base/IDocumentObserver.h"
-#include "tests/support/FakeUserDialogs.h"
 
 // The test program's document template; the framework gives the id no meaning of its own.
 inline constexpr unsigned kTestTemplateId = 128;

@@ -1,4 +1,4 @@
-#include "platform/base/FileDialogFilter.h"
+#include "FileDialogFilter.h"
 
 #include <gtest/gtest.h>
 

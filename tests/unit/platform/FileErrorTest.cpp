@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "platform/base/FileError.h"
-#include "platform/base/FrameworkStrings.h"
+#include "FileError.h"
+#include "FrameworkStrings.h"
 
 namespace {
 

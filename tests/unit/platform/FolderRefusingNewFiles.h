@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/base/CAtomicFile.h"
+#include "CAtomicFile.h"
 
 // Opens files as a shared folder does where this user may write its files but add none: every
 // new file is refused with newFileCause, and an existing file opened for writing with

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/base/IProfile.h"
+#include "IProfile.h"
 
 // A settings store held in memory, as section -> entry -> text.
 class MemoryProfile : public IProfile {
