@@ -48,13 +48,6 @@ void CTessaryDoc::CopyCellsInto(std::vector<int32_t>& target, uint32_t columns, 
     }
 }
 
-void CTessaryDoc::SetCells(uint32_t column, uint32_t row, const int32_t* values,
-                           std::size_t count) {
-    if (count == 0) return;
-    std::copy(values, values + count, m_grid.begin() + column + std::size_t{row} * m_columns);
-    SetModifiedFlag(true);
-}
-
 bool CTessaryDoc::IsModified() { return CDocument::IsModified(); }
 
 void CTessaryDoc::SetModifiedFlag(bool modified) { CDocument::SetModifiedFlag(modified); }

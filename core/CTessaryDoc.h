@@ -41,9 +41,6 @@ public:
         m_grid[column + std::size_t{row} * m_columns] = value;
         SetModifiedFlag(true);
     }
-    // Stores count cells of one row from the given column on, then marks the document modified
-    // once, as a SetCell for each would. The cells must lie inside the grid.
-    void SetCells(uint32_t column, uint32_t row, const int32_t* values, std::size_t count);
 
     bool HasGrid() const { return !m_grid.empty(); }
     // All bits set until the first successful ResizeGrid.

@@ -1,7 +1,5 @@
 #include "AcceleratorTable.h"
 
-#include <algorithm>
-
 #include "resource.h"
 
 const std::vector<Accelerator>& AcceleratorTable::Entries() {
@@ -22,15 +20,6 @@ const std::vector<Accelerator>& AcceleratorTable::Entries() {
         {AccelKey::F6, kAccelShift, ID_PREV_PANE},
     };
     return entries;
-}
-
-std::optional<unsigned> AcceleratorTable::Find(AccelKey key, unsigned modifiers) {
-    const std::vector<Accelerator>& entries = Entries();
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const Accelerator& a) {
-        return a.key == key && a.modifiers == modifiers;
-    });
-    if (it == entries.end()) return std::nullopt;
-    return it->command;
 }
 
 std::vector<Accelerator> AcceleratorTable::For(unsigned command) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +26,6 @@ class AcceleratorTable {
 public:
     // In the table's order.
     static const std::vector<Accelerator>& Entries();
-    // The command a key sends, or nothing when the table has no such key.
-    static std::optional<unsigned> Find(AccelKey key, unsigned modifiers);
     // Every accelerator of a command, in the table's order.
     static std::vector<Accelerator> For(unsigned command);
 

@@ -22,17 +22,3 @@ const std::vector<ToolbarButton>& ToolbarLayout::Buttons() {
     static const std::vector<ToolbarButton> buttons = BuildButtons();
     return buttons;
 }
-
-int ToolbarLayout::ImageCount() {
-    int count = 0;
-    for (const ToolbarButton& button : Buttons()) count += button.IsSeparator() ? 0 : 1;
-    return count;
-}
-
-std::optional<std::size_t> ToolbarLayout::PositionOf(unsigned id) {
-    const std::vector<ToolbarButton>& buttons = Buttons();
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (!buttons[i].IsSeparator() && buttons[i].id == id) return i;
-    }
-    return std::nullopt;
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 // An entry of the toolbar: a button with its picture's index in the toolbar bitmap, or a
@@ -21,7 +20,4 @@ public:
     static constexpr int kButtonHeight = 15;
 
     static const std::vector<ToolbarButton>& Buttons();
-    static int ImageCount();
-    // The entry's index from the left, separators counted; nothing when no button sends id.
-    static std::optional<std::size_t> PositionOf(unsigned id);
 };

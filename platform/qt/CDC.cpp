@@ -139,18 +139,6 @@ CGdiObject* CDC::SelectStockObject(int index) {
     return SelectObject(static_cast<CBrush*>(stock));
 }
 
-int CDC::SetBkMode(int mode) {
-    const int previous = m_bkMode;
-    if (mode == OPAQUE || mode == TRANSPARENT) m_bkMode = mode;
-    return previous;
-}
-
-COLORREF CDC::SetBkColor(COLORREF color) {
-    const COLORREF previous = m_bkColor;
-    m_bkColor = color & 0x00ffffff;
-    return previous;
-}
-
 CPoint CDC::SetViewportOrg(int x, int y) {
     const CPoint previous = m_viewportOrg;
     m_viewportOrg = CPoint(x, y);
@@ -295,13 +283,10 @@ void CDC::DrawStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t count, 
             on = position < pattern[0];
             run = std::min(run, (on ? pattern[0] : period) - position);
         }
-        if (on || m_bkMode == OPAQUE) {
-            const int64_t xa = x0 + dx * i, xb = x0 + dx * (i + run - 1);
-            const int64_t ya = y0 + dy * i, yb = y0 + dy * (i + run - 1);
-            FillDevice(
-                {std::min(xa, xb), std::min(ya, yb), std::max(xa, xb) + 1, std::max(ya, yb) + 1},
-                on ? m_penColor : m_bkColor);
-        }
+        const int64_t xa = x0 + dx * i, xb = x0 + dx * (i + run - 1);
+        const int64_t ya = y0 + dy * i, yb = y0 + dy * (i + run - 1);
+        FillDevice({std::min(xa, xb), std::min(ya, yb), std::max(xa, xb) + 1, std::max(ya, yb) + 1},
+                   on ? m_penColor : kGapColor);
         i += run;
     }
 }
@@ -311,60 +296,15 @@ void CDC::DrawStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t count, 
 void CDC::PlotStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t first, int64_t last,
                          int64_t phase, const int* pattern, int period) {
     const QRgb penPixel = ToRgb(m_penColor);
-    const QRgb gapPixel = ToRgb(m_bkColor);
-    const bool opaque = m_bkMode == OPAQUE;
+    const QRgb gapPixel = ToRgb(kGapColor);
     const int64_t stepPixels = dx + int64_t{dy} * (m_stride / int64_t{sizeof(QRgb)});
     QRgb* pixel = RasterLine(y0 + dy * first) + (x0 + dx * first - m_targetOrigin.x());
     int64_t position = pattern != nullptr ? (phase + first) % period : 0;
     for (int64_t i = first; i < last; ++i, pixel += stepPixels) {
         const bool on = pattern == nullptr || position < pattern[0];
-        if (on) {
-            *pixel = penPixel;
-        } else if (opaque) {
-            *pixel = gapPixel;
-        }
+        *pixel = on ? penPixel : gapPixel;
         if (pattern != nullptr && ++position == period) position = 0;
     }
-}
-
-CPoint CDC::MoveTo(int x, int y) {
-    const CPoint previous = m_penPos;
-    m_penPos = CPoint(x, y);
-    return previous;
-}
-
-bool CDC::LineTo(int x, int y) {
-    if (m_target != Target::Raster && m_target != Target::Painter) return false;
-    const CPoint from = m_penPos;
-    m_penPos = CPoint(x, y);
-    if (m_penStyle == PS_NULL) return true;
-    DeviceRect bounds{int64_t{std::min(from.x, x)} + m_viewportOrg.x,
-                      int64_t{std::min(from.y, y)} + m_viewportOrg.y,
-                      int64_t{std::max(from.x, x)} + m_viewportOrg.x + 1,
-                      int64_t{std::max(from.y, y)} + m_viewportOrg.y + 1};
-    if (!ClipToDevice(bounds)) return true;
-    // Bresenham's walk; each pixel is a one-pixel fill so every target gets the same pixels.
-    int64_t px = int64_t{from.x} + m_viewportOrg.x;
-    int64_t py = int64_t{from.y} + m_viewportOrg.y;
-    const int64_t ex = int64_t{x} + m_viewportOrg.x;
-    const int64_t ey = int64_t{y} + m_viewportOrg.y;
-    const int64_t adx = std::llabs(ex - px), ady = std::llabs(ey - py);
-    const int sx = ex > px ? 1 : -1, sy = ey > py ? 1 : -1;
-    int64_t error = adx - ady;
-    const int64_t steps = std::max(adx, ady);
-    for (int64_t n = 0; n < steps; ++n) {
-        FillDevice({px, py, px + 1, py + 1}, m_penColor);
-        const int64_t twice = 2 * error;
-        if (twice > -ady) {
-            error -= ady;
-            px += sx;
-        }
-        if (twice < adx) {
-            error += adx;
-            py += sy;
-        }
-    }
-    return true;
 }
 
 const QImage* CDC::SourceImage() const {

@@ -49,11 +49,6 @@ public:
     CBitmap* SelectObject(CBitmap* bitmap);
     CGdiObject* SelectStockObject(int index);
 
-    int SetBkMode(int mode);
-    int GetBkMode() const { return m_bkMode; }
-    COLORREF SetBkColor(COLORREF color);
-    COLORREF GetBkColor() const { return m_bkColor; }
-
     CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(CPoint origin) { return SetViewportOrg(origin.x, origin.y); }
     CPoint GetViewportOrg() const { return m_viewportOrg; }
@@ -67,14 +62,14 @@ public:
     // Outlines with the current pen and fills the inside with the current brush.
     bool Rectangle(int left, int top, int right, int bottom);
     void FillSolidRect(int x, int y, int width, int height, COLORREF color);
-    // A line with the current pen, up to but not including the end point.
-    CPoint MoveTo(int x, int y);
-    bool LineTo(int x, int y);
     // Copies a block of the bitmap selected into source; only SRCCOPY is supported. Parts of
     // the block that lie outside the source bitmap are not drawn.
     bool BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, uint32_t rop);
 
 private:
+    // The gaps of dotted and dashed lines: the background is always opaque white.
+    static constexpr COLORREF kGapColor = RGB(255, 255, 255);
+
     enum class Target { None, Raster, Painter, Memory };
     struct DeviceRect {
         int64_t left, top, right, bottom;
@@ -112,9 +107,6 @@ private:
     COLORREF m_brushColor = RGB(255, 255, 255);
     CBitmap* m_bitmap = nullptr;
     QImage m_convertedBitmap;
-    int m_bkMode = OPAQUE;
-    COLORREF m_bkColor = RGB(255, 255, 255);
     CPoint m_viewportOrg;
-    CPoint m_penPos;
     bool m_printing = false;
 };

@@ -195,8 +195,6 @@ bool CToolTipCtrl::IsShowing() const { return m_window != nullptr && m_window->i
 
 QString CToolTipCtrl::CurrentText() const { return IsShowing() ? m_window->text() : QString(); }
 
-QPoint CToolTipCtrl::HintPosition() const { return IsShowing() ? m_window->pos() : QPoint(); }
-
 QString CToolTipCtrl::ToolText(const QWidget* owner, unsigned id) const {
     for (const Tool& tool : m_tools) {
         if (tool.owner == owner && tool.id == id) return tool.text;

@@ -53,7 +53,6 @@ public:
     // What the user sees.
     bool IsShowing() const;
     QString CurrentText() const;
-    QPoint HintPosition() const;
     // The text the tool of that owner and id holds, or an empty string.
     QString ToolText(const QWidget* owner, unsigned id) const;
 

@@ -30,10 +30,6 @@ constexpr int WHITE_PEN = 6;
 constexpr int BLACK_PEN = 7;
 constexpr int NULL_PEN = 8;
 
-// Background modes: how the gaps of styled lines are drawn.
-constexpr int TRANSPARENT = 1;
-constexpr int OPAQUE = 2;
-
 // Raster operation of BitBlt: copy the source unchanged.
 constexpr uint32_t SRCCOPY = 0x00CC0020;
 
