@@ -2,9 +2,10 @@
 
 #include <QProxyStyle>
 
-// The application's style with two changes for menus: greyed items can be reached with the
-// arrow keys (so their prompts show from the keyboard too), and a checkable item draws its
-// check column only while it is checked, like a plain item otherwise.
+// The application's style with three changes for menus: greyed items can be reached with the
+// arrow keys (so their prompts show from the keyboard too) and show the highlight bar while
+// active, and a checkable item draws its check column only while it is checked, like a plain
+// item otherwise.
 class CMenuStyle : public QProxyStyle {
     Q_OBJECT
 

@@ -252,6 +252,27 @@ TEST_F(BarsTest, ArrowKeysReachGreyedMenuItemsAndShowTheirPrompts) {
     QTest::keyClick(edit, Qt::Key_Escape);
 }
 
+// The keys land on a greyed item: it shows the highlight bar, as an enabled one does.
+TEST_F(BarsTest, AGreyedActiveItemShowsTheHighlightBar) {
+    QAction* greyed = Frame()->MenuAction(ID_DELETE_MODE);
+    auto* menu = qobject_cast<QMenu*>(greyed->parent());
+    const QColor highlight = menu->palette().color(QPalette::Active, QPalette::Highlight);
+    auto barShown = [menu, greyed, highlight] {
+        const QRect row = menu->actionGeometry(greyed);
+        const QImage image = menu->grab().toImage();
+        // Beside the text, inside the row: where the bar is, or the menu's own background.
+        return image.pixelColor(row.left() + 4, row.center().y()) == highlight;
+    };
+    menu->popup(QPoint(400, 300));
+    QApplication::processEvents();
+    ASSERT_FALSE(greyed->isEnabled()) << "no tileset yet";
+    menu->setActiveAction(nullptr);
+    EXPECT_FALSE(barShown());
+    menu->setActiveAction(greyed);
+    EXPECT_TRUE(barShown());
+    menu->hide();
+}
+
 TEST_F(BarsTest, AnUncheckedItemDrawsNoCheckBox) {
     GiveTileset();
     QAction* toggle = Frame()->MenuAction(ID_DELETE_MODE);
