@@ -70,7 +70,7 @@ bool CMainFrame::OnCreateClient() {
         return false;
     }
     auto* map = new CTessaryView;
-    if (!m_wndSplitter.CreateView(1, 0, map, 0)) {
+    if (!m_wndSplitter.CreateView(1, 0, map, CSplitterWnd::kRestOfHeight)) {
         delete map;
         return false;
     }

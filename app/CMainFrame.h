@@ -117,7 +117,7 @@ private:
     void OnNextPane();
     void OnPrevPane();
     void OnUpdateNeighbourPane(CCmdUI* pCmdUI);
-    void ActivateNeighbourPane(bool forward);
+    void ActivateNeighbourPane(CSplitterWnd::Direction direction);
 
     CDocument& m_document;
     std::optional<QCursor> m_hEraserCursor;

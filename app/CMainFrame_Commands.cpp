@@ -69,14 +69,14 @@ void CMainFrame::OnUpdateWindowSplit(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_wndSplitter.count() > 1 && !m_wndSplitter.IsTracking());
 }
 
-void CMainFrame::OnNextPane() { ActivateNeighbourPane(true); }
+void CMainFrame::OnNextPane() { ActivateNeighbourPane(CSplitterWnd::Direction::Next); }
 
-void CMainFrame::OnPrevPane() { ActivateNeighbourPane(false); }
+void CMainFrame::OnPrevPane() { ActivateNeighbourPane(CSplitterWnd::Direction::Previous); }
 
 void CMainFrame::OnUpdateNeighbourPane(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_wndSplitter.count() > 1);
 }
 
-void CMainFrame::ActivateNeighbourPane(bool forward) {
-    SetActiveView(qobject_cast<CView*>(m_wndSplitter.NextPane(m_pActiveView, forward)));
+void CMainFrame::ActivateNeighbourPane(CSplitterWnd::Direction direction) {
+    SetActiveView(qobject_cast<CView*>(m_wndSplitter.NextPane(m_pActiveView, direction)));
 }

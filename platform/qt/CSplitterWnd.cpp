@@ -45,11 +45,11 @@ QWidget* CSplitterWnd::GetPane(int row, int col) const {
     return widget(row);
 }
 
-QWidget* CSplitterWnd::NextPane(QWidget* pane, bool forward) const {
+QWidget* CSplitterWnd::NextPane(QWidget* pane, Direction direction) const {
     if (count() == 0) return nullptr;
     int index = indexOf(pane);
     if (index < 0) return widget(0);
-    int step = forward ? 1 : count() - 1;
+    int step = direction == Direction::Next ? 1 : count() - 1;
     return widget((index + step) % count());
 }
 
@@ -121,10 +121,10 @@ bool CSplitterWnd::HandleTrackingKey(int key, Qt::KeyboardModifiers modifiers) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            EndTracking(true);
+            EndTracking(BarEnd::Keep);
             return true;
         case Qt::Key_Escape:
-            EndTracking(false);
+            EndTracking(BarEnd::Restore);
             return true;
         default:
             return true;  // other keys are swallowed while the bar is tracked
@@ -146,7 +146,7 @@ bool CSplitterWnd::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         case QEvent::MouseButtonPress:
-            EndTracking(true);
+            EndTracking(BarEnd::Keep);
             return true;
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -156,10 +156,10 @@ bool CSplitterWnd::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void CSplitterWnd::EndTracking(bool keep) {
+void CSplitterWnd::EndTracking(BarEnd end) {
     m_tracking = false;
     m_pendingWarps.clear();
     qApp->removeEventFilter(this);
-    if (!keep) setSizes(m_sizesBeforeTracking);
+    if (end == BarEnd::Restore) setSizes(m_sizesBeforeTracking);
     emit trackingEnded();
 }

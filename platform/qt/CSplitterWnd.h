@@ -10,18 +10,22 @@ class CSplitterWnd : public QSplitter {
     Q_OBJECT
 
 public:
+    enum class Direction { Next, Previous };
+    // The ideal height of a pane that takes what the panes above it leave.
+    static constexpr int kRestOfHeight = 0;
+
     explicit CSplitterWnd(QWidget* parent = nullptr);
     ~CSplitterWnd() override;
 
     // Only a single column is supported: the panes are stacked top to bottom.
     bool CreateStatic(int rows, int cols);
-    // Puts the view into pane (row, col); idealHeight 0 lets the pane take what is left.
+    // Puts the view into pane (row, col); kRestOfHeight lets the pane take what is left.
     bool CreateView(int row, int col, QWidget* view, int idealHeight);
     QWidget* GetPane(int row, int col) const;
     int GetRowCount() const { return m_rows; }
     int GetColumnCount() const { return 1; }
     // The pane after (or before) the given one, wrapping around; null when there is none.
-    QWidget* NextPane(QWidget* pane, bool forward) const;
+    QWidget* NextPane(QWidget* pane, Direction direction) const;
 
     void DoKeyboardSplit();
     bool IsTracking() const { return m_tracking; }
@@ -36,13 +40,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What ending the tracking does with the bar: leaves it where it was moved, or puts it back.
+    enum class BarEnd { Keep, Restore };
+
     bool HandleTrackingKey(int key, Qt::KeyboardModifiers modifiers);
     void MoveBarTo(int y);
     int PointerOffsetInBar() const;
     void WarpPointerToBar();
     bool IsMoveFromOurWarp(const QPoint& global);
     void TrackPointer(const QPoint& global);
-    void EndTracking(bool keep);
+    void EndTracking(BarEnd end);
 
     int m_rows = 0;
     QList<int> m_idealHeights;

@@ -89,7 +89,9 @@ protected:
 
 private:
     void SendMouseMessage(UINT message, QMouseEvent* event);
-    void PrintJob(bool direct);
+    // A print job asks for the printer in the print dialog unless it goes straight to it.
+    enum class PrintRoute { ThroughDialog, Direct };
+    void PrintJob(PrintRoute route);
 
     CDocument* m_pDocument = nullptr;
     // Reused from paint to paint, so that a repaint need not allocate.

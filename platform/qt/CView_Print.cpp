@@ -18,9 +18,9 @@ constexpr char kFailedToStartPreview[] = "Failed to start print preview.";
 
 }  // namespace
 
-void CView::OnFilePrint() { PrintJob(false); }
+void CView::OnFilePrint() { PrintJob(PrintRoute::ThroughDialog); }
 
-void CView::OnFilePrintDirect() { PrintJob(true); }
+void CView::OnFilePrintDirect() { PrintJob(PrintRoute::Direct); }
 
 bool CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
 
@@ -36,9 +36,9 @@ bool CView::DoPreparePrinting(CPrintInfo* pInfo) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void CView::PrintJob(bool direct) {
+void CView::PrintJob(PrintRoute route) {
     CPrintInfo info;
-    info.m_bDirect = direct;
+    info.m_bDirect = route == PrintRoute::Direct;
     if (!OnPreparePrinting(&info) || info.m_pPrinter == nullptr) return;
     if (!PrintTo(*info.m_pPrinter, info))
         ShowMessage(kFailedToStartPrint, IUserDialogs::Icon::Exclamation);

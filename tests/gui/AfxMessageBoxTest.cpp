@@ -67,12 +67,13 @@ TEST_F(MessageBoxes, IconButtonsAndAnswerFollowTheType) {
          QMessageBox::Cancel,
          IDCANCEL},
     };
+    const QString text = QStringLiteral("The tileset could not be loaded.");
     for (const Case& c : cases) {
         Shown shown;
         AnswerNextBox(shown, c.press);
-        EXPECT_EQ(AfxMessageBox(QStringLiteral("不能载入地图元"), c.type), c.answer) << c.type;
+        EXPECT_EQ(AfxMessageBox(text, c.type), c.answer) << c.type;
         EXPECT_EQ(shown.caption, kAppName);
-        EXPECT_EQ(shown.text, QStringLiteral("不能载入地图元"));
+        EXPECT_EQ(shown.text, text);
         EXPECT_EQ(shown.icon, c.icon) << c.type;
         EXPECT_EQ(shown.buttonTexts, c.buttons) << c.type;
         EXPECT_EQ(shown.defaultButton, c.buttons.contains("&Yes") ? "&Yes" : "OK") << c.type;
@@ -157,8 +158,9 @@ TEST_F(MessageBoxes, ResponderAnswersWithoutShowingABox) {
             seenType = type;
             return IDNO;
         });
-    EXPECT_EQ(AfxMessageBox("将使用缺省配置！", MB_YESNO), IDNO);
-    EXPECT_EQ(seenText, QStringLiteral("将使用缺省配置！"));
+    // A narrow string is read as UTF-8 on its way to the responder.
+    EXPECT_EQ(AfxMessageBox("Use 32 × 32 pixels?", MB_YESNO), IDNO);
+    EXPECT_EQ(seenText, QStringLiteral("Use 32 × 32 pixels?"));
     EXPECT_EQ(seenType, MB_YESNO);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     SetMessageBoxResponder(previous);

@@ -27,6 +27,13 @@
 // A text of the program's string table, as the program shows it.
 inline std::string TextOf(unsigned id) { return std::string(StringTable::LoadString(id)); }
 inline QString QTextOf(unsigned id) { return QString::fromStdString(TextOf(id)); }
+// A command's status-bar prompt and toolbar tooltip, the two fields of its string.
+inline QString QPromptOf(unsigned commandId) {
+    return QString::fromStdString(std::string(StringTable::Prompt(commandId)));
+}
+inline QString QTooltipOf(unsigned commandId) {
+    return QString::fromStdString(std::string(StringTable::Tooltip(commandId)));
+}
 // Whether text ends with the ending; a refusal's last line tells what happens next.
 inline bool EndsWith(const std::string& text, const std::string& ending) {
     return text.size() >= ending.size() &&

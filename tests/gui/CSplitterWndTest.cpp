@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         m_splitter.CreateStatic(2, 1);
         m_splitter.CreateView(0, 0, new QWidget, 150);
-        m_splitter.CreateView(1, 0, new QWidget, 0);
+        m_splitter.CreateView(1, 0, new QWidget, CSplitterWnd::kRestOfHeight);
         m_splitter.resize(300, 500);
         m_splitter.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_splitter));

@@ -136,11 +136,9 @@ TEST_F(BarsTest, ToolbarHasTheButtonsPicturesAndTooltips) {
     EXPECT_TRUE(toolbar.isFloatable());
     EXPECT_EQ(toolbar.allowedAreas(), Qt::AllToolBarAreas);
 
-    const std::vector<std::pair<unsigned, QString>> tooltips = {
-        {ID_OPEN_TILESET, ""}, {ID_FILE_OPEN, "打开"}, {ID_FILE_SAVE, "保存"},
-        {ID_DELETE_MODE, ""},  {ID_EXPAND_MAP, ""},    {ID_SHOW_COORDS, ""},
-    };
-    for (const auto& [id, tip] : tooltips) {
+    // Only the standard commands' strings carry a tooltip; the others' buttons show none.
+    for (unsigned id : toolbar.ButtonIds()) {
+        const QString tip = QTooltipOf(id);
         EXPECT_EQ(toolbar.ButtonAction(id)->toolTip(), tip) << id;
         EXPECT_EQ(qobject_cast<QToolButton*>(toolbar.widgetForAction(toolbar.ButtonAction(id)))
                       ->toolTip(),
@@ -177,37 +175,30 @@ TEST_F(BarsTest, ToolbarButtonsFollowTheStateWhenTheProgramFallsIdle) {
 }
 
 TEST_F(BarsTest, StatusBarShowsPromptsOfItemsAndButtonsElseTheIdleText) {
-    EXPECT_EQ(Status(), QStringLiteral("就绪"));
+    const QString idle = QTextOf(AFX_IDS_IDLEMESSAGE);
+    EXPECT_EQ(Status(), idle);
 
-    const std::vector<std::pair<unsigned, QString>> prompts = {
-        {ID_OPEN_TILESET, "打开地图元文件"},
-        {ID_FILE_SAVE, "保存活动文档"},
-        {ID_EXPAND_MAP, ""},
-        {ID_APP_EXIT, "退出应用程序；提示保存文档"},
-        {ID_WINDOW_SPLIT, "将活动窗口拆分为多个窗格"},
-    };
-    for (const auto& [id, prompt] : prompts) {
+    // 扩展地图 has no string: its item and button clear the status bar.
+    for (unsigned id :
+         {ID_OPEN_TILESET, ID_FILE_SAVE, ID_EXPAND_MAP, ID_APP_EXIT, ID_WINDOW_SPLIT}) {
         QAction* item = Frame()->MenuAction(id);
         auto* menu = qobject_cast<QMenu*>(item->parent());
         menu->popup(QPoint(0, 0));
         QTest::mouseMove(menu, menu->actionGeometry(item).center());
-        EXPECT_EQ(Status(), prompt) << id;
+        EXPECT_EQ(Status(), QPromptOf(id)) << id;
         menu->hide();
-        EXPECT_EQ(Status(), QStringLiteral("就绪"));
+        EXPECT_EQ(Status(), idle);
     }
 
     CToolBar& toolbar = Frame()->ToolBar();
-    for (const auto& [id, prompt] :
-         std::vector<std::pair<unsigned, QString>>{{ID_DELETE_MODE, "删除地图小格"},
-                                                   {ID_FILE_OPEN, "打开现有文档"},
-                                                   {ID_EXPAND_MAP, ""}}) {
+    for (unsigned id : {ID_DELETE_MODE, ID_FILE_OPEN, ID_EXPAND_MAP}) {
         QWidget* button = toolbar.widgetForAction(toolbar.ButtonAction(id));
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(button, &enter);
-        EXPECT_EQ(Status(), prompt) << id;
+        EXPECT_EQ(Status(), QPromptOf(id)) << id;
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(button, &leave);
-        EXPECT_EQ(Status(), QStringLiteral("就绪"));
+        EXPECT_EQ(Status(), idle);
     }
 }
 
@@ -230,11 +221,11 @@ TEST_F(BarsTest, ArrowKeysReachGreyedMenuItemsAndShowTheirPrompts) {
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->activeAction(), Frame()->MenuAction(ID_OPEN_TILESET));
     EXPECT_EQ(down(file), Frame()->MenuAction(ID_FILE_OPEN));
-    EXPECT_EQ(Status(), QStringLiteral("打开现有文档"));
+    EXPECT_EQ(Status(), QPromptOf(ID_FILE_OPEN));
     QAction* save = down(file);
     ASSERT_EQ(save, Frame()->MenuAction(ID_FILE_SAVE));
     ASSERT_FALSE(save->isEnabled());
-    EXPECT_EQ(Status(), QStringLiteral("保存活动文档"));
+    EXPECT_EQ(Status(), QPromptOf(ID_FILE_SAVE));
     QTest::keyClick(file, Qt::Key_Return);
     EXPECT_TRUE(m_user.m_saveAsRequests.empty()) << "a greyed item reached by the keys never runs";
     if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
@@ -244,11 +235,11 @@ TEST_F(BarsTest, ArrowKeysReachGreyedMenuItemsAndShowTheirPrompts) {
     QMenu* edit = open(Qt::Key_E);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->activeAction(), Frame()->MenuAction(ID_DELETE_MODE));
-    EXPECT_EQ(Status(), QStringLiteral("删除地图小格"));
+    EXPECT_EQ(Status(), QPromptOf(ID_DELETE_MODE));
     EXPECT_EQ(down(edit), Frame()->MenuAction(ID_EXPAND_MAP));
     EXPECT_EQ(Status(), QString()) << "扩展地图 has no prompt";
     EXPECT_EQ(down(edit), Frame()->MenuAction(ID_DELETE_MODE));
-    EXPECT_EQ(Status(), QStringLiteral("删除地图小格"));
+    EXPECT_EQ(Status(), QPromptOf(ID_DELETE_MODE));
     QTest::keyClick(edit, Qt::Key_Escape);
 }
 
@@ -317,9 +308,9 @@ TEST_F(BarsTest, LockKeyPanesShowTheirTextOnlyWhileLit) {
     bar.SetIndicatorLit(ID_INDICATOR_CAPS, true);
     bar.SetIndicatorLit(ID_INDICATOR_NUM, true);
     bar.SetIndicatorLit(ID_INDICATOR_SCRL, true);
-    EXPECT_EQ(bar.IndicatorText(ID_INDICATOR_CAPS), QStringLiteral("CAP"));
-    EXPECT_EQ(bar.IndicatorText(ID_INDICATOR_NUM), QStringLiteral("NUM"));
-    EXPECT_EQ(bar.IndicatorText(ID_INDICATOR_SCRL), QStringLiteral("SCRL"));
+    for (unsigned id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) {
+        EXPECT_EQ(bar.IndicatorText(id), QTextOf(id)) << id;
+    }
     Frame()->OnIdleUpdateCmdUI();
     EXPECT_EQ(bar.IndicatorText(ID_INDICATOR_CAPS), QString());
 

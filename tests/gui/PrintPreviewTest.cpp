@@ -18,8 +18,8 @@ namespace {
 
 using Button = CPreviewView::Button;
 
-const QString kClosePrompt = QStringLiteral("关闭打印预览模式");
-const QString kIdleText = QStringLiteral("就绪");
+const QString kClosePrompt = QPromptOf(AFX_IDS_PREVIEW_CLOSE);
+const QString kIdleText = QTextOf(AFX_IDS_IDLEMESSAGE);
 
 class PrintPreview : public AppTest {
 protected:
