@@ -19,8 +19,10 @@
 // noting what a message box showed.
 namespace DialogTestSupport {
 
-inline const QString kAppName =
-    QString::fromUtf8(StringTable::LoadString(AFX_IDS_APP_TITLE).data());
+inline const QString kAppName = [] {
+    const std::string_view name = StringTable::LoadString(AFX_IDS_APP_TITLE);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}();
 
 inline QLineEdit* Edit(CDialog* dialog, unsigned id) {
     return qobject_cast<QLineEdit*>(dialog->GetDlgItem(static_cast<int>(id)));
