@@ -20,6 +20,10 @@ trap e2e_cleanup EXIT
 
 e2e_fail() {
   echo "FAIL: $*" >&2
+  if [ -s "$E2E_TMP/app.log" ]; then
+    echo "--- the editor's output:" >&2
+    tail -n 40 "$E2E_TMP/app.log" >&2
+  fi
   e2e_shot "failure" || true
   exit 1
 }
@@ -35,6 +39,11 @@ e2e_start_xvfb() {
   done
   [ -s "$fd_file" ] || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
   export DISPLAY=":$(head -n1 "$fd_file")"
+  # The server has named its display; wait until it answers a client too.
+  for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.05
+  done
   export QT_QPA_PLATFORM=xcb
   mkdir -m 0700 -p "$E2E_TMP/runtime"
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
