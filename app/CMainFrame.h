@@ -54,7 +54,8 @@ public:
     CDocument& GetDocument() const { return m_document; }
 
     // Runs a command along the route: active view, its document, this frame, the application.
-    // False, and nothing runs, when the command is disabled or nobody answers it.
+    // False, and nothing runs, when the command is disabled or nobody answers it. A command
+    // that runs out of memory ends there with a message; the program goes on.
     bool OnCmdMsg(unsigned id);
     // Asks the route whether the command is enabled, and what its check mark says.
     void UpdateCmdUI(CCmdUI& ui) const;
@@ -100,6 +101,7 @@ private:
     void RegisterMessageMap();
 
     CCommandRoute Route() const;
+    void TellOutOfMemory();
     void UpdateMenu(QMenu* menu);
     void ShowPrompt(unsigned id);
     void ShowPromptOfMenuItemAt(QObject* watched, QEvent* event);

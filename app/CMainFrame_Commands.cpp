@@ -1,5 +1,9 @@
 #include <QAction>
 #include <QMenu>
+#include <new>
+#include <string>
+
+#include "AfxMessageBox.h"
 
 #include "CActionCmdUI.h"
 #include "CCmdUI.h"
@@ -9,6 +13,7 @@
 #include "CMainFrame.h"
 #include "CView.h"
 #include "CWinApp.h"
+#include "StringTable.h"
 #include "resource.h"
 
 // The frame's commands, each beside its handler and its enable rule; the keys that send them
@@ -29,7 +34,26 @@ CCommandRoute CMainFrame::Route() const {
     return CCommandRoute({m_pActiveView, document, const_cast<CMainFrame*>(this), AfxGetApp()});
 }
 
-bool CMainFrame::OnCmdMsg(unsigned id) { return Route().Execute(id); }
+// Every menu item, button and key comes through here, so here an exhausted memory ends the
+// command and not the program: commands build what they change aside and swap it in, so the
+// document is as it was.
+bool CMainFrame::OnCmdMsg(unsigned id) {
+    try {
+        return Route().Execute(id);
+    } catch (const std::bad_alloc&) {
+        TellOutOfMemory();
+        return true;
+    }
+}
+
+void CMainFrame::TellOutOfMemory() {
+    try {
+        AfxTellUser(std::string(StringTable::LoadString(IDS_OUT_OF_MEMORY)),
+                    IUserDialogs::Icon::Error);
+    } catch (const std::bad_alloc&) {
+        // Not even the message fits: the program still goes on.
+    }
+}
 
 void CMainFrame::UpdateCmdUI(CCmdUI& ui) const { Route().Update(ui); }
 

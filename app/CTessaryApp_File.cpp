@@ -121,11 +121,18 @@ CTessaryApp::TilesetOutcome CTessaryApp::AskForTileset(const QString& title, CBi
                            QStringLiteral("BMP Files (*.bmp)|*.bmp||"), GetMainFrame());
     fileDialog.SetTitle(title);
     if (fileDialog.DoModal() != IDOK) return TilesetOutcome::Cancelled;
-    if (!image.LoadFromFile(fileDialog.GetPathName())) {
-        Tell(Text(IDS_TILESET_LOAD_FAILED), IUserDialogs::Icon::Error);
-        return TilesetOutcome::Unloadable;
+    switch (image.Load(fileDialog.GetPathName())) {
+        case CBitmap::LoadResult::Loaded:
+            return TilesetOutcome::Loaded;
+        case CBitmap::LoadResult::TooLarge:
+            Tell(MessageText::TilesetTooLarge(CBitmap::kMaxFileBytes >> 30),
+                 IUserDialogs::Icon::Error);
+            return TilesetOutcome::Unloadable;
+        case CBitmap::LoadResult::Refused:
+            break;
     }
-    return TilesetOutcome::Loaded;
+    Tell(Text(IDS_TILESET_LOAD_FAILED), IUserDialogs::Icon::Error);
+    return TilesetOutcome::Unloadable;
 }
 
 // Shows the settings dialog until its values pass refusal(). A cancel goes on with the values
@@ -154,15 +161,25 @@ bool CTessaryApp::StartMap(CBitmap image, uint32_t tileWidth, uint32_t tileHeigh
     const bool firstTileset = m_pTileset == nullptr;
     if (firstTileset) m_pTileset = std::make_unique<CBitmap>();
     CBitmap previous = std::exchange(*m_pTileset, std::move(image));
-
-    const GridResult result =
-        GetMainFrame()->GetMapView()->StartMap(*m_pTileset, tileWidth, tileHeight, columns, rows);
-    if (result != GridResult::Ok) {
+    const auto restore = [&] {
         if (firstTileset) {
             m_pTileset.reset();
         } else {
             *m_pTileset = std::move(previous);
         }
+    };
+
+    GridResult result = GridResult::Ok;
+    try {
+        result = GetMainFrame()->GetMapView()->StartMap(*m_pTileset, tileWidth, tileHeight, columns,
+                                                        rows);
+    } catch (...) {
+        // Out of memory on the way: the command's dispatcher tells the user.
+        restore();
+        throw;
+    }
+    if (result != GridResult::Ok) {
+        restore();
         Tell(GridRefusalMessage(result), IUserDialogs::Icon::Error);
         return false;
     }

@@ -1,9 +1,7 @@
 #include "ReadMapText.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <istream>
-#include <system_error>
 
 namespace {
 
@@ -25,13 +23,10 @@ bool GridHolds(const MapGridView<int32_t>& grid, int32_t columns, int32_t rows) 
 }  // namespace
 
 ReadMapText::ReadMapText(const std::string& path) {
-    // Folders, pipes and devices hold no map; opening a pipe would wait for a writer forever.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return;
-    auto file = std::make_unique<std::filebuf>();
-    if (!file->open(path, std::ios::in | std::ios::binary)) return;
+    // Folders, pipes and devices hold no map; RegularFile refuses them without waiting.
+    auto file = std::make_unique<RegularFile>(path);
+    if (!file->IsOpen()) return;
     m_file = std::move(file);
-    m_source = m_file.get();
     m_buffer.resize(kBufferSize);
     m_open = true;
 }
@@ -166,9 +161,11 @@ bool ReadMapText::Refill() {
     if (m_atEnd) return false;
     m_offsetOfBegin += static_cast<uint64_t>(m_end - m_begin);
     m_begin = m_next = m_end;
-    if (m_source) {
-        const std::streamsize got =
-            m_source->sgetn(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+    if (m_file || m_source) {
+        const long long got =
+            m_file
+                ? m_file->Read(m_buffer.data(), m_buffer.size())
+                : m_source->sgetn(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
         if (got > 0) {
             m_begin = m_next = m_buffer.data();
             m_end = m_begin + got;

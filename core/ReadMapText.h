@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "MapGridView.h"
+#include "RegularFile.h"
 
 // Why a map file's header was or was not taken.
 enum class HeaderStatus {
@@ -44,7 +44,7 @@ public:
     static constexpr std::size_t kBufferSize = 64 * 1024;
 
     // Opens the file for reading, leaving others free to read and write it; see IsOpen(). Only a
-    // regular file (or a link to one) is opened.
+    // regular file (or a link to one) is opened, and the open never waits.
     explicit ReadMapText(const std::string& path);
     // Reads what the stream's buffer delivers, bufferSize bytes at a time.
     explicit ReadMapText(std::istream& in, std::size_t bufferSize = kBufferSize);
@@ -80,7 +80,7 @@ private:
     bool Refill();
     uint64_t Offset() const { return m_offsetOfBegin + static_cast<uint64_t>(m_next - m_begin); }
 
-    std::unique_ptr<std::filebuf> m_file;
+    std::unique_ptr<RegularFile> m_file;
     std::streambuf* m_source = nullptr;
     std::vector<char> m_buffer;
     bool m_open = false;

@@ -26,6 +26,10 @@ std::string MessageText::GridTooLarge(uint64_t maxCells) {
     return Format(StringTable::LoadString(IDS_GRID_TOO_LARGE), {Number(maxCells)});
 }
 
+std::string MessageText::TilesetTooLarge(uint64_t maxGigabytes) {
+    return Format(StringTable::LoadString(IDS_TILESET_TOO_LARGE), {Number(maxGigabytes)});
+}
+
 std::string MessageText::HeaderTooLarge(uint64_t maxCells) {
     return Format(StringTable::LoadString(IDS_HEADER_TOO_LARGE), {Number(maxCells)});
 }

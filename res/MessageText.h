@@ -14,6 +14,7 @@ public:
     static std::string MapSizeRefused(uint64_t maxCells, uint64_t columns, uint64_t rows);
     static std::string GridTooLarge(uint64_t maxCells);
     static std::string HeaderTooLarge(uint64_t maxCells);
+    static std::string TilesetTooLarge(uint64_t maxGigabytes);
     // Line and column are 1-based.
     static std::string MapDamaged(uint64_t line, uint64_t column);
     // A refusal of the settings after the dialog was cancelled, and after OK.

@@ -87,6 +87,10 @@ std::vector<StringTable::Entry> WrittenEntries() {
          "保存时将只保存已载入的内容。"},
         {IDS_REFUSED_MAP_UNCHANGED, "%1\n地图没有改变。"},
         {IDS_REFUSED_ENTER_AGAIN, "%1\n请重新输入。"},
+        {IDS_TILESET_TOO_LARGE,
+         "不能载入地图元：文件或其中的图像太大。\n"
+         "地图元文件不能超过 %1 GB，也不能比其中的图像所需的大得多。"},
+        {IDS_OUT_OF_MEMORY, "内存不足，命令没有完成。\n地图没有改变。"},
     };
     for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) {
         entries.push_back({id, "打开此文档"});

@@ -50,3 +50,5 @@ inline constexpr unsigned IDS_HEADER_TOO_LARGE = 317;
 inline constexpr unsigned IDS_MAP_DAMAGED = 318;
 inline constexpr unsigned IDS_REFUSED_MAP_UNCHANGED = 319;
 inline constexpr unsigned IDS_REFUSED_ENTER_AGAIN = 320;
+inline constexpr unsigned IDS_TILESET_TOO_LARGE = 340;
+inline constexpr unsigned IDS_OUT_OF_MEMORY = 341;

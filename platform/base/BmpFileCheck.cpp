@@ -8,6 +8,7 @@ constexpr uint32_t kRgb = 0;
 constexpr uint32_t kRle8 = 1;
 constexpr uint32_t kRle4 = 2;
 constexpr uint32_t kBitFields = 3;
+constexpr uint32_t kAlphaBitFields = 6;
 constexpr std::size_t kFileHeaderSize = 14;
 // Over 25,000 dots per inch: no scanner or screen makes such a file.
 constexpr int64_t kMaxPixelsPerMetre = 1000000;
@@ -59,27 +60,53 @@ uint32_t PaletteLimit(const Header& h) {
     return h.colorsUsed == 0 ? full : std::min(h.colorsUsed, full);
 }
 
-// The masks follow a 40-byte header and lie inside any longer one, at the same place.
-std::string CheckBitFields(const uint8_t* data, std::size_t size) {
+bool IsBitFields(const Header& h) {
+    return (h.compression == kBitFields || h.compression == kAlphaBitFields) &&
+           (h.bitCount == 16 || h.bitCount == 32);
+}
+
+bool IsRle(const Header& h) {
+    return (h.compression == kRle8 && h.bitCount == 8) ||
+           (h.compression == kRle4 && h.bitCount == 4);
+}
+
+int64_t Rows(const Header& h) { return h.height < 0 ? -h.height : h.height; }
+
+// The bytes of a row of uncompressed pixels, padded to 4 bytes; 0 for a bit count no decoder
+// takes uncompressed.
+int64_t Stride(const Header& h) {
+    const bool known = h.bitCount == 1 || h.bitCount == 4 || h.bitCount == 8 || h.bitCount == 16 ||
+                       h.bitCount == 24 || h.bitCount == 32;
+    return known ? (h.width * h.bitCount + 31) / 32 * 4 : 0;
+}
+
+// The masks follow a 40-byte header and lie inside any longer one, at the same place. An alpha
+// mask, where there is one, may be empty: the image is then opaque.
+std::string CheckBitFields(const uint8_t* data, std::size_t size, const Header& h) {
     const std::size_t masks = kFileHeaderSize + 40;
-    if (size < masks + 12) return "the colour masks are cut short";
+    const std::size_t count = h.compression == kAlphaBitFields ? 4 : 3;
+    if (size < masks + 4 * count) return "the colour masks are cut short";
     for (int channel = 0; channel < 3; ++channel) {
         if (U32(data + masks + 4 * channel) == 0) return "a colour channel has no bits";
     }
     return {};
 }
 
-std::string CheckPlainPixels(const uint8_t* data, std::size_t size, const Header& h) {
-    if (h.bitCount != 1 && h.bitCount != 4 && h.bitCount != 8 && h.bitCount != 16 &&
-        h.bitCount != 24 && h.bitCount != 32) {
-        return {};
-    }
-    const int64_t stride = (h.width * h.bitCount + 31) / 32 * 4;
-    const int64_t rows = h.height < 0 ? -h.height : h.height;
+// Uncompressed rows, whatever the compression field says of their colours.
+std::string CheckPixelLength(std::size_t size, const Header& h) {
+    const int64_t stride = Stride(h);
     // stride x rows can pass 2^63 for a forged header: compare by division instead.
     const int64_t available = int64_t(size) - int64_t(h.dataOffset);
-    if (available < 0 || stride > available / rows) return "the pixel data is cut short";
+    if (available < 0 || stride > available / Rows(h)) return "the pixel data is cut short";
+    return {};
+}
+
+std::string CheckPlainPixels(const uint8_t* data, std::size_t size, const Header& h) {
+    if (Stride(h) == 0) return {};
+    if (std::string defect = CheckPixelLength(size, h); !defect.empty()) return defect;
     if (h.bitCount > 8) return {};
+    const int64_t stride = Stride(h);
+    const int64_t rows = Rows(h);
     const uint32_t limit = PaletteLimit(h);
     const uint32_t mask = (1u << h.bitCount) - 1;
     for (int64_t row = 0; row < rows; ++row) {
@@ -198,13 +225,39 @@ std::string FindBmpDefect(const uint8_t* data, std::size_t size) {
     if (h.width <= 0 || h.height == 0) return {};
     const bool rle = h.compression == kRle8 || h.compression == kRle4;
     if (rle && h.height < 0) return "run-length data cannot run top-down";
-    if (h.compression == kBitFields && (h.bitCount == 16 || h.bitCount == 32)) {
-        return CheckBitFields(data, size);
+    if (IsBitFields(h)) {
+        if (std::string defect = CheckBitFields(data, size, h); !defect.empty()) return defect;
+        return CheckPixelLength(size, h);
     }
     if (h.compression == kRgb) return CheckPlainPixels(data, size, h);
-    if ((h.compression == kRle8 && h.bitCount == 8) ||
-        (h.compression == kRle4 && h.bitCount == 4)) {
-        return RleWalk(data, size, h).Run();
-    }
+    if (IsRle(h)) return RleWalk(data, size, h).Run();
     return {};
+}
+
+BmpExtent FindBmpExtent(const uint8_t* head, std::size_t size) {
+    BmpExtent extent;
+    if (head == nullptr || size < kFileHeaderSize + 4 || head[0] != 'B' || head[1] != 'M') {
+        return extent;
+    }
+    Header h;
+    if (!ReadHeader(head, size, h) || h.width <= 0 || h.height == 0) return extent;
+    const uint64_t width = uint64_t(h.width);
+    const uint64_t rows = uint64_t(Rows(h));
+    uint64_t pixelBytes = 0;
+    if (IsRle(h)) {
+        // The longest encoding: a two-byte run for every pixel, an end of line for every row,
+        // an end of bitmap. Real encoders stay well below it.
+        pixelBytes = 2 * width * rows + 2 * rows + 2;
+    } else if ((h.compression == kRgb && Stride(h) != 0) || IsBitFields(h)) {
+        pixelBytes = uint64_t(Stride(h)) * rows;
+    } else {
+        return extent;
+    }
+    // The checks also look as far as the sizes the header gives, and a decoder as far as the
+    // masks and the largest palette, wherever the pixel data starts.
+    const uint64_t headers = kFileHeaderSize + std::min<uint64_t>(h.headerSize, 124) + 16 + 256 * 4;
+    extent.bytes = std::max({uint64_t(h.dataOffset) + pixelBytes, uint64_t(h.fileSize),
+                             uint64_t(h.dataOffset) + h.imageSize, headers});
+    extent.pixels = width * rows;
+    return extent;
 }

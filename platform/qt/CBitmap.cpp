@@ -3,33 +3,88 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
 
 #include "BmpFileCheck.h"
+#include "RegularFile.h"
 
-bool CBitmap::LoadFromFile(const QString& path) {
-    // A pipe or a device would block the open or never end the read.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(QFile::encodeName(path).toStdString(), error)) {
-        return false;
+namespace {
+
+// Reads up to count more bytes onto the end of bytes; false on a read error.
+bool ReadMore(RegularFile& file, QByteArray& bytes, uint64_t count) {
+    const qsizetype start = bytes.size();
+    bytes.resize(start + static_cast<qsizetype>(count));
+    const long long got = file.Read(bytes.data() + start, static_cast<std::size_t>(count));
+    if (got < 0) return false;
+    bytes.resize(start + static_cast<qsizetype>(got));
+    return true;
+}
+
+// The bytes of the largest image the decoder will make, as it counts them (32 bits a pixel).
+uint64_t DecoderLimitBytes() {
+    const int megabytes = QImageReader::allocationLimit();
+    return megabytes <= 0 ? UINT64_MAX : uint64_t(megabytes) << 20;
+}
+
+}  // namespace
+
+CBitmap::LoadResult CBitmap::Load(const QString& path) {
+    // Opened without waiting and checked by its descriptor: a pipe or a device would block
+    // the open or never end the read.
+    RegularFile file(QFile::encodeName(path).toStdString());
+    if (!file.IsOpen()) return LoadResult::Refused;
+    if (file.Size() > kMaxFileBytes) return LoadResult::TooLarge;
+    QByteArray bytes;
+    if (!ReadMore(file, bytes, std::min<uint64_t>(file.Size(), kBmpHeadSize))) {
+        return LoadResult::Refused;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    const std::optional<uint64_t> wanted = BytesToRead(bytes, file.Size());
+    if (!wanted) return LoadResult::TooLarge;
     // Read once: the bytes checked are the bytes decoded.
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
+    if (uint64_t(bytes.size()) < *wanted &&
+        !ReadMore(file, bytes, *wanted - uint64_t(bytes.size()))) {
+        return LoadResult::Refused;
+    }
+    return Decode(bytes);
+}
+
+CBitmap::LoadResult CBitmap::LoadFromBytes(QByteArray bytes) {
+    const std::optional<uint64_t> wanted = BytesToRead(bytes, uint64_t(bytes.size()));
+    if (!wanted) return LoadResult::TooLarge;
+    bytes.truncate(static_cast<qsizetype>(*wanted));
+    return Decode(bytes);
+}
+
+std::optional<uint64_t> CBitmap::BytesToRead(const QByteArray& head, uint64_t fileSize) {
+    if (fileSize > kMaxFileBytes) return std::nullopt;
+    const BmpExtent extent =
+        FindBmpExtent(reinterpret_cast<const uint8_t*>(head.constData()), std::size_t(head.size()));
+    // Not a BMP at all: the head is enough to refuse it. A layout the checks leave to the
+    // decoder: the whole file, which is below the limit.
+    if (!head.startsWith("BM")) return std::min(fileSize, uint64_t(head.size()));
+    if (extent.bytes == 0) return fileSize;
+    if (extent.pixels > DecoderLimitBytes() / 4) return std::nullopt;
+    if (fileSize > extent.bytes && fileSize - extent.bytes > kMaxTrailingBytes) {
+        return std::nullopt;
+    }
+    return std::min(fileSize, extent.bytes);
+}
+
+CBitmap::LoadResult CBitmap::Decode(const QByteArray& bytes) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
-    if (!FindBmpDefect(data, static_cast<std::size_t>(bytes.size())).empty()) return false;
-    QBuffer buffer(&bytes);
+    if (!FindBmpDefect(data, static_cast<std::size_t>(bytes.size())).empty()) {
+        return LoadResult::Refused;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return false;
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return LoadResult::Refused;
     // Kept as opaque 32-bit pixels: block copies then need no conversion on every paint.
     QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    if (pixels.isNull()) return false;
+    if (pixels.isNull()) return LoadResult::Refused;
     m_image = std::move(pixels);
-    return true;
+    return LoadResult::Loaded;
 }

@@ -3,17 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <cstdlib>
 #include <map>
 
 #include "CBitmap.h"
 #include "LateWriterPipe.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -143,6 +147,110 @@ TEST(BmpLoad, AnythingButARegularFileIsRefusedWithoutWaiting) {
     CBitmap bitmap;
     EXPECT_FALSE(bitmap.LoadFromFile(QStringLiteral("/dev/zero")));
     EXPECT_FALSE(bitmap.LoadFromFile(folder.path()));
+}
+
+QByteArray SmallBmp() {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(qRgb(10, 200, 30));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// A 32-bit bit-field header over 5700 x 5700 pixels with only 64 bytes of pixel data.
+QByteArray CutShortBitFields() {
+    QByteArray b(14 + 40 + 12 + 64, '\0');
+    auto put = [&b](int at, quint32 v) { qToLittleEndian(v, b.data() + at); };
+    b[0] = 'B';
+    b[1] = 'M';
+    put(2, quint32(b.size()));
+    put(10, 66);
+    put(14, 40);
+    put(18, 5700);
+    put(22, 5700);
+    qToLittleEndian(quint16(1), b.data() + 26);
+    qToLittleEndian(quint16(32), b.data() + 28);
+    put(30, 3);
+    put(54, 0xff0000);
+    put(58, 0xff00);
+    put(62, 0xff);
+    return b;
+}
+
+// A file of the given size that takes no room on disk; false where the file system refuses.
+bool MakeSparse(const QString& path, const QByteArray& head, off_t size) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size()) return false;
+    file.close();
+    return ::truncate(QFile::encodeName(path).constData(), size) == 0;
+}
+
+QString WriteBytes(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+}
+
+using Result = CBitmap::LoadResult;
+
+// Only what the header accounts for is read: a huge or sparse file is refused from its size,
+// before any allocation, and the image shown stays.
+TEST(BmpLoad, FilesLargerThanTheirImageOrTheLimitAreRefusedUnread) {
+    QTemporaryDir folder;
+    const QString sparse = folder.filePath(QStringLiteral("huge.bmp"));
+    if (!MakeSparse(sparse, SmallBmp(), off_t(15) << 40)) {
+        GTEST_SKIP() << "this file system makes no 15 TB sparse file";
+    }
+    CBitmap bitmap;
+    ASSERT_EQ(bitmap.Load(WriteBytes(folder, QStringLiteral("good.bmp"), SmallBmp())),
+              Result::Loaded);
+    const QImage before = bitmap.Image();
+    EXPECT_EQ(bitmap.Load(sparse), Result::TooLarge);
+
+    // Just above the limit, and a good image trailed by more than a megabyte.
+    const QString overLimit = folder.filePath(QStringLiteral("over.bmp"));
+    ASSERT_TRUE(MakeSparse(overLimit, SmallBmp(), off_t(CBitmap::kMaxFileBytes) + 1));
+    EXPECT_EQ(bitmap.Load(overLimit), Result::TooLarge);
+    const QString trailed = folder.filePath(QStringLiteral("trailed.bmp"));
+    const qint64 need = qint64(14 + 40 + 16 + 256 * 4);  // the head room kept for any palette
+    ASSERT_TRUE(MakeSparse(trailed, SmallBmp(), off_t(need + CBitmap::kMaxTrailingBytes + 1)));
+    EXPECT_EQ(bitmap.Load(trailed), Result::TooLarge);
+    EXPECT_EQ(bitmap.Image(), before);
+
+    // A few trailing bytes are a writer's business and load.
+    ASSERT_TRUE(MakeSparse(trailed, SmallBmp(), off_t(need + 4096)));
+    EXPECT_EQ(bitmap.Load(trailed), Result::Loaded);
+
+    // 9000 x 9000 pixels is more than the decoder makes: refused by its header alone.
+    QByteArray wide = SmallBmp();
+    qToLittleEndian(quint32(9000), wide.data() + 18);
+    qToLittleEndian(quint32(9000), wide.data() + 22);
+    const QString wideFile = folder.filePath(QStringLiteral("wide.bmp"));
+    ASSERT_TRUE(MakeSparse(wideFile, wide, off_t(54) + off_t(9000) * 9000 * 4));
+    EXPECT_EQ(bitmap.Load(wideFile), Result::TooLarge);
+    EXPECT_EQ(bitmap.Image(), before);
+}
+
+TEST(BmpLoad, BitFieldPixelsCutShortAreRefused) {
+    QTemporaryDir folder;
+    CBitmap bitmap;
+    EXPECT_EQ(bitmap.Load(WriteBytes(folder, QStringLiteral("cut.bmp"), CutShortBitFields())),
+              Result::Refused);
+    EXPECT_EQ(bitmap.LoadFromBytes(CutShortBitFields()), Result::Refused);
+    EXPECT_FALSE(bitmap.IsLoaded());
+}
+
+TEST(BmpLoad, FromBytesFollowsTheSameRules) {
+    CBitmap bitmap;
+    EXPECT_EQ(bitmap.LoadFromBytes(SmallBmp()), Result::Loaded);
+    EXPECT_EQ(bitmap.Width(), 4);
+    EXPECT_EQ(bitmap.Image().pixel(3, 0), qRgb(10, 200, 30));
+    EXPECT_EQ(bitmap.LoadFromBytes(SmallBmp() + QByteArray(2 << 20, '\0')), Result::TooLarge);
+    EXPECT_EQ(bitmap.LoadFromBytes(QByteArray("not a picture")), Result::Refused);
+    EXPECT_EQ(bitmap.Width(), 4);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <algorithm>
@@ -121,6 +122,22 @@ TEST_F(OpenTileset, UnloadableFileIsReportedAndChangesNoImage) {
     EXPECT_TRUE(Said(kTilesetLoadFailed, Icon::Error));
     EXPECT_EQ(App().GetTileset(), tileset);
     EXPECT_EQ(tileset->Width(), 320);
+    EXPECT_EQ(Palette()->ImageWidth(), 320);
+    ExpectMapUnchanged();
+}
+
+// A 15 TB sparse file once ended the program while the map had unsaved changes.
+TEST_F(OpenTileset, HugeFileIsRefusedWithItsOwnMessageAndChangesNothing) {
+    const QString huge = WriteFile(m_folder, "huge.bmp", "BM");
+    if (::truncate(QFile::encodeName(huge).constData(), off_t(15) << 40) != 0) {
+        GTEST_SKIP() << "this file system makes no 15 TB sparse file";
+    }
+    StartEditedMap();
+    m_user.m_answers.push_back(IUserDialogs::Answer::No);
+    m_files.Choose(huge);
+    Command(ID_OPEN_TILESET);
+    EXPECT_EQ(Messages(), std::vector<std::string>{MessageText::TilesetTooLarge(1)});
+    EXPECT_TRUE(Said(MessageText::TilesetTooLarge(1), Icon::Error));
     EXPECT_EQ(Palette()->ImageWidth(), 320);
     ExpectMapUnchanged();
 }

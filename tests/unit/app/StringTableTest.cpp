@@ -74,6 +74,7 @@ TEST(StringTable, HoldsTheProgramsMessagesAsTheyMustStand) {
          "这个文件不是地图文件：它的开头没有“宽度|高度”形式的地图尺寸。\n地图没有改变。"},
         {IDS_HEADER_NOT_POSITIVE,
          "地图文件中的地图尺寸无效：宽度和高度必须至少为 1。\n地图没有改变。"},
+        {IDS_OUT_OF_MEMORY, "内存不足，命令没有完成。\n地图没有改变。"},
     };
     for (const Text& expected : messages) {
         EXPECT_EQ(StringTable::LoadString(expected.id), expected.text) << expected.id;
@@ -90,6 +91,9 @@ TEST(MessageText, PutsTheNumbersIntoTheMessages) {
               "当前的设置是宽 4294967295、高 6。");
     EXPECT_EQ(MessageText::GridTooLarge(268435456),
               "地图的总格数不能超过 268435456，地图没有改变。");
+    EXPECT_EQ(MessageText::TilesetTooLarge(1),
+              "不能载入地图元：文件或其中的图像太大。\n"
+              "地图元文件不能超过 1 GB，也不能比其中的图像所需的大得多。");
     EXPECT_EQ(MessageText::HeaderTooLarge(268435456),
               "地图文件中的地图太大：总格数不能超过 268435456。\n地图没有改变。");
     EXPECT_EQ(MessageText::MapDamaged(3, 7),
