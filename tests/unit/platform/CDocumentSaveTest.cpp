@@ -190,6 +190,8 @@ TEST_F(SaveTest, SaveAsUnderANewNameRetitlesAndLeavesTheOldFile) {
 TEST_F(SaveTest, AFileThatCannotBeCreatedIsReportedAndChangesNothing) {
     WriteTextFile(m_folder.Path("plain-file"), "x");
     ::mkdir(m_folder.Path("a-folder").c_str(), 0755);
+    ASSERT_EQ(::symlink("loop-b", m_folder.Path("loop-a").c_str()), 0);
+    ASSERT_EQ(::symlink("loop-a", m_folder.Path("loop-b").c_str()), 0);
     struct Case {
         std::string target;
         std::string message;
@@ -200,6 +202,7 @@ TEST_F(SaveTest, AFileThatCannotBeCreatedIsReportedAndChangesNothing) {
         {m_folder.Path("plain-file/level.map"),
          m_folder.Path("plain-file/level.map") + " contains an invalid path."},
         {m_folder.Path("a-folder"), "Access to " + m_folder.Path("a-folder") + " was denied."},
+        {m_folder.Path("loop-a"), m_folder.Path("loop-a") + " contains an invalid path."},
     };
     TestDocument& doc = SavedAndChanged("old.map");
     const std::string oldText = ReadTextFile(m_folder.Path("old.map"));
@@ -219,7 +222,8 @@ TEST_F(SaveTest, AFileThatCannotBeCreatedIsReportedAndChangesNothing) {
             before);
         EXPECT_EQ(ReadTextFile(m_folder.Path("old.map")), oldText);
     }
-    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"a-folder", "old.map", "plain-file"}));
+    EXPECT_EQ(m_folder.Names(),
+              (std::set<std::string>{"a-folder", "loop-a", "loop-b", "old.map", "plain-file"}));
 }
 
 TEST_F(SaveTest, AWriteThatFailsMidwayKeepsTheOldFileAndTheDocumentState) {
