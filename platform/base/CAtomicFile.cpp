@@ -7,9 +7,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +27,7 @@ int ReadLink(const std::string& path, std::string& pointsTo) {
     const ssize_t length = ::readlink(path.c_str(), text.data(), text.size());
     if (length < 0) return errno;
     if (static_cast<std::size_t>(length) >= text.size()) return ENAMETOOLONG;
+    if (length == 0) return ENOENT;
     pointsTo.assign(text.data(), static_cast<std::size_t>(length));
     if (pointsTo.front() != '/') pointsTo = FolderOf(path) + pointsTo;
     return 0;
