@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "CDocument.h"
 #include "CWinApp.h"
 #include "IUserDialogs.h"
 
 class CBitmap;
 class CCmdUI;
-class CDocument;
 class CMainFrame;
 class CQtProfile;
 class CQtUserDialogs;
@@ -82,7 +82,9 @@ private:
     bool AskSettings(Dialog& dialog, Check refusal);
     bool StartMap(CBitmap image, uint32_t tileWidth, uint32_t tileHeight, uint32_t columns,
                   uint32_t rows);
-    void OpenMapWithTileset(ReadMapText& reader, const MapHeader& header);
+    CDocument::Name AskToSaveThenNewDocument();
+    bool OpenChosenMap();
+    bool OpenMapWithTileset(ReadMapText& reader, const MapHeader& header);
     CTessaryDoc* MapDocument() const;
     void RepaintPanes() const;
     void Tell(const std::string& text, IUserDialogs::Icon icon) const;

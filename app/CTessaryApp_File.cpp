@@ -57,15 +57,36 @@ void CTessaryApp::OnOpenTileset() {
 }
 
 // Open map: the map file, its tileset and tile size, then the cells. The file does not name
-// its tileset, so the user picks it again.
+// its tileset, so the user picks it again. A command that ends before the map is replaced
+// gives back the title and path along with the map, so that Save still means the map on screen.
 void CTessaryApp::OnOpenMap() {
-    OnFileNew();
+    const CDocument::Name before = AskToSaveThenNewDocument();
+    if (!OpenChosenMap()) MapDocument()->RestoreName(before);
+}
 
+// The new-document step with its save prompt asked first, so that the name the document has
+// after the prompt (a Yes may save it under a new name) is known. The step then runs as ever
+// with nothing left to ask; the modified flag stays as the prompt left it.
+CDocument::Name CTessaryApp::AskToSaveThenNewDocument() {
+    CTessaryDoc* document = MapDocument();
+    // Cancelled: the new-document step does nothing, but the command goes on.
+    if (!document->SaveModified()) return document->GetName();
+    const CDocument::Name name = document->GetName();
+    const bool modified = document->IsModified();
+    document->SetModifiedFlag(false);
+    OnFileNew();
+    document->SetModifiedFlag(modified);
+    return name;
+}
+
+// False when the command ended with the map on screen as it was.
+bool CTessaryApp::OpenChosenMap() {
     CFileDialog fileDialog(true, QString(), QString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                            QString(), GetMainFrame());
-    if (fileDialog.DoModal() != IDOK) return;
+    if (fileDialog.DoModal() != IDOK) return false;
 
     CTessaryDoc* document = MapDocument();
+    // The caption names the chosen map while its tileset is asked for.
     document->SetTitle(fileDialog.GetFileTitle().toStdString());
     // The opened map is never saved into its own file by itself: the first Save asks.
     document->OnNewDocument();
@@ -74,24 +95,25 @@ void CTessaryApp::OnOpenMap() {
     ReadMapText reader(fileDialog.GetPathName().toStdString());
     if (!reader.IsOpen()) {
         Tell(Text(IDS_FILE_OPEN_FAILED), IUserDialogs::Icon::Exclamation);
-        return;
+        return false;
     }
     g_deleteMode = 0;
     // Before the tileset is asked for: a file that gives no usable size cannot become a map.
     const MapHeader header = reader.ReadHeader();
     if (!header.Ok()) {
         Tell(HeaderRefusalMessage(header.status), IUserDialogs::Icon::Error);
-        return;
+        return false;
     }
-    OpenMapWithTileset(reader, header);
+    return OpenMapWithTileset(reader, header);
 }
 
-// The rest of opening a map whose size is known: tileset, tile size, grid, cells.
-void CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& header) {
+// The rest of opening a map whose size is known: tileset, tile size, grid, cells. False when
+// it ended before the map was replaced.
+bool CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& header) {
     CBitmap image;
     if (AskForTileset(QString::fromStdString(Text(IDS_MAP_TILESET_TITLE)), image) !=
         TilesetOutcome::Loaded) {
-        return;
+        return false;
     }
     CMetaMapSettingDlg dialog;
     const bool settled = AskSettings(dialog, [&image](const CMetaMapSettingDlg& values) {
@@ -99,11 +121,11 @@ void CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& heade
                              static_cast<uint32_t>(image.Width()),
                              static_cast<uint32_t>(image.Height()));
     });
-    if (!settled) return;
+    if (!settled) return false;
 
     if (!StartMap(std::move(image), dialog.m_tileWidth, dialog.m_tileHeight,
                   static_cast<uint32_t>(header.columns), static_cast<uint32_t>(header.rows))) {
-        return;
+        return false;
     }
     CTessaryDoc* document = MapDocument();
     const CellsResult cells =
@@ -111,6 +133,7 @@ void CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& heade
     document->SetModifiedFlag(false);
     RepaintPanes();
     if (cells.damaged) Tell(DamagedMapMessage(cells), IUserDialogs::Icon::Exclamation);
+    return true;
 }
 
 // Asks for a BMP file and loads it into image, which the caller makes the tileset only once

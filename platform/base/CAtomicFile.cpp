@@ -5,22 +5,49 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "FilePath.h"
 
 namespace {
 
-// The file a link points to, or the path itself when it is no link or a dangling one.
-std::string FollowLink(const std::string& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-    return real ? std::string(real.get()) : path;
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Where the link at path points, read relative to the link's own folder.
+int ReadLink(const std::string& path, std::string& pointsTo) {
+    std::vector<char> text(PATH_MAX);
+    const ssize_t length = ::readlink(path.c_str(), text.data(), text.size());
+    if (length < 0) return errno;
+    if (static_cast<std::size_t>(length) >= text.size()) return ENAMETOOLONG;
+    if (length == 0) return ENOENT;
+    pointsTo.assign(text.data(), static_cast<std::size_t>(length));
+    if (pointsTo.front() != '/') pointsTo = FolderOf(path) + pointsTo;
+    return 0;
+}
+
+// The file at the end of a chain of links (path itself when it is no link), which may not
+// exist yet: saving over a dangling link creates its file, as over a working one it replaces
+// it. A chain longer than the kernel would follow is taken for a loop.
+int FollowLinks(const std::string& path, std::string& target) {
+    constexpr int kMaxLinks = 40;
+    target = path;
+    for (int link = 0; link <= kMaxLinks; ++link) {
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(status.st_mode)) return 0;
+        std::string next;
+        if (const int error = ReadLink(target, next)) return error;
+        target = std::move(next);
+    }
+    return ELOOP;
 }
 
 // A hidden name in the target's folder; the file's own name is shortened so that the
@@ -36,13 +63,15 @@ std::string TemporaryNameFor(const std::string& target) {
 }
 
 void SyncFolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string folder = FolderOf(path);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);  // the rename is done; a folder that cannot be synced does not undo it
     ::close(fd);
 }
+
+std::string ProcPathOf(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 // Only a folder that denies new files is worth a rewrite in place; any other cause, such as a
 // full disk, would strike the rewrite too, after the old contents were gone.
@@ -65,8 +94,9 @@ int CAtomicFile::Open(const std::string& path) {
     Abandon();
     m_inPlace = m_truncated = m_committed = false;
     if (path.empty()) return EINVAL;
-    m_targetPath = FollowLink(path);
+    if (const int error = FollowLinks(path, m_targetPath)) return error;
     if (const int error = CheckTarget()) return error;
+    if (CreateUnnamedBesideTarget()) return 0;
     const int error = CreateBesideTarget();
     // m_keepMode: the target exists as a regular file this user may write.
     if (FolderDeniesNewFiles(error) && m_keepMode) return OpenTargetInPlace();
@@ -87,6 +117,24 @@ int CAtomicFile::CheckTarget() {
     return 0;
 }
 
+// A file without a name until Commit gives it one, so that a save cut short by a crash or a
+// kill leaves nothing behind. Any refusal (a file system or kernel without such files, a
+// folder that takes no new file) leads to the named file, whose own errors are the ones told.
+bool CAtomicFile::CreateUnnamedBesideTarget() {
+    const std::string folder = FolderOf(m_targetPath);
+    const int fd =
+        m_openFile(folder.empty() ? "." : folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    // The name is given through /proc, which needs no privilege; without it, no name could be.
+    if (::access(ProcPathOf(fd).c_str(), F_OK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    m_unnamed = true;
+    return true;
+}
+
 int CAtomicFile::CreateBesideTarget() {
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -98,6 +146,22 @@ int CAtomicFile::CreateBesideTarget() {
             return 0;
         }
         if (-fd != EEXIST) return -fd;
+    }
+    return EEXIST;
+}
+
+// A complete unnamed file gets a fresh hidden name, then takes the target's place by rename as
+// a named one does: linking cannot replace an existing file.
+int CAtomicFile::NameUnnamedFile() {
+    constexpr int kAttempts = 100;
+    const std::string source = ProcPathOf(m_fd);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const std::string name = TemporaryNameFor(m_targetPath);
+        if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            m_tempPath = name;
+            return 0;
+        }
+        if (errno != EEXIST) return errno;
     }
     return EEXIST;
 }
@@ -144,6 +208,7 @@ int CAtomicFile::Commit() {
     // Some file systems cannot hold permissions; the save goes on without them there.
     if (m_keepMode && ::fchmod(m_fd, m_mode) != 0) m_keepMode = false;
     int error = ::fsync(m_fd) != 0 ? errno : 0;
+    if (error == 0 && m_unnamed) error = NameUnnamedFile();
     if (::close(m_fd) != 0 && error == 0) error = errno;
     m_fd = -1;
     if (error == 0 && ::rename(m_tempPath.c_str(), m_targetPath.c_str()) != 0) error = errno;
@@ -169,6 +234,7 @@ int CAtomicFile::CommitInPlace() {
 void CAtomicFile::Abandon() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
+    m_unnamed = false;
     if (!m_tempPath.empty()) ::unlink(m_tempPath.c_str());
     m_tempPath.clear();
 }

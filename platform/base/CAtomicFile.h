@@ -10,6 +10,8 @@
 
 // A file being saved: the bytes go to a new file beside the target, and that file takes the
 // target's place only when Commit succeeds, so a failed save never damages the earlier file.
+// Where the file system allows it the new file has no name until then, so that a save cut
+// short by a crash leaves nothing behind; elsewhere it is a hidden file named after the target.
 // Where the folder refuses a new file but the target itself may be written (a shared folder),
 // the target is rewritten in place instead: it is truncated at the first write, so a failure
 // from then on leaves it incomplete, which TargetDamaged() tells.
@@ -29,7 +31,8 @@ public:
     CAtomicFile(const CAtomicFile&) = delete;
     CAtomicFile& operator=(const CAtomicFile&) = delete;
 
-    // Gets ready to replace path (a link is followed to its file); 0 or the errno cause.
+    // Gets ready to replace path; 0 or the errno cause. A link, or a chain of them, is followed
+    // to its file, which is created when missing; a loop is refused with ELOOP.
     // Refuses a folder, anything but a regular file, and a read-only file. An existing file
     // whose folder denies the temporary file is opened to be rewritten in place.
     int Open(const std::string& path);
@@ -49,7 +52,9 @@ public:
 
 private:
     int CheckTarget();
+    bool CreateUnnamedBesideTarget();
     int CreateBesideTarget();
+    int NameUnnamedFile();
     int OpenTargetInPlace();
     int TruncateTargetOnce();
     int CommitInPlace();
@@ -60,6 +65,7 @@ private:
     int m_fd = -1;
     bool m_keepMode = false;
     mode_t m_mode = 0;
+    bool m_unnamed = false;
     bool m_inPlace = false;
     bool m_truncated = false;
     bool m_committed = false;

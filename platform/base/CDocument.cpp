@@ -29,6 +29,11 @@ void CDocument::SetPathName(const std::string& path, bool addToMru) {
     if (addToMru && app != nullptr) app->AddToRecentFileList(m_strPathName);
 }
 
+void CDocument::RestoreName(const Name& name) {
+    m_strPathName = name.pathName;
+    SetTitle(name.title);
+}
+
 void CDocument::OnCloseDocument() {
     NotifyObservers([](IDocumentObserver& observer) { observer.OnDocumentClosed(); });
     DeleteContents();

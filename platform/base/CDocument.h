@@ -24,6 +24,15 @@ public:
     // Also refreshes every observer's caption.
     virtual void SetTitle(const std::string& title);
     const std::string& GetPathName() const { return m_strPathName; }
+    // What the document is called, so that a command that ends before replacing the contents
+    // can give back the title and path it found.
+    struct Name {
+        std::string title;
+        std::string pathName;
+    };
+    Name GetName() const { return {m_strTitle, m_strPathName}; }
+    // Puts back a name taken by GetName, without touching the recent-file list.
+    void RestoreName(const Name& name);
     // Stores the path made absolute, titles the document with the file's name and, with
     // addToMru, puts the path at the top of the application's recent-file list.
     virtual void SetPathName(const std::string& path, bool addToMru = true);

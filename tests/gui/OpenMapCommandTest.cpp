@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <vector>
 
 #include "CommandTestSupport.h"
@@ -8,6 +9,7 @@
 namespace {
 
 using CommandTestSupport::CommandTest;
+using CommandTestSupport::MakeTileset;
 using CommandTestSupport::ReadFile;
 using Icon = IUserDialogs::Icon;
 
@@ -41,6 +43,38 @@ protected:
         m_user.m_answers.push_back(
             IUserDialogs::Answer::No);  // the save prompt of the next command
     }
+    // The edited map saved as mine.map and edited again, so that it has a title, a path and
+    // unsaved changes that a failed open must all leave as they are.
+    void StartSavedEditedMap() {
+        StartMap(10, 6);
+        m_mine = m_folder.filePath("mine.map").toStdString();
+        m_user.m_saveAsAnswers.push_back(m_mine);
+        ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
+        ASSERT_EQ(Doc()->GetPathName(), m_mine);
+        Doc()->SetCell(0, 0, 4);
+        Doc()->SetCell(9, 5, 7);
+        m_before = Cells();
+        m_user.m_answers.push_back(IUserDialogs::Answer::No);  // the next save prompt
+    }
+    // Title, caption, path and flag as before the command, and so Save As proposes the map's
+    // own file and Save writes it without asking.
+    void ExpectNameAsBefore() {
+        EXPECT_EQ(Doc()->GetTitle(), "mine.map");
+        EXPECT_EQ(Frame()->windowTitle(),
+                  QStringLiteral("mine.map - ") + QTextOf(AFX_IDS_APP_TITLE));
+        EXPECT_EQ(Doc()->GetPathName(), m_mine);
+        EXPECT_TRUE(Doc()->IsModified());
+        m_user.m_saveAsAnswers.push_back(std::nullopt);
+        Command(ID_FILE_SAVE_AS);
+        ASSERT_FALSE(m_user.m_saveAsRequests.empty());
+        EXPECT_EQ(m_user.m_saveAsRequests.back().proposedName, m_mine);
+        const size_t asked = m_user.m_saveAsRequests.size();
+        ASSERT_TRUE(Command(ID_FILE_SAVE));
+        EXPECT_EQ(m_user.m_saveAsRequests.size(), asked) << "Save writes the map's own file";
+        EXPECT_EQ(ReadFile(QString::fromStdString(m_mine)).left(6), "10|6\r\n");
+        EXPECT_FALSE(Doc()->IsModified());
+    }
+
     void ExpectMapUnchanged() {
         EXPECT_EQ(MapView()->Columns(), 10u);
         EXPECT_EQ(MapView()->Rows(), 6u);
@@ -52,6 +86,7 @@ protected:
     }
 
     std::vector<int32_t> m_before;
+    std::string m_mine;
 };
 
 TEST_F(OpenMap, ReadsTheCellsOfTheFileAndLeavesItAsItWas) {
@@ -162,14 +197,91 @@ TEST_F(OpenMap, HeaderWithoutUsableCountsLeavesTheMap) {
     }
 }
 
+// The caption names the chosen file while the failure is told, then the map's own name is back.
 TEST_F(OpenMap, FileThatCannotBeOpenedIsReportedUnderItsTitle) {
-    StartEditedMap();
+    StartSavedEditedMap();
+    std::string titleWhileTold;
+    m_user.m_onMessage = [&](const FakeUserDialogs::Message&) {
+        titleWhileTold = Doc()->GetTitle();
+    };
     m_files.Choose(m_folder.filePath("gone.map"));  // removed after it was picked
     Command(ID_FILE_OPEN);
+    m_user.m_onMessage = nullptr;
     EXPECT_EQ(Messages(), std::vector<std::string>{TextOf(IDS_FILE_OPEN_FAILED)});
     EXPECT_EQ(m_user.m_messages[0].icon, Icon::Exclamation);
-    EXPECT_EQ(Doc()->GetTitle(), "gone");
+    EXPECT_EQ(titleWhileTold, "gone");
     ExpectMapUnchanged();
+    ExpectNameAsBefore();
+}
+
+// Every way the command can end before the map is replaced leaves the map on screen, and with
+// it the title, the path and the modified flag, whatever the file dialog's name was.
+TEST_F(OpenMap, EachEarlyEndKeepsTheNameThePathAndTheFlag) {
+    const QString narrowTileset = MakeTileset(m_folder, QStringLiteral("narrow.bmp"), 16, 16);
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+    };
+    const std::vector<Case> cases = {
+        {"map file dialog cancelled", [&] { m_files.Cancel(); }},
+        {"file gone", [&] { m_files.Choose(m_folder.filePath("gone.map")); }},
+        {"not a map", [&] { m_files.Choose(Fixture("header-text.map")); }},
+        {"empty file", [&] { m_files.Choose(Fixture("empty.map")); }},
+        {"no cells", [&] { m_files.Choose(Fixture("header-zero.map")); }},
+        {"too many cells", [&] { m_files.Choose(Fixture("header-too-many-cells.map")); }},
+        {"tileset dialog cancelled",
+         [&] {
+             m_files.Choose(Fixture("three-by-two-crlf.map"));
+             m_files.Cancel();
+         }},
+        {"tileset refused",
+         [&] {
+             m_files.Choose(Fixture("three-by-two-crlf.map"));
+             m_files.Choose(Fixture("three-by-two-crlf.map"));
+         }},
+        {"tile size refused",
+         [&] {
+             m_files.Choose(Fixture("three-by-two-crlf.map"));
+             m_files.Choose(narrowTileset);
+             m_dialogs.Cancel();  // 32 x 32 does not fit a 16 pixel tileset
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSavedEditedMap();
+        c.script();
+        Command(ID_FILE_OPEN);
+        ASSERT_TRUE(m_files.AllAnswered() && m_dialogs.AllRun());
+        ExpectMapUnchanged();
+        ExpectNameAsBefore();
+    }
+}
+
+// A Yes to the save prompt may give the map its file only then: that file is what stays.
+TEST_F(OpenMap, AnEarlyEndAfterTheSavePromptSavedKeepsTheSavedName) {
+    StartMap(10, 6);
+    Doc()->SetCell(0, 0, 4);
+    const std::string saved = m_folder.filePath("saved-first.map").toStdString();
+    m_user.m_answers.push_back(IUserDialogs::Answer::Yes);
+    m_user.m_saveAsAnswers.push_back(saved);
+    m_files.Choose(Fixture("header-text.map"));
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(Doc()->GetTitle(), "saved-first.map");
+    EXPECT_EQ(Doc()->GetPathName(), saved);
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(ReadFile(QString::fromStdString(saved)).left(6), "1|1\r\n0");
+}
+
+// Cancelling the save prompt lets the command go on; an early end then still keeps everything.
+TEST_F(OpenMap, AnEarlyEndAfterACancelledSavePromptKeepsTheName) {
+    StartSavedEditedMap();
+    m_user.m_answers = {IUserDialogs::Answer::Cancel};
+    m_files.Choose(Fixture("three-by-two-crlf.map"));
+    m_files.Cancel();  // the tileset
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(m_user.m_questions.size(), 1u);
+    ExpectMapUnchanged();
+    ExpectNameAsBefore();
 }
 
 TEST_F(OpenMap, CancellingEachDialogInTurn) {
@@ -179,6 +291,7 @@ TEST_F(OpenMap, CancellingEachDialogInTurn) {
     m_files.Cancel();  // the map file
     Command(ID_FILE_OPEN);
     EXPECT_EQ(Doc()->GetTitle(), "Untitled");
+    EXPECT_TRUE(Doc()->IsModified());
     ExpectMapUnchanged();
 
     Command(ID_DELETE_MODE);
@@ -186,7 +299,8 @@ TEST_F(OpenMap, CancellingEachDialogInTurn) {
     m_files.Choose(path);
     m_files.Cancel();  // the tileset
     Command(ID_FILE_OPEN);
-    EXPECT_EQ(Doc()->GetTitle(), "three-by-two-crlf");
+    EXPECT_EQ(Doc()->GetTitle(), "Untitled") << "the map on screen keeps its name";
+    EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(g_deleteMode, 0);
     ExpectMapUnchanged();
     EXPECT_TRUE(m_user.m_messages.empty());

@@ -1,10 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <set>
 #include <string>
 
 #include "CAtomicFile.h"
@@ -27,6 +30,27 @@ ino_t Inode(const std::string& path) {
     struct stat status {};
     ::stat(path.c_str(), &status);
     return status.st_ino;
+}
+
+bool IsLink(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// Whether the folder's file system can hold a file that has no name yet.
+bool TakesUnnamedFiles(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+// Opens files as the system does, except that a file without a name is refused with cause.
+CAtomicFile::OpenFunction RefusingUnnamedFiles(int cause) {
+    return [=](const std::string& path, int flags, mode_t mode) {
+        if ((flags & O_TMPFILE) == O_TMPFILE) return -cause;
+        return CAtomicFile::OpenWithTheSystem(path, flags, mode);
+    };
 }
 
 // Makes the kernel refuse writes beyond a size, as a full disk would, while it lives.
@@ -61,6 +85,9 @@ TEST_F(AtomicFileTest, CommitReplacesTheFileAndKeepsItsPermissions) {
     ASSERT_EQ(file.Open(path), 0);
     ASSERT_EQ(WriteText(file, "new"), 0);
     EXPECT_EQ(ReadTextFile(path), "old contents that are longer");
+    if (TakesUnnamedFiles(m_folder.Path())) {
+        EXPECT_EQ(m_folder.Names(), std::set<std::string>{"map.txt"}) << "no name before commit";
+    }
     ASSERT_EQ(file.Commit(), 0);
 
     EXPECT_EQ(ReadTextFile(path), "new");
@@ -122,21 +149,108 @@ TEST_F(AtomicFileTest, RefusesTargetsThatAreNoWritableFile) {
     EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"file", "folder", "locked"}));
 }
 
-TEST_F(AtomicFileTest, ALinkStaysALinkAndItsFileIsReplaced) {
+// A link is followed to its file whether that file exists or not, so a dangling link gets its
+// file created rather than being replaced by one. A relative link is read from its own folder.
+TEST_F(AtomicFileTest, ALinkStaysALinkAndItsFileIsReplacedOrCreated) {
     ::mkdir(m_folder.Path("real").c_str(), 0755);
-    const std::string real = m_folder.Path("real/map.txt");
-    WriteTextFile(real, "old");
-    ASSERT_EQ(::symlink(real.c_str(), m_folder.Path("link.txt").c_str()), 0);
+    ::mkdir(m_folder.Path("links").c_str(), 0755);
+    struct Case {
+        const char* name;
+        std::string pointsTo;
+        std::string file;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"absolute", m_folder.Path("real/a.txt"), m_folder.Path("real/a.txt"), true},
+        {"relative", "../real/b.txt", m_folder.Path("real/b.txt"), true},
+        {"dangling absolute", m_folder.Path("real/c.txt"), m_folder.Path("real/c.txt"), false},
+        {"dangling relative", "../real/d.txt", m_folder.Path("real/d.txt"), false},
+        // links/e.txt -> chain.txt -> ../real/e.txt, each read from the folder of its link.
+        {"chain", "chain.txt", m_folder.Path("real/e.txt"), false},
+    };
+    ASSERT_EQ(::symlink("../real/e.txt", m_folder.Path("links/chain.txt").c_str()), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.exists) WriteTextFile(c.file, "old");
+        const std::string link = m_folder.Path("links/") + c.file.substr(c.file.rfind('/') + 1);
+        ASSERT_EQ(::symlink(c.pointsTo.c_str(), link.c_str()), 0);
 
-    CAtomicFile file;
-    ASSERT_EQ(file.Open(m_folder.Path("link.txt")), 0);
-    WriteText(file, "new");
-    ASSERT_EQ(file.Commit(), 0);
+        CAtomicFile file;
+        ASSERT_EQ(file.Open(link), 0);
+        ASSERT_EQ(WriteText(file, "new"), 0);
+        ASSERT_EQ(file.Commit(), 0);
 
-    struct stat status {};
-    ASSERT_EQ(::lstat(m_folder.Path("link.txt").c_str(), &status), 0);
-    EXPECT_TRUE(S_ISLNK(status.st_mode));
-    EXPECT_EQ(ReadTextFile(real), "new");
+        EXPECT_TRUE(IsLink(link));
+        EXPECT_EQ(ReadTextFile(c.file), "new");
+    }
+    EXPECT_TRUE(IsLink(m_folder.Path("links/chain.txt")));
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"links", "real"}));
+}
+
+TEST_F(AtomicFileTest, ALoopOfLinksIsRefusedAndNothingIsWritten) {
+    ASSERT_EQ(::symlink("b.txt", m_folder.Path("a.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(m_folder.Path("a.txt").c_str(), m_folder.Path("b.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("self.txt", m_folder.Path("self.txt").c_str()), 0);
+    for (const char* name : {"a.txt", "self.txt"}) {
+        SCOPED_TRACE(name);
+        CAtomicFile file;
+        EXPECT_EQ(file.Open(m_folder.Path(name)), ELOOP);
+        EXPECT_FALSE(file.IsOpen());
+    }
+    EXPECT_TRUE(IsLink(m_folder.Path("a.txt")));
+    EXPECT_TRUE(IsLink(m_folder.Path("b.txt")));
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"a.txt", "b.txt", "self.txt"}));
+}
+
+// The writer is killed before it commits, as by kill -9 during a save: the folder holds what it
+// held before, byte for byte, and no temporary file.
+TEST_F(AtomicFileTest, ASaveKilledHalfwayLeavesNothingBehind) {
+    if (!TakesUnnamedFiles(m_folder.Path())) GTEST_SKIP() << "no unnamed files on this file system";
+    const std::string path = m_folder.Path("map.txt");
+    const std::string old = "old contents\r\n" + std::string(5000, 'o');
+    WriteTextFile(path, old);
+    for (const std::string& target : {path, m_folder.Path("new.txt")}) {
+        SCOPED_TRACE(target);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CAtomicFile file;
+            if (file.Open(target) != 0 || WriteText(file, std::string(3000, 'n')) != 0) _exit(1);
+            ::kill(::getpid(), SIGKILL);
+            _exit(2);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        EXPECT_EQ(ReadTextFile(path), old);
+        EXPECT_EQ(m_folder.Names(), std::set<std::string>{"map.txt"});
+    }
+}
+
+// Where the file system has no unnamed files, the new contents go to a hidden file named after
+// the target, with the same outcome once committed.
+TEST_F(AtomicFileTest, WithoutUnnamedFilesAHiddenFileTakesTheNewContents) {
+    const std::string path = m_folder.Path("map.txt");
+    for (const int cause : {EOPNOTSUPP, EISDIR, EINVAL}) {
+        SCOPED_TRACE(cause);
+        WriteTextFile(path, "old contents");
+        ::chmod(path.c_str(), 0640);
+        CAtomicFile file(RefusingUnnamedFiles(cause));
+        ASSERT_EQ(file.Open(path), 0);
+        ASSERT_EQ(WriteText(file, "new"), 0);
+        std::set<std::string> names = m_folder.Names();
+        ASSERT_EQ(names.erase("map.txt"), 1u);
+        ASSERT_EQ(names.size(), 1u);
+        const std::string hidden = *names.begin();
+        EXPECT_EQ(hidden.rfind(".map.txt.", 0), 0u) << hidden;
+        EXPECT_EQ(ReadTextFile(m_folder.Path(hidden)), "new");
+        EXPECT_EQ(ReadTextFile(path), "old contents");
+
+        ASSERT_EQ(file.Commit(), 0);
+        EXPECT_EQ(ReadTextFile(path), "new");
+        EXPECT_EQ(FileMode(path), 0640u);
+        EXPECT_EQ(m_folder.Names(), std::set<std::string>{"map.txt"});
+    }
 }
 
 TEST_F(AtomicFileTest, AWriteTheSystemRefusesIsReportedAndLeavesTheOldFile) {

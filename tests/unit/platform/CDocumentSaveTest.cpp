@@ -134,6 +134,33 @@ TEST_F(SaveTest, SaveAfterSaveAsWritesTheSameFileWithoutAsking) {
               (std::vector<std::string>{m_folder.Path("first.map"), "/elsewhere/other.map"}));
 }
 
+// A dangling link chosen in Save As gets its file created; the document keeps the link's name,
+// so the next Save goes through the link again without asking.
+TEST_F(SaveTest, SaveAsOntoADanglingLinkCreatesItsFileAndSaveFollowsTheLinkAgain) {
+    ::mkdir(m_folder.Path("real").c_str(), 0755);
+    const std::string link = m_folder.Path("link.map");
+    ASSERT_EQ(::symlink("real/level.map", link.c_str()), 0);
+    TestDocument& doc = StartNew();
+    doc.SetModifiedFlag(true);
+    m_user.m_saveAsAnswers.push_back(link);
+
+    doc.OnFileSaveAs();
+    doc.m_text = "1|1|\n05|\n";
+    doc.SetModifiedFlag(true);
+    doc.OnFileSave();
+
+    EXPECT_EQ(m_user.m_saveAsRequests.size(), 1u);
+    EXPECT_TRUE(m_user.m_messages.empty());
+    struct stat status {};
+    ASSERT_EQ(::lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(ReadTextFile(m_folder.Path("real/level.map")), "1|1|\n05|\n");
+    EXPECT_EQ(doc.GetPathName(), link);
+    EXPECT_EQ(doc.GetTitle(), "link.map");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"link.map", "real"}));
+}
+
 TEST_F(SaveTest, SaveOfARemovedOrReadOnlyFileAsksProposingTheOldPath) {
     const std::vector<std::pair<const char*, void (*)(const std::string&)>> cases = {
         {"removed", [](const std::string& path) { ::unlink(path.c_str()); }},
@@ -190,6 +217,8 @@ TEST_F(SaveTest, SaveAsUnderANewNameRetitlesAndLeavesTheOldFile) {
 TEST_F(SaveTest, AFileThatCannotBeCreatedIsReportedAndChangesNothing) {
     WriteTextFile(m_folder.Path("plain-file"), "x");
     ::mkdir(m_folder.Path("a-folder").c_str(), 0755);
+    ASSERT_EQ(::symlink("loop-b", m_folder.Path("loop-a").c_str()), 0);
+    ASSERT_EQ(::symlink("loop-a", m_folder.Path("loop-b").c_str()), 0);
     struct Case {
         std::string target;
         std::string message;
@@ -200,6 +229,7 @@ TEST_F(SaveTest, AFileThatCannotBeCreatedIsReportedAndChangesNothing) {
         {m_folder.Path("plain-file/level.map"),
          m_folder.Path("plain-file/level.map") + " contains an invalid path."},
         {m_folder.Path("a-folder"), "Access to " + m_folder.Path("a-folder") + " was denied."},
+        {m_folder.Path("loop-a"), m_folder.Path("loop-a") + " contains an invalid path."},
     };
     TestDocument& doc = SavedAndChanged("old.map");
     const std::string oldText = ReadTextFile(m_folder.Path("old.map"));
@@ -219,7 +249,8 @@ TEST_F(SaveTest, AFileThatCannotBeCreatedIsReportedAndChangesNothing) {
             before);
         EXPECT_EQ(ReadTextFile(m_folder.Path("old.map")), oldText);
     }
-    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"a-folder", "old.map", "plain-file"}));
+    EXPECT_EQ(m_folder.Names(),
+              (std::set<std::string>{"a-folder", "loop-a", "loop-b", "old.map", "plain-file"}));
 }
 
 TEST_F(SaveTest, AWriteThatFailsMidwayKeepsTheOldFileAndTheDocumentState) {
