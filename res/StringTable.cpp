@@ -87,6 +87,10 @@ std::vector<StringTable::Entry> WrittenEntries() {
          "保存时将只保存已载入的内容。"},
         {IDS_REFUSED_MAP_UNCHANGED, "%1\n地图没有改变。"},
         {IDS_REFUSED_ENTER_AGAIN, "%1\n请重新输入。"},
+        {IDS_RECOVERY_ASK, "程序上次没有正常退出，地图“%1”有未保存的修改。\n要恢复这些修改吗？"},
+        {IDS_RECOVERY_DAMAGED,
+         "程序上次没有正常退出，但保留的未保存地图已损坏，无法恢复，已将其删除。"},
+        {IDS_RECOVERY_KEPT, "未能恢复上次未保存的地图，下次启动时将再次询问。"},
     };
     for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) {
         entries.push_back({id, "打开此文档"});

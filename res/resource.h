@@ -50,3 +50,7 @@ inline constexpr unsigned IDS_HEADER_TOO_LARGE = 317;
 inline constexpr unsigned IDS_MAP_DAMAGED = 318;
 inline constexpr unsigned IDS_REFUSED_MAP_UNCHANGED = 319;
 inline constexpr unsigned IDS_REFUSED_ENTER_AGAIN = 320;
+// Unsaved work kept aside and offered again after a crash.
+inline constexpr unsigned IDS_RECOVERY_ASK = 340;
+inline constexpr unsigned IDS_RECOVERY_DAMAGED = 341;
+inline constexpr unsigned IDS_RECOVERY_KEPT = 342;
