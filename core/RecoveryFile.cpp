@@ -44,7 +44,8 @@ public:
 protected:
     int_type underflow() override {
         if (m_left == 0) return traits_type::eof();
-        const std::size_t wanted = static_cast<std::size_t>(std::min<uint64_t>(m_left, m_buffer.size()));
+        const std::size_t wanted =
+            static_cast<std::size_t>(std::min<uint64_t>(m_left, m_buffer.size()));
         ssize_t got;
         do {
             got = ::read(m_fd, m_buffer.data(), wanted);
@@ -120,7 +121,8 @@ public:
     }
     template <class Number>
     bool Read(Number& value) {
-        const auto [end, error] = std::from_chars(m_rest.data(), m_rest.data() + m_rest.size(), value);
+        const auto [end, error] =
+            std::from_chars(m_rest.data(), m_rest.data() + m_rest.size(), value);
         if (error != std::errc() || end == m_rest.data() || m_rest[0] == '-') return false;
         m_rest.remove_prefix(static_cast<std::size_t>(end - m_rest.data()));
         return true;
@@ -150,15 +152,15 @@ private:
 bool ParseHeader(std::string_view bytes, KeptMap& map, uint64_t& cellBytes, std::size_t& length) {
     HeaderParser p(bytes);
     int version = 0;
-    const bool read =
-        p.Line(RecoveryFile::kMagic) && p.Key("version") && p.Read(version) &&
-        version == RecoveryFile::kVersion && p.Take('\n') &&
-        p.Counted("tileset", map.tilesetPath) && p.Key("tile") && p.Read(map.tileWidth) &&
-        p.Take(' ') && p.Read(map.tileHeight) && p.Take('\n') && p.Counted("title", map.title) &&
-        p.Counted("path", map.pathName) && p.Key("grid") && p.Read(map.columns) && p.Take(' ') &&
-        p.Read(map.rows) && p.Take(' ') && p.Read(map.lastUsedColumn) && p.Take(' ') &&
-        p.Read(map.lastUsedRow) && p.Take('\n') && p.Key("cells") && p.Read(cellBytes) &&
-        p.Take('\n');
+    const bool read = p.Line(RecoveryFile::kMagic) && p.Key("version") && p.Read(version) &&
+                      version == RecoveryFile::kVersion && p.Take('\n') &&
+                      p.Counted("tileset", map.tilesetPath) && p.Key("tile") &&
+                      p.Read(map.tileWidth) && p.Take(' ') && p.Read(map.tileHeight) &&
+                      p.Take('\n') && p.Counted("title", map.title) &&
+                      p.Counted("path", map.pathName) && p.Key("grid") && p.Read(map.columns) &&
+                      p.Take(' ') && p.Read(map.rows) && p.Take(' ') &&
+                      p.Read(map.lastUsedColumn) && p.Take(' ') && p.Read(map.lastUsedRow) &&
+                      p.Take('\n') && p.Key("cells") && p.Read(cellBytes) && p.Take('\n');
     length = p.Consumed();
     return read;
 }

@@ -196,9 +196,8 @@ protected:
         m_kept.lastUsedColumn = 4;
         m_kept.lastUsedRow = 2;
         m_kept.cells = {0, E, E, E, E, E, E, 4, E, E, E, E, E, E, E};
-        WriteOrphan([&](const std::string& path) {
-            ASSERT_EQ(RecoveryFile::Write(path, m_kept), 0);
-        });
+        WriteOrphan(
+            [&](const std::string& path) { ASSERT_EQ(RecoveryFile::Write(path, m_kept), 0); });
     }
 
     // A slot of an editor that crashed: its lock file is left, nobody holds it.
@@ -244,8 +243,7 @@ TEST_F(RestoreYes, BringsTheMapBackModifiedWithItsTilesetAndTileSize) {
     Command(ID_FILE_SAVE);
     ASSERT_EQ(m_user.m_saveAsRequests.size(), 1u);
     EXPECT_EQ(m_user.m_saveAsRequests[0].proposedName, "first");
-    EXPECT_EQ(ReadFile(QString::fromStdString(saved)),
-              kSavedKeptMap);
+    EXPECT_EQ(ReadFile(QString::fromStdString(saved)), kSavedKeptMap);
     EXPECT_FALSE(Doc()->IsModified());
     App().GetRecoveryKeeper()->WaitUntilIdle();
     EXPECT_FALSE(Exists(App().GetRecoveryKeeper()->FilePath()));
@@ -325,7 +323,8 @@ protected:
 };
 
 TEST_F(RestoreCancelled, KeepsTheMapForTheNextStart) {
-    EXPECT_TRUE(Said(TextOf(IDS_RECOVERY_KEPT), Icon::Exclamation)) << testing::PrintToString(Messages());
+    EXPECT_TRUE(Said(TextOf(IDS_RECOVERY_KEPT), Icon::Exclamation))
+        << testing::PrintToString(Messages());
     EXPECT_TRUE(Exists(m_orphanPath));
     EXPECT_FALSE(Doc()->HasGrid());
 }
