@@ -59,8 +59,12 @@ void CRecoveryKeeper::WaitUntilIdle() {
 
 void CRecoveryKeeper::KeepAside() {
     m_timer.stop();
-    std::optional<KeptMap> map = m_source();
-    if (!map) return;
+    KeptMap map;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        map = std::move(m_spare);
+    }
+    if (!m_source(map)) return;
     m_fileMayExist = true;
     Post({std::move(map)});
 }
@@ -84,6 +88,7 @@ void CRecoveryKeeper::Work() {
         lock.unlock();
         Carry(request);
         lock.lock();
+        if (request.map) m_spare = std::move(*request.map);
         m_busy = false;
         m_idle.notify_all();
     }

@@ -17,8 +17,9 @@
 // fires; the file is written on a thread of its own, so painting never waits for the disk.
 class CRecoveryKeeper {
 public:
-    // The map to keep as it stands, or nothing when there is nothing unsaved to keep.
-    using Source = std::function<std::optional<KeptMap>()>;
+    // Fills map with the map to keep as it stands, reusing the storage it holds; false when
+    // there is nothing unsaved to keep.
+    using Source = std::function<bool(KeptMap& map)>;
     static constexpr std::chrono::milliseconds kDefaultInterval{10000};
 
     CRecoveryKeeper(CRecoverySlot slot, Source source);
@@ -62,6 +63,9 @@ private:
     std::condition_variable m_idle;
     // Only the latest request waits: a newer map makes an older one not yet written useless.
     std::optional<Request> m_next;
+    // The cells of the last map written, handed back for the next copy: storage that is in
+    // memory already copies several times faster than fresh pages.
+    KeptMap m_spare;
     bool m_busy = false;
     bool m_stop = false;
     std::thread m_worker;

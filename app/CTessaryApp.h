@@ -105,5 +105,5 @@ private:
     bool RestoreKeptMap(const KeptMap& map);
     bool LoadKeptTileset(const KeptMap& map, CBitmap& image, std::string& path, uint32_t& tileWidth,
                          uint32_t& tileHeight);
-    std::optional<KeptMap> MapToKeep() const;
+    bool MapToKeep(KeptMap& map) const;
 };

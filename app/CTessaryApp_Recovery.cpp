@@ -22,8 +22,8 @@
 void CTessaryApp::StartRecovery(const std::string& folder) {
     std::optional<CRecoverySlot> slot = CRecoverySlot::Claim(folder);
     if (!slot) return;
-    m_pRecoveryKeeper =
-        std::make_unique<CRecoveryKeeper>(std::move(*slot), [this] { return MapToKeep(); });
+    m_pRecoveryKeeper = std::make_unique<CRecoveryKeeper>(
+        std::move(*slot), [this](KeptMap& map) { return MapToKeep(map); });
     MapDocument()->SetModifiedListener(
         [keeper = m_pRecoveryKeeper.get()](bool modified) { keeper->OnModifiedChanged(modified); });
     OfferKeptMap(folder);
@@ -104,12 +104,11 @@ bool CTessaryApp::LoadKeptTileset(const KeptMap& map, CBitmap& image, std::strin
 }
 
 // Called on the GUI thread when the interval ends: the grid is copied here, written elsewhere.
-std::optional<KeptMap> CTessaryApp::MapToKeep() const {
-    if (!m_pMainFrame || !m_pTileset) return std::nullopt;
+bool CTessaryApp::MapToKeep(KeptMap& map) const {
+    if (!m_pMainFrame || !m_pTileset) return false;
     CTessaryDoc* document = MapDocument();
-    if (!document->HasGrid() || !document->IsModified()) return std::nullopt;
+    if (!document->HasGrid() || !document->IsModified()) return false;
     const CTessaryView* view = m_pMainFrame->GetMapView();
-    KeptMap map;
     map.tilesetPath = m_tilesetPath;
     map.tileWidth = view->TileWidth();
     map.tileHeight = view->TileHeight();
@@ -119,6 +118,6 @@ std::optional<KeptMap> CTessaryApp::MapToKeep() const {
     map.rows = document->Rows();
     map.lastUsedColumn = document->LastUsedColumn();
     map.lastUsedRow = document->LastUsedRow();
-    map.cells = document->Grid();
-    return map;
+    map.cells.assign(document->Grid().begin(), document->Grid().end());
+    return true;
 }

@@ -159,7 +159,10 @@ TEST_F(KeepAside, TwoEditorsKeepTheirMapsApart) {
     otherMap.title = "other";
     otherMap.columns = otherMap.rows = 2;
     otherMap.cells = {5, E, E, 6};
-    CRecoveryKeeper other(std::move(*slot), [&] { return std::optional<KeptMap>(otherMap); });
+    CRecoveryKeeper other(std::move(*slot), [&](KeptMap& map) {
+        map = otherMap;
+        return true;
+    });
     other.SetInterval(20ms);
     other.OnModifiedChanged(true);
 

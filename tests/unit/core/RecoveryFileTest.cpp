@@ -122,6 +122,7 @@ TEST_F(RecoveryFileTest, RefusesWhatIsNoRegularFileWithoutWaiting) {
 }
 
 TEST_F(RecoveryFileTest, AFailedWriteLeavesTheEarlierFile) {
+    EXPECT_EQ(RecoveryFile::Write(m_folder.Path("no/such/folder.recovery"), SampleMap()), ENOENT);
     ASSERT_EQ(RecoveryFile::Write(m_path, SampleMap()), 0);
     const std::string before = ReadTextFile(m_path);
     ASSERT_EQ(::chmod(m_folder.Path().c_str(), 0500), 0);
@@ -132,7 +133,6 @@ TEST_F(RecoveryFileTest, AFailedWriteLeavesTheEarlierFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
     EXPECT_NE(error, 0);
     EXPECT_EQ(ReadTextFile(m_path), before);
-    EXPECT_EQ(RecoveryFile::Write(m_folder.Path("no/such/folder.recovery"), other), ENOENT);
 }
 
 }  // namespace
