@@ -12,6 +12,8 @@
 #include "CMainFrame.h"
 #include "CQtProfile.h"
 #include "CQtUserDialogs.h"
+#include "CRecoveryKeeper.h"
+#include "CRecoverySlot.h"
 #include "CSingleDocTemplate.h"
 #include "CTessaryDoc.h"
 #include "StringTable.h"
@@ -61,6 +63,8 @@ bool CTessaryApp::InitInstance() {
 
     ConnectSessionManager();
     m_pMainFrame->show();
+    // Filed beside the settings' names, in the state folder rather than the settings folder.
+    StartRecovery(CRecoverySlot::FolderFor(kSettingsOrganization, AppTitle().toStdString()));
     return true;
 }
 
@@ -90,6 +94,7 @@ void CTessaryApp::ConnectSessionManager() {
 }
 
 int CTessaryApp::ExitInstance() {
+    StopRecovery();
     m_pSessionContext.reset();
     m_pMainFrame.reset();
     const int exitCode = CWinApp::ExitInstance();

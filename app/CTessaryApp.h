@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,11 +15,13 @@ class CBitmap;
 class CCmdUI;
 class CMainFrame;
 class CQtProfile;
+class CRecoveryKeeper;
 class CQtUserDialogs;
 class QObject;
 class CTessaryDoc;
 class QString;
 class ReadMapText;
+struct KeptMap;
 struct MapHeader;
 
 // The application object: owns the tileset image and answers the editor's own commands (new
@@ -42,6 +45,9 @@ public:
     // The main window; null before the first new-document step and after ExitInstance.
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     void OnFilePrintSetup() override;
+    // Keeps the unsaved map aside while the program runs; null when the state folder cannot
+    // be used, and before start-up and after the end.
+    CRecoveryKeeper* GetRecoveryKeeper() const { return m_pRecoveryKeeper.get(); }
 
 protected:
     void OnAppAbout();
@@ -72,20 +78,34 @@ private:
     std::unique_ptr<CQtUserDialogs> m_pQtUserDialogs;
     std::unique_ptr<CQtProfile> m_pQtProfile;
     std::unique_ptr<QObject> m_pSessionContext;
+    // Declared after the main window, so that it goes first: its timer asks the views.
+    std::unique_ptr<CRecoveryKeeper> m_pRecoveryKeeper;
+    // The file the tileset was loaded from; kept aside with the map.
+    std::string m_tilesetPath;
     std::vector<std::string> m_commandLine;
     bool DocumentIsModified() const;
 
     // Steps shared by the new-map and open-map commands.
     enum class TilesetOutcome { Cancelled, Unloadable, Loaded };
-    TilesetOutcome AskForTileset(const QString& title, CBitmap& image);
+    TilesetOutcome AskForTileset(const QString& title, CBitmap& image, std::string& path);
     template <class Dialog, class Check>
     bool AskSettings(Dialog& dialog, Check refusal);
-    bool StartMap(CBitmap image, uint32_t tileWidth, uint32_t tileHeight, uint32_t columns,
-                  uint32_t rows);
+    bool StartMap(CBitmap image, const std::string& tilesetPath, uint32_t tileWidth,
+                  uint32_t tileHeight, uint32_t columns, uint32_t rows);
+    bool AskTileSize(const CBitmap& image, uint32_t& tileWidth, uint32_t& tileHeight);
     CDocument::Name AskToSaveThenNewDocument();
     bool OpenChosenMap();
     bool OpenMapWithTileset(ReadMapText& reader, const MapHeader& header);
     CTessaryDoc* MapDocument() const;
     void RepaintPanes() const;
     void Tell(const std::string& text, IUserDialogs::Icon icon) const;
+
+    // Recovery of unsaved work after a crash.
+    void StartRecovery(const std::string& folder);
+    void StopRecovery();
+    void OfferKeptMap(const std::string& folder);
+    bool RestoreKeptMap(const KeptMap& map);
+    bool LoadKeptTileset(const KeptMap& map, CBitmap& image, std::string& path, uint32_t& tileWidth,
+                         uint32_t& tileHeight);
+    bool MapToKeep(KeptMap& map) const;
 };

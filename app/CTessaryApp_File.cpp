@@ -31,7 +31,8 @@ void CTessaryApp::OnOpenTileset() {
     g_deleteMode = 0;
 
     CBitmap image;
-    if (AskForTileset(QString(), image) != TilesetOutcome::Loaded) return;
+    std::string tilesetPath;
+    if (AskForTileset(QString(), image, tilesetPath) != TilesetOutcome::Loaded) return;
 
     CMapSettingDlg dialog;
     const bool settled = AskSettings(dialog, [&image](const CMapSettingDlg& values) {
@@ -44,8 +45,8 @@ void CTessaryApp::OnOpenTileset() {
     });
     if (!settled) return;
 
-    if (!StartMap(std::move(image), dialog.m_tileWidth, dialog.m_tileHeight, dialog.m_mapCols,
-                  dialog.m_mapRows)) {
+    if (!StartMap(std::move(image), tilesetPath, dialog.m_tileWidth, dialog.m_tileHeight,
+                  dialog.m_mapCols, dialog.m_mapRows)) {
         return;
     }
     CTessaryDoc* document = MapDocument();
@@ -111,7 +112,8 @@ bool CTessaryApp::OpenChosenMap() {
 // it ended before the map was replaced.
 bool CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& header) {
     CBitmap image;
-    if (AskForTileset(QString::fromStdString(Text(IDS_MAP_TILESET_TITLE)), image) !=
+    std::string tilesetPath;
+    if (AskForTileset(QString::fromStdString(Text(IDS_MAP_TILESET_TITLE)), image, tilesetPath) !=
         TilesetOutcome::Loaded) {
         return false;
     }
@@ -123,7 +125,7 @@ bool CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& heade
     });
     if (!settled) return false;
 
-    if (!StartMap(std::move(image), dialog.m_tileWidth, dialog.m_tileHeight,
+    if (!StartMap(std::move(image), tilesetPath, dialog.m_tileWidth, dialog.m_tileHeight,
                   static_cast<uint32_t>(header.columns), static_cast<uint32_t>(header.rows))) {
         return false;
     }
@@ -136,9 +138,26 @@ bool CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& heade
     return true;
 }
 
+// The tile size dialog of an opened map, showing these values first, until they fit the image.
+bool CTessaryApp::AskTileSize(const CBitmap& image, uint32_t& tileWidth, uint32_t& tileHeight) {
+    CMetaMapSettingDlg dialog;
+    dialog.m_tileWidth = tileWidth;
+    dialog.m_tileHeight = tileHeight;
+    const bool settled = AskSettings(dialog, [&image](const CMetaMapSettingDlg& values) {
+        return CheckTileSize(values.m_tileWidth, values.m_tileHeight,
+                             static_cast<uint32_t>(image.Width()),
+                             static_cast<uint32_t>(image.Height()));
+    });
+    if (!settled) return false;
+    tileWidth = dialog.m_tileWidth;
+    tileHeight = dialog.m_tileHeight;
+    return true;
+}
+
 // Asks for a BMP file and loads it into image, which the caller makes the tileset only once
 // the rest of its command has gone through; the tileset shown so far is left alone.
-CTessaryApp::TilesetOutcome CTessaryApp::AskForTileset(const QString& title, CBitmap& image) {
+CTessaryApp::TilesetOutcome CTessaryApp::AskForTileset(const QString& title, CBitmap& image,
+                                                       std::string& path) {
     CFileDialog fileDialog(true, QStringLiteral("QKT"), QStringLiteral("*.bmp"),
                            OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                            QStringLiteral("BMP Files (*.bmp)|*.bmp||"), GetMainFrame());
@@ -146,6 +165,7 @@ CTessaryApp::TilesetOutcome CTessaryApp::AskForTileset(const QString& title, CBi
     if (fileDialog.DoModal() != IDOK) return TilesetOutcome::Cancelled;
     switch (image.Load(fileDialog.GetPathName())) {
         case CBitmap::LoadResult::Loaded:
+            path = fileDialog.GetPathName().toStdString();
             return TilesetOutcome::Loaded;
         case CBitmap::LoadResult::TooLarge:
             Tell(MessageText::TilesetTooLarge(CBitmap::kMaxFileBytes >> 30),
@@ -179,8 +199,8 @@ bool CTessaryApp::AskSettings(Dialog& dialog, Check refusal) {
 // Makes the image the tileset and gives both views a fresh map of it. The palette is given the
 // image only once the map view took the new grid, so that a refusal leaves both views, the
 // tileset and the map as they were.
-bool CTessaryApp::StartMap(CBitmap image, uint32_t tileWidth, uint32_t tileHeight, uint32_t columns,
-                           uint32_t rows) {
+bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32_t tileWidth,
+                           uint32_t tileHeight, uint32_t columns, uint32_t rows) {
     const bool firstTileset = m_pTileset == nullptr;
     if (firstTileset) m_pTileset = std::make_unique<CBitmap>();
     CBitmap previous = std::exchange(*m_pTileset, std::move(image));
@@ -207,5 +227,6 @@ bool CTessaryApp::StartMap(CBitmap image, uint32_t tileWidth, uint32_t tileHeigh
         return false;
     }
     GetMainFrame()->GetPaletteView()->ConfigurePalette(m_pTileset.get(), tileWidth, tileHeight);
+    m_tilesetPath = tilesetPath;
     return true;
 }

@@ -50,7 +50,16 @@ void CTessaryDoc::CopyCellsInto(std::vector<int32_t>& target, uint32_t columns, 
 
 bool CTessaryDoc::IsModified() { return CDocument::IsModified(); }
 
-void CTessaryDoc::SetModifiedFlag(bool modified) { CDocument::SetModifiedFlag(modified); }
+void CTessaryDoc::SetModifiedFlag(bool modified) {
+    CDocument::SetModifiedFlag(modified);
+    if (m_modifiedListener) m_modifiedListener(modified);
+}
+
+void CTessaryDoc::RestoreUsedBlock(uint32_t lastUsedColumn, uint32_t lastUsedRow) {
+    if (!HasGrid()) return;
+    m_lastUsedColumn = std::min(lastUsedColumn, m_columns - 1);
+    m_lastUsedRow = std::min(lastUsedRow, m_rows - 1);
+}
 
 bool CTessaryDoc::OnNewDocument() {
     // Deliberately not the base step: the new-map command keeps the grid and the flag until it

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "CDocument.h"
@@ -60,8 +62,17 @@ public:
     // modified: a map just read is unmodified.
     MapGridView<int32_t> CellsToFill();
 
+    // The saved block of a map kept aside, so that its next save writes no less; kept inside
+    // the grid.
+    void RestoreUsedBlock(uint32_t lastUsedColumn, uint32_t lastUsedRow);
+
     bool IsModified() override;
     void SetModifiedFlag(bool modified = true) override;
+    // Told of every change and every save or discard: each call of SetModifiedFlag, with its
+    // value. Called often while painting, so it must be cheap.
+    void SetModifiedListener(std::function<void(bool modified)> listener) {
+        m_modifiedListener = std::move(listener);
+    }
     // Forgets the path only: the grid, the used block and the modified flag stay.
     bool OnNewDocument() override;
     // Storing writes the map text of the used block; loading reads nothing.
@@ -78,4 +89,5 @@ private:
     uint32_t m_rows = UINT32_MAX;
     uint32_t m_lastUsedColumn = 0;
     uint32_t m_lastUsedRow = 0;
+    std::function<void(bool)> m_modifiedListener;
 };

@@ -46,6 +46,10 @@ std::string MessageText::RefusedEnterAgain(std::string_view why) {
     return Format(StringTable::LoadString(IDS_REFUSED_ENTER_AGAIN), {why});
 }
 
+std::string MessageText::AskRecovery(std::string_view title) {
+    return Format(StringTable::LoadString(IDS_RECOVERY_ASK), {title});
+}
+
 std::string MessageText::Format(std::string_view pattern,
                                 std::initializer_list<std::string_view> args) {
     const std::vector<std::string_view> values(args);

@@ -20,6 +20,8 @@ public:
     // A refusal of the settings after the dialog was cancelled, and after OK.
     static std::string RefusedMapUnchanged(std::string_view why);
     static std::string RefusedEnterAgain(std::string_view why);
+    // Whether to restore the unsaved map of that title kept from the last run.
+    static std::string AskRecovery(std::string_view title);
 
     // The pattern with the n-th argument in place of each "%n" (n from 1 to 9). The arguments
     // themselves are never scanned, so a "%1" inside one comes out as it is.

@@ -91,6 +91,10 @@ std::vector<StringTable::Entry> WrittenEntries() {
          "不能载入地图元：文件或其中的图像太大。\n"
          "地图元文件不能超过 %1 GB，也不能比其中的图像所需的大得多。"},
         {IDS_OUT_OF_MEMORY, "内存不足，命令没有完成。\n地图没有改变。"},
+        {IDS_RECOVERY_ASK, "程序上次没有正常退出，地图“%1”有未保存的修改。\n要恢复这些修改吗？"},
+        {IDS_RECOVERY_DAMAGED,
+         "程序上次没有正常退出，但保留的未保存地图已损坏，无法恢复，已将其删除。"},
+        {IDS_RECOVERY_KEPT, "未能恢复上次未保存的地图，下次启动时将再次询问。"},
     };
     for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) {
         entries.push_back({id, "打开此文档"});

@@ -52,3 +52,7 @@ inline constexpr unsigned IDS_REFUSED_MAP_UNCHANGED = 319;
 inline constexpr unsigned IDS_REFUSED_ENTER_AGAIN = 320;
 inline constexpr unsigned IDS_TILESET_TOO_LARGE = 340;
 inline constexpr unsigned IDS_OUT_OF_MEMORY = 341;
+// Unsaved work kept aside and offered again after a crash.
+inline constexpr unsigned IDS_RECOVERY_ASK = 345;
+inline constexpr unsigned IDS_RECOVERY_DAMAGED = 346;
+inline constexpr unsigned IDS_RECOVERY_KEPT = 347;

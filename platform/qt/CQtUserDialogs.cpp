@@ -19,6 +19,11 @@ IUserDialogs::Answer CQtUserDialogs::AskYesNoCancel(const std::string& text) {
     }
 }
 
+IUserDialogs::Answer CQtUserDialogs::AskYesNo(const std::string& text) {
+    const int answer = AfxMessageBox(QString::fromStdString(text), MB_YESNO | MB_ICONQUESTION);
+    return answer == IDYES ? Answer::Yes : Answer::No;
+}
+
 void CQtUserDialogs::ShowMessage(const std::string& text, Icon icon) {
     AfxMessageBox(QString::fromStdString(text), MB_OK | MessageBoxIconType(icon));
 }

@@ -48,6 +48,7 @@ e2e_start_xvfb() {
   mkdir -m 0700 -p "$E2E_TMP/runtime"
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
   export XDG_CONFIG_HOME="$E2E_TMP/config"
+  export XDG_STATE_HOME="$E2E_TMP/state"
 }
 
 # e2e_start_app DIR [ARGS...]: starts the editor with DIR as its current directory.

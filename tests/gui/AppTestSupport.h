@@ -21,6 +21,7 @@
 #include "MessageText.h"
 #include "ModalDriver.h"
 #include "ScopedSettingsFolder.h"
+#include "ScopedStateFolder.h"
 #include "StringTable.h"
 #include "resource.h"
 
@@ -99,6 +100,7 @@ protected:
 
     FakeUserDialogs m_user;
     ScopedSettingsFolder m_settings;
+    ScopedStateFolder m_state;
     bool m_useRealDialogs = false;
     bool m_expectStart = true;
     QString m_workingDir = QStringLiteral(TESSARY_SOURCE_DIR);

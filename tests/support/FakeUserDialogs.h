@@ -36,6 +36,12 @@ public:
         m_questions.push_back(text);
         return Next(m_answers, Answer::Cancel);
     }
+    // Takes its answer from the same queue; an unscripted one answers No.
+    Answer AskYesNo(const std::string& text) override {
+        m_questions.push_back(text);
+        const Answer answer = Next(m_answers, Answer::No);
+        return answer == Answer::Yes ? Answer::Yes : Answer::No;
+    }
     void ShowMessage(const std::string& text, Icon icon) override {
         m_messages.push_back({text, icon, m_waitDepth > 0});
         if (m_onMessage) m_onMessage(m_messages.back());

@@ -75,6 +75,9 @@ TEST(StringTable, HoldsTheProgramsMessagesAsTheyMustStand) {
         {IDS_HEADER_NOT_POSITIVE,
          "地图文件中的地图尺寸无效：宽度和高度必须至少为 1。\n地图没有改变。"},
         {IDS_OUT_OF_MEMORY, "内存不足，命令没有完成。\n地图没有改变。"},
+        {IDS_RECOVERY_DAMAGED,
+         "程序上次没有正常退出，但保留的未保存地图已损坏，无法恢复，已将其删除。"},
+        {IDS_RECOVERY_KEPT, "未能恢复上次未保存的地图，下次启动时将再次询问。"},
     };
     for (const Text& expected : messages) {
         EXPECT_EQ(StringTable::LoadString(expected.id), expected.text) << expected.id;
@@ -101,6 +104,8 @@ TEST(MessageText, PutsTheNumbersIntoTheMessages) {
               "保存时将只保存已载入的内容。");
     EXPECT_EQ(MessageText::RefusedMapUnchanged("太大"), "太大\n地图没有改变。");
     EXPECT_EQ(MessageText::RefusedEnterAgain("太大"), "太大\n请重新输入。");
+    EXPECT_EQ(MessageText::AskRecovery("first"),
+              "程序上次没有正常退出，地图“first”有未保存的修改。\n要恢复这些修改吗？");
 }
 
 TEST(MessageText, FormatLeavesWhatItCannotFillAndNeverScansTheArguments) {

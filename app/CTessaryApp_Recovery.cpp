@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "CBitmap.h"
+#include "CMainFrame.h"
+#include "CRecoveryKeeper.h"
+#include "CRecoverySlot.h"
+#include "CTessaryApp.h"
+#include "CTessaryDoc.h"
+#include "CTessaryView.h"
+#include "CommandChecks.h"
+#include "KeptMap.h"
+#include "MessageText.h"
+#include "RecoveryFile.h"
+#include "StringTable.h"
+#include "resource.h"
+
+// Before the first edit: a crashed editor's map is offered first, then this editor's own slot
+// keeps its changes. Without a usable state folder the editor works on without recovery.
+void CTessaryApp::StartRecovery(const std::string& folder) {
+    std::optional<CRecoverySlot> slot = CRecoverySlot::Claim(folder);
+    if (!slot) return;
+    m_pRecoveryKeeper = std::make_unique<CRecoveryKeeper>(
+        std::move(*slot), [this](KeptMap& map) { return MapToKeep(map); });
+    MapDocument()->SetModifiedListener(
+        [keeper = m_pRecoveryKeeper.get()](bool modified) { keeper->OnModifiedChanged(modified); });
+    OfferKeptMap(folder);
+}
+
+// A normal end: whatever the user chose at the save prompt, nothing is left to recover.
+void CTessaryApp::StopRecovery() {
+    if (!m_pRecoveryKeeper) return;
+    if (m_pMainFrame) MapDocument()->SetModifiedListener(nullptr);
+    m_pRecoveryKeeper->Finish();
+    m_pRecoveryKeeper.reset();
+}
+
+// One map is offered per start, the newest: the editor holds one map at a time, and older
+// ones stay for the starts that follow rather than being thrown away unasked.
+void CTessaryApp::OfferKeptMap(const std::string& folder) {
+    std::optional<CRecoverySlot> orphan = CRecoverySlot::ClaimNewestOrphan(folder);
+    if (!orphan) return;
+    const std::optional<KeptMap> map = RecoveryFile::Read(orphan->DataPath());
+    if (!map) {
+        Tell(std::string(StringTable::LoadString(IDS_RECOVERY_DAMAGED)), IUserDialogs::Icon::Error);
+        orphan->Discard();
+        return;
+    }
+    IUserDialogs* dialogs = GetUserDialogs();
+    if (dialogs == nullptr) return;
+    if (dialogs->AskYesNo(MessageText::AskRecovery(map->title)) != IUserDialogs::Answer::Yes) {
+        orphan->Discard();
+        return;
+    }
+    if (!RestoreKeptMap(*map)) {
+        Tell(std::string(StringTable::LoadString(IDS_RECOVERY_KEPT)),
+             IUserDialogs::Icon::Exclamation);
+        return;
+    }
+    // The map is in this editor's own slot before the crashed editor's one is given up.
+    m_pRecoveryKeeper->KeepNow();
+    orphan->Discard();
+}
+
+// The map as it was kept: its tileset and tile size, cells, saved block, title, file and the
+// modified flag, so that Save asks for a name or writes to its file as before the crash.
+bool CTessaryApp::RestoreKeptMap(const KeptMap& map) {
+    CBitmap image;
+    std::string tilesetPath = map.tilesetPath;
+    uint32_t tileWidth = map.tileWidth;
+    uint32_t tileHeight = map.tileHeight;
+    if (!LoadKeptTileset(map, image, tilesetPath, tileWidth, tileHeight)) return false;
+    if (!StartMap(std::move(image), tilesetPath, tileWidth, tileHeight, map.columns, map.rows)) {
+        return false;
+    }
+    CTessaryDoc* document = MapDocument();
+    std::copy(map.cells.begin(), map.cells.end(), document->CellsToFill().cells);
+    document->RestoreUsedBlock(map.lastUsedColumn, map.lastUsedRow);
+    if (map.pathName.empty()) {
+        document->OnNewDocument();
+    } else {
+        document->SetPathName(map.pathName, false);
+    }
+    document->SetTitle(map.title);
+    document->SetModifiedFlag(true);
+    RepaintPanes();
+    return true;
+}
+
+// The kept tileset when it still loads and fits the tile size; otherwise the user picks one
+// and its tile size as for an opened map, the kept size proposed.
+bool CTessaryApp::LoadKeptTileset(const KeptMap& map, CBitmap& image, std::string& path,
+                                  uint32_t& tileWidth, uint32_t& tileHeight) {
+    if (image.LoadFromFile(QString::fromStdString(map.tilesetPath)) &&
+        !CheckTileSize(tileWidth, tileHeight, static_cast<uint32_t>(image.Width()),
+                       static_cast<uint32_t>(image.Height()))) {
+        return true;
+    }
+    const QString title = QString::fromUtf8(StringTable::LoadString(IDS_MAP_TILESET_TITLE).data());
+    return AskForTileset(title, image, path) == TilesetOutcome::Loaded &&
+           AskTileSize(image, tileWidth, tileHeight);
+}
+
+// Called on the GUI thread when the interval ends: the grid is copied here, written elsewhere.
+bool CTessaryApp::MapToKeep(KeptMap& map) const {
+    if (!m_pMainFrame || !m_pTileset) return false;
+    CTessaryDoc* document = MapDocument();
+    if (!document->HasGrid() || !document->IsModified()) return false;
+    const CTessaryView* view = m_pMainFrame->GetMapView();
+    map.tilesetPath = m_tilesetPath;
+    map.tileWidth = view->TileWidth();
+    map.tileHeight = view->TileHeight();
+    map.title = document->GetTitle();
+    map.pathName = document->GetPathName();
+    map.columns = document->Columns();
+    map.rows = document->Rows();
+    map.lastUsedColumn = document->LastUsedColumn();
+    map.lastUsedRow = document->LastUsedRow();
+    map.cells.assign(document->Grid().begin(), document->Grid().end());
+    return true;
+}

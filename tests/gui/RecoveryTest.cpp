@@ -1,0 +1,353 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QThread>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CRecoveryKeeper.h"
+#include "CRecoverySlot.h"
+#include "CommandTestSupport.h"
+#include "KeptMap.h"
+#include "RecoveryFile.h"
+#include "resource.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using CommandTestSupport::CommandTest;
+using CommandTestSupport::MakeTileset;
+using CommandTestSupport::ReadFile;
+using Answer = IUserDialogs::Answer;
+using Icon = IUserDialogs::Icon;
+
+constexpr int32_t E = kEmptyCell;
+// The kept map of the Restore tests as a save writes it.
+const QByteArray kSavedKeptMap("5|3\r\n01|00|00|00|00\r\n00|00|05|00|00\r\n00|00|00|00|00");
+
+// Processes events until done() holds or a few seconds have passed.
+bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+bool Exists(const std::string& path) { return QFile::exists(QString::fromStdString(path)); }
+
+// The folder the program keeps unsaved maps in, below the test's state folder.
+std::string RecoveryFolder(const ScopedStateFolder& state) {
+    return state.Path().toStdString() + "/" + "应用程序向导生成的本地应用程序/" +
+           TextOf(AFX_IDS_APP_TITLE);
+}
+
+class KeepAside : public CommandTest {
+protected:
+    void SetUp() override {
+        CommandTest::SetUp();
+        ASSERT_NE(Keeper(), nullptr);
+        Keeper()->SetInterval(20ms);
+    }
+
+    CRecoveryKeeper* Keeper() { return App().GetRecoveryKeeper(); }
+    std::string KeptPath() { return Keeper()->FilePath(); }
+
+    // A 10 x 6 map with two tiles painted, kept aside.
+    void PaintAndKeep() {
+        StartMap(10, 6);
+        Doc()->SetCell(1, 0, 3);
+        Doc()->SetCell(4, 2, 7);
+        ASSERT_TRUE(WaitFor([this] { return Exists(KeptPath()); })) << "nothing kept aside";
+        Keeper()->WaitUntilIdle();
+    }
+    bool KeptFileGoes() {
+        Keeper()->WaitUntilIdle();
+        return WaitFor([this] { return !Exists(KeptPath()); });
+    }
+};
+
+TEST_F(KeepAside, KeepsTheUnsavedMapWithItsTilesetAndTileSize) {
+    PaintAndKeep();
+    const std::optional<KeptMap> kept = RecoveryFile::Read(KeptPath());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->cells, Cells());
+    EXPECT_EQ(kept->columns, 10u);
+    EXPECT_EQ(kept->rows, 6u);
+    EXPECT_EQ(kept->tileWidth, 32u);
+    EXPECT_EQ(kept->tilesetPath, m_tileset.toStdString());
+    EXPECT_EQ(kept->title, Doc()->GetTitle());
+    EXPECT_TRUE(kept->pathName.empty());
+    // Never beside the user's files.
+    EXPECT_EQ(KeptPath().rfind(RecoveryFolder(m_state), 0), 0u) << KeptPath();
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "only the tileset is in the user's folder";
+
+    // A later change is kept too.
+    Doc()->SetCell(0, 5, 9);
+    EXPECT_TRUE(WaitFor([this] {
+        Keeper()->WaitUntilIdle();
+        const std::optional<KeptMap> again = RecoveryFile::Read(KeptPath());
+        return again && again->cells == Cells();
+    }));
+}
+
+TEST_F(KeepAside, NothingIsKeptWithoutUnsavedChanges) {
+    StartMap(10, 6);
+    Doc()->SetCell(1, 0, 3);
+    Doc()->SetModifiedFlag(false);
+    QTest::qWait(100);
+    Keeper()->WaitUntilIdle();
+    EXPECT_FALSE(Exists(KeptPath()));
+}
+
+TEST_F(KeepAside, TheKeptMapGoesWhenTheMapIsSavedOrItsChangesAreDiscarded) {
+    const QString other = CommandTestSupport::WriteFile(m_folder, "other.map", "2|1\r\n01|02");
+    const std::vector<std::pair<const char*, std::function<void()>>> endings = {
+        {"save",
+         [&] {
+             m_user.m_saveAsAnswers.push_back(m_folder.filePath("saved.map").toStdString());
+             Command(ID_FILE_SAVE);
+         }},
+        {"new map",
+         [&] {
+             m_user.m_answers.push_back(Answer::No);
+             StartMap(4, 4);
+         }},
+        {"open map",
+         [&] {
+             m_user.m_answers.push_back(Answer::No);
+             m_files.Choose(other);
+             m_files.Choose(m_tileset);
+             m_dialogs.Confirm();
+             Command(ID_FILE_OPEN);
+         }},
+    };
+    for (const auto& [name, ending] : endings) {
+        PaintAndKeep();
+        ending();
+        EXPECT_TRUE(KeptFileGoes()) << name;
+        EXPECT_FALSE(Doc()->IsModified()) << name;
+        m_user.m_messages.clear();
+    }
+}
+
+TEST_F(KeepAside, CloseWithoutSavingAndExitRemoveTheKeptMapAndTheSlot) {
+    PaintAndKeep();
+    const std::string kept = KeptPath();
+    m_user.m_answers.push_back(Answer::No);
+    Frame()->close();
+    ShutDown();
+    EXPECT_FALSE(Exists(kept));
+    EXPECT_TRUE(QDir(QString::fromStdString(RecoveryFolder(m_state)))
+                    .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+}
+
+TEST_F(KeepAside, TwoEditorsKeepTheirMapsApart) {
+    std::optional<CRecoverySlot> slot = CRecoverySlot::Claim(RecoveryFolder(m_state));
+    ASSERT_TRUE(slot);
+    KeptMap otherMap;
+    otherMap.tilesetPath = "/elsewhere/tiles.bmp";
+    otherMap.tileWidth = otherMap.tileHeight = 16;
+    otherMap.title = "other";
+    otherMap.columns = otherMap.rows = 2;
+    otherMap.cells = {5, E, E, 6};
+    CRecoveryKeeper other(std::move(*slot), [&](KeptMap& map) {
+        map = otherMap;
+        return true;
+    });
+    other.SetInterval(20ms);
+    other.OnModifiedChanged(true);
+
+    PaintAndKeep();
+    ASSERT_TRUE(WaitFor([&] { return Exists(other.FilePath()); }));
+    other.WaitUntilIdle();
+    EXPECT_NE(other.FilePath(), KeptPath());
+    EXPECT_EQ(RecoveryFile::Read(KeptPath())->cells, Cells());
+    EXPECT_EQ(RecoveryFile::Read(other.FilePath())->cells, otherMap.cells);
+    // While both run, neither map is anybody's to recover.
+    EXPECT_FALSE(CRecoverySlot::ClaimNewestOrphan(RecoveryFolder(m_state)));
+    other.Finish();
+}
+
+// A start after a crash: a kept map lies in the state folder, its editor gone.
+class Restore : public CommandTest {
+protected:
+    void SetUp() override {
+        // The tileset and the kept map exist before the program starts.
+        ASSERT_TRUE(m_folder.isValid());
+        m_tileset = MakeTileset(m_folder, QStringLiteral("tiles.bmp"), 320, 64, 16);
+        KeepCrashedMap();
+        CommandTest::SetUp();
+    }
+
+    virtual void KeepCrashedMap() {
+        m_kept.tilesetPath = m_tileset.toStdString();
+        m_kept.tileWidth = 16;
+        m_kept.tileHeight = 32;
+        m_kept.title = "first";
+        m_kept.columns = 5;
+        m_kept.rows = 3;
+        // The block saved before the crash is wider than the tiles painted since.
+        m_kept.lastUsedColumn = 4;
+        m_kept.lastUsedRow = 2;
+        m_kept.cells = {0, E, E, E, E, E, E, 4, E, E, E, E, E, E, E};
+        WriteOrphan(
+            [&](const std::string& path) { ASSERT_EQ(RecoveryFile::Write(path, m_kept), 0); });
+    }
+
+    // A slot of an editor that crashed: its lock file is left, nobody holds it.
+    void WriteOrphan(const std::function<void(const std::string&)>& write) {
+        std::optional<CRecoverySlot> slot = CRecoverySlot::Claim(RecoveryFolder(m_state));
+        ASSERT_TRUE(slot);
+        m_orphanPath = slot->DataPath();
+        write(m_orphanPath);
+    }
+
+    KeptMap m_kept;
+    std::string m_orphanPath;
+};
+
+class RestoreYes : public Restore {
+protected:
+    void KeepCrashedMap() override {
+        m_user.m_answers.push_back(Answer::Yes);
+        Restore::KeepCrashedMap();
+    }
+};
+
+TEST_F(RestoreYes, BringsTheMapBackModifiedWithItsTilesetAndTileSize) {
+    ASSERT_EQ(m_user.m_questions.size(), 1u);
+    EXPECT_EQ(m_user.m_questions[0], MessageText::AskRecovery("first"));
+    EXPECT_TRUE(m_files.Requests().empty()) << "no dialog when the tileset is there";
+    EXPECT_EQ(Cells(), m_kept.cells);
+    EXPECT_EQ(MapView()->Columns(), 5u);
+    EXPECT_EQ(MapView()->Rows(), 3u);
+    EXPECT_EQ(MapView()->TileWidth(), 16u);
+    EXPECT_EQ(MapView()->TileHeight(), 32u);
+    EXPECT_EQ(Palette()->ImageWidth(), 320);
+    EXPECT_EQ(Doc()->GetTitle(), "first");
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_TRUE(IsEnabled(ID_FILE_SAVE));
+    // The crashed editor's file is gone; this editor keeps the map in its own.
+    EXPECT_FALSE(Exists(m_orphanPath));
+    ASSERT_TRUE(RecoveryFile::Read(App().GetRecoveryKeeper()->FilePath()));
+
+    // Without a file of its own, Save asks for a name; the saved block is the kept one.
+    const std::string saved = m_folder.filePath("first.map").toStdString();
+    m_user.m_saveAsAnswers.push_back(saved);
+    Command(ID_FILE_SAVE);
+    ASSERT_EQ(m_user.m_saveAsRequests.size(), 1u);
+    EXPECT_EQ(m_user.m_saveAsRequests[0].proposedName, "first");
+    EXPECT_EQ(ReadFile(QString::fromStdString(saved)), kSavedKeptMap);
+    EXPECT_FALSE(Doc()->IsModified());
+    App().GetRecoveryKeeper()->WaitUntilIdle();
+    EXPECT_FALSE(Exists(App().GetRecoveryKeeper()->FilePath()));
+}
+
+class RestoreWithFile : public RestoreYes {
+protected:
+    void KeepCrashedMap() override {
+        m_mapFile = CommandTestSupport::WriteFile(m_folder, "own.map", "1|1\r\n00");
+        m_kept.pathName = m_mapFile.toStdString();
+        RestoreYes::KeepCrashedMap();
+    }
+    QString m_mapFile;
+};
+
+TEST_F(RestoreWithFile, SaveWritesToTheMapsOwnFile) {
+    EXPECT_EQ(Doc()->GetPathName(), m_mapFile.toStdString());
+    Command(ID_FILE_SAVE);
+    EXPECT_TRUE(m_user.m_saveAsRequests.empty());
+    EXPECT_EQ(ReadFile(m_mapFile), kSavedKeptMap);
+}
+
+class RestoreNo : public Restore {
+protected:
+    void KeepCrashedMap() override {
+        m_user.m_answers.push_back(Answer::No);
+        Restore::KeepCrashedMap();
+    }
+};
+
+TEST_F(RestoreNo, DiscardsTheKeptMap) {
+    EXPECT_EQ(m_user.m_questions.size(), 1u);
+    EXPECT_FALSE(Exists(m_orphanPath));
+    EXPECT_FALSE(Doc()->HasGrid());
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_FALSE(App().TilesetLoaded());
+}
+
+class RestoreMissingTileset : public RestoreYes {
+protected:
+    void KeepCrashedMap() override {
+        m_other = MakeTileset(m_folder, QStringLiteral("moved.bmp"), 320, 64, 16);
+        m_files.Choose(m_other);
+        m_dialogs.Confirm({{IDC_TILE_WIDTH, QStringLiteral("20")}});
+        RestoreYes::KeepCrashedMap();
+        m_kept.tilesetPath = m_folder.filePath("gone.bmp").toStdString();
+        ASSERT_EQ(RecoveryFile::Write(m_orphanPath, m_kept), 0);
+    }
+    QString m_other;
+};
+
+TEST_F(RestoreMissingTileset, AsksForTheTilesetAndTileSizeAsOpenMapDoes) {
+    ASSERT_EQ(m_files.Requests().size(), 1u);
+    EXPECT_EQ(m_files.Requests()[0].title, QTextOf(IDS_MAP_TILESET_TITLE));
+    ASSERT_EQ(m_dialogs.Seen().size(), 1u);
+    EXPECT_EQ(m_dialogs.Seen()[0].templateId, static_cast<unsigned>(IDD_METAMAPSETTING));
+    // The kept tile size is proposed.
+    EXPECT_EQ(m_dialogs.Seen()[0].fields.at(IDC_TILE_WIDTH), QStringLiteral("16"));
+    EXPECT_EQ(MapView()->TileWidth(), 20u);
+    EXPECT_EQ(Cells(), m_kept.cells);
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_FALSE(Exists(m_orphanPath));
+    // The next keep-aside names the tileset the user chose.
+    App().GetRecoveryKeeper()->KeepNow();
+    EXPECT_EQ(RecoveryFile::Read(App().GetRecoveryKeeper()->FilePath())->tilesetPath,
+              m_other.toStdString());
+}
+
+class RestoreCancelled : public RestoreYes {
+protected:
+    void KeepCrashedMap() override {
+        m_files.Cancel();
+        RestoreYes::KeepCrashedMap();
+        m_kept.tilesetPath = "/nowhere/gone.bmp";
+        ASSERT_EQ(RecoveryFile::Write(m_orphanPath, m_kept), 0);
+    }
+};
+
+TEST_F(RestoreCancelled, KeepsTheMapForTheNextStart) {
+    EXPECT_TRUE(Said(TextOf(IDS_RECOVERY_KEPT), Icon::Exclamation))
+        << testing::PrintToString(Messages());
+    EXPECT_TRUE(Exists(m_orphanPath));
+    EXPECT_FALSE(Doc()->HasGrid());
+}
+
+class RestoreDamaged : public Restore {
+protected:
+    void KeepCrashedMap() override {
+        WriteOrphan([](const std::string& path) {
+            QFile file(QString::fromStdString(path));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("TESSARY2D KEPT MAP\nversion 1\ntileset 99999999999999999999");
+        });
+    }
+};
+
+TEST_F(RestoreDamaged, TellsTheUserAndRemovesTheFile) {
+    EXPECT_TRUE(m_user.m_questions.empty());
+    EXPECT_TRUE(Said(TextOf(IDS_RECOVERY_DAMAGED), Icon::Error));
+    EXPECT_FALSE(Exists(m_orphanPath));
+    EXPECT_FALSE(Doc()->HasGrid());
+}
+
+}  // namespace
