@@ -12,7 +12,8 @@
 
 int CheckCommand::Run(const std::vector<std::string>& args) {
     CommandLine line;
-    if (auto error = line.Parse(args, {{"--help", "--quiet"}, {}})) return Diagnostics::Usage(*error);
+    if (auto error = line.Parse(args, {{"--help", "--quiet"}, {}}))
+        return Diagnostics::Usage(*error);
     if (line.Has("--help")) {
         std::cout << StringTable::LoadString(IDS_CLI_HELP_CHECK);
         return kExitOk;

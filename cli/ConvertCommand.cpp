@@ -19,7 +19,8 @@ namespace {
 std::string RelativeToOutput(const std::string& image, const std::string& out) {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path folder = out == "-" ? fs::current_path(error) : fs::absolute(out, error).parent_path();
+    const fs::path folder =
+        out == "-" ? fs::current_path(error) : fs::absolute(out, error).parent_path();
     const fs::path imagePath = fs::absolute(image, error);
     fs::path relative = imagePath.lexically_relative(folder.lexically_normal());
     if (relative.empty()) relative = imagePath;

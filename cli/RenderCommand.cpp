@@ -18,8 +18,7 @@ namespace {
 bool ParseScale(const std::string& text, uint32_t& scale) {
     const char* end = text.data() + text.size();
     const auto [next, problem] = std::from_chars(text.data(), end, scale);
-    return problem == std::errc() && next == end && scale >= 1 &&
-           scale <= RenderCommand::kMaxScale;
+    return problem == std::errc() && next == end && scale >= 1 && scale <= RenderCommand::kMaxScale;
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ int TilesetOption::Load(const std::string& imagePath, const std::string& tileSiz
     }
     // The editor's rule: a tile may be taller than the image, never wider.
     if (m_tileWidth > m_image.Width()) {
-        Diagnostics::Report(imagePath, MessageText::CliTileSizeRefused(
-                                           m_image.Width(), m_image.Height(), m_tileWidth,
-                                           m_tileHeight));
+        Diagnostics::Report(imagePath,
+                            MessageText::CliTileSizeRefused(m_image.Width(), m_image.Height(),
+                                                            m_tileWidth, m_tileHeight));
         return kExitFailed;
     }
     return kExitOk;

@@ -36,9 +36,9 @@ struct Channel {
     uint32_t Value(uint32_t pixel) const {
         if (bits == 0) return 0;
         const uint32_t v = (pixel & mask) >> shift;
+        // Widened by a shift, as the editor's loader does, without filling the low bits.
         if (bits >= 8) return v >> (bits - 8);
-        const uint32_t top = (1u << bits) - 1;
-        return (v * 255 + top / 2) / top;
+        return v << (8 - bits);
     }
 };
 
@@ -89,12 +89,14 @@ std::string BmpImage::Decode(const uint8_t* data, std::size_t size) {
     m_height = static_cast<uint32_t>(height < 0 ? -height : height);
     if (uint64_t{m_width} * m_height > kMaxPixels) return "the image is too large";
 
+    if (U16(info + 12) != 1) return "the image must have one plane";
     const uint32_t bits = layout.bitCount;
     const bool masked = compression == kBitFields && (bits == 16 || bits == 32);
     if (compression != kRgb && !masked) return "a compressed BMP file";
     if (bits == 1 || bits == 4 || bits == 8) {
         const uint32_t used = U32(info + 32);
-        const uint32_t count = used == 0 || used > (1u << bits) ? (1u << bits) : used;
+        if (used > (1u << bits)) return "the palette is larger than the bit count allows";
+        const uint32_t count = used == 0 ? (1u << bits) : used;
         const std::size_t at = kFileHeaderSize + headerSize;
         if (at + std::size_t{count} * 4 > size) return "the palette is cut short";
         for (uint32_t i = 0; i < count; ++i) {
@@ -106,7 +108,8 @@ std::string BmpImage::Decode(const uint8_t* data, std::size_t size) {
         // The masks follow a 40-byte header; later headers hold them in place.
         const std::size_t at = kFileHeaderSize + 40;
         if (at + 12 > size) return "the colour masks are cut short";
-        for (std::size_t c = 0; c < 3; ++c) layout.channels[c] = Channel::Of(U32(data + at + 4 * c));
+        for (std::size_t c = 0; c < 3; ++c)
+            layout.channels[c] = Channel::Of(U32(data + at + 4 * c));
     } else if (bits == 16) {
         layout.channels = {Channel::Of(0x7c00), Channel::Of(0x03e0), Channel::Of(0x001f)};
     } else if (bits == 24 || bits == 32) {

@@ -99,7 +99,7 @@ std::optional<TileMap> CsvFormat::Read(std::string& bytes, const ReadOptions&,
     try {
         map.cells.reserve(ExpectedCells(bytes));
         while (!scan.AtEnd()) {
-            if (scan.AtBlankLine()) {
+            if (columnsSoFar == 0 && scan.AtBlankLine()) {
                 // Blank lines may only close the file.
                 const uint64_t line = scan.Line(), column = scan.Column();
                 scan.SkipLine();

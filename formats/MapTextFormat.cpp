@@ -60,8 +60,7 @@ bool MapTextFormat::Write(const TileMap& map, const TilesetInfo*, std::ostream& 
     MapGridView<const int32_t> grid;
     if (!map.cells.empty()) {
         const MapUsage usage = MapUsage::Of(map);
-        grid = {map.cells.data(), map.columns, map.rows, usage.usedColumns - 1,
-                usage.usedRows - 1};
+        grid = {map.cells.data(), map.columns, map.rows, usage.usedColumns - 1, usage.usedRows - 1};
     }
     OstreamArchiveStream stream(out);
     int failure = 0;

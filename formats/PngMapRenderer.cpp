@@ -83,8 +83,8 @@ std::optional<std::string> PngMapRenderer::Refusal() const {
 
 // The part that libpng may leave by a long jump holds nothing that needs destroying.
 struct PngMapRenderer::Png {
-    static bool WriteAll(const PngMapRenderer& self, png_structp png, png_infop info,
-                         uint32_t* row, std::string& error) {
+    static bool WriteAll(const PngMapRenderer& self, png_structp png, png_infop info, uint32_t* row,
+                         std::string& error) {
         if (setjmp(png_jmpbuf(png))) return false;
         (void)error;
         const auto width = static_cast<png_uint_32>(self.ImageWidth());
@@ -119,8 +119,8 @@ bool PngMapRenderer::Write(IArchiveStream& out, std::string& error) const {
         return false;
     }
     std::string libraryError;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &libraryError, RaiseError,
-                                              IgnoreWarning);
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &libraryError, RaiseError, IgnoreWarning);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     if (info == nullptr) {
         png_destroy_write_struct(&png, nullptr);
@@ -170,9 +170,8 @@ void PngMapRenderer::FillCellRow(int32_t cell, uint32_t pixelY, uint32_t* out) c
         }
         return;
     }
-    const TileSourceBlock source =
-        TileSourceInImage(cell, m_tilesPerRow, width, m_options.tileHeight, m_tileset.Width(),
-                          m_tileset.Height());
+    const TileSourceBlock source = TileSourceInImage(
+        cell, m_tilesPerRow, width, m_options.tileHeight, m_tileset.Width(), m_tileset.Height());
     if (pixelY >= source.insideHeight || source.insideWidth == 0) {
         std::fill_n(out, std::size_t{width} * scale, kMissingTile);
         return;
