@@ -219,11 +219,11 @@ TEST_F(CliProgram, ConvertRoundTripsByteForByte) {
     chains.push_back({"tmj"});
     chains.push_back({"json", "csv"});
 #endif
-    const std::vector<std::string> tilesetOptions = {"--tileset", kTileset, "--tile-size",
-                                                     "32x32"};
-    const char* maps[] = {"worked-example.map", "three-by-two-crlf.map", "extreme-values.map",
-                          "below-minus-one.map", "empty-map.map", "ends-after-digits.map",
-                          "one-line-any-separator.map"};
+    const std::vector<std::string> tilesetOptions = {"--tileset", kTileset, "--tile-size", "32x32"};
+    const char* maps[] = {
+        "worked-example.map",        "three-by-two-crlf.map", "extreme-values.map",
+        "below-minus-one.map",       "empty-map.map",         "ends-after-digits.map",
+        "one-line-any-separator.map"};
     for (const char* name : maps) {
         std::ifstream in(std::string(TESSARY_MAP_FIXTURES) + "/" + name, std::ios::binary);
         std::ostringstream original;
@@ -292,8 +292,8 @@ TEST_F(CliProgram, ConvertNeverReplacesOrDamagesAFileItShouldNot) {
     EXPECT_EQ(Run({"convert", "a.map", "out.csv", "--force"}).status, 0);
     EXPECT_EQ(Read("out.csv"), "0,-1,5\n-1,12,-1\n");
     // Only the files named: no temporary file is left behind by any of the runs.
-    EXPECT_EQ(Files(), (std::vector<std::string>{"a.map", "bad.csv", "bad.map", "folder.csv",
-                                                 "out.csv"}));
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"a.map", "bad.csv", "bad.map", "folder.csv", "out.csv"}));
 }
 
 TEST_F(CliProgram, RenderWritesAPngOrRefusesWithoutLeavingAFile) {
@@ -310,11 +310,10 @@ TEST_F(CliProgram, RenderWritesAPngOrRefusesWithoutLeavingAFile) {
     EXPECT_EQ(wide.err, kTileset + ": " + MessageText::CliTileSizeRefused(256, 64, 257, 32) + "\n");
     // 22 rows of tiles 100,000,000 pixels high pass the PNG limit.
     Write("tall.map", "1|22\r\n01");
-    const ProgramRun tall = Run(
-        {"render", "tall.map", "c.png", "--tileset", kTileset, "--tile-size", "32x100000000"});
+    const ProgramRun tall =
+        Run({"render", "tall.map", "c.png", "--tileset", kTileset, "--tile-size", "32x100000000"});
     EXPECT_EQ(tall.status, 1);
-    EXPECT_EQ(tall.err,
-              "c.png: " + MessageText::CliPngTooLarge(32, 2200000000, 0x7fffffff) + "\n");
+    EXPECT_EQ(tall.err, "c.png: " + MessageText::CliPngTooLarge(32, 2200000000, 0x7fffffff) + "\n");
     Write("bad.bmp", "BM not really");
     const ProgramRun badTileset =
         Run({"render", "a.map", "d.png", "--tileset", "bad.bmp", "--tile-size", "8x8"});

@@ -36,8 +36,7 @@ void ExpectSameDrawing(const QImage& view, const QImage& png, const CTessaryDoc&
     int differences = 0;
     for (int y = 0; y < png.height(); ++y) {
         for (int x = 0; x < png.width(); ++x) {
-            const bool painted =
-                HoldsTile(doc.Cell(uint32_t(x / kTile), uint32_t(y / kTile)));
+            const bool painted = HoldsTile(doc.Cell(uint32_t(x / kTile), uint32_t(y / kTile)));
             const QRgb shown = view.pixel(x, y);
             QRgb expected = shown;
             if (!painted) {
@@ -75,7 +74,8 @@ TEST_F(RenderMatchesView, PaintedCellsMissingTilesAndTheGridLookAsInTheEditor) {
 QString SuiteDir() { return QStringLiteral(TESSARY_TESTDATA_DIR "/bmpsuite"); }
 
 TEST(BmpImageAgainstTheEditor, GoodSuiteFilesGiveTheEditorsPixels) {
-    if (!QDir(SuiteDir()).exists()) GTEST_SKIP() << "the BMP Suite is not at " << SuiteDir().toStdString();
+    if (!QDir(SuiteDir()).exists())
+        GTEST_SKIP() << "the BMP Suite is not at " << SuiteDir().toStdString();
     // Run-length data and the old 12-byte header are left to the editor's loader.
     const QStringList unsupported = {"pal4rle.bmp", "pal8rle.bmp", "pal8os2.bmp"};
     const QDir folder(SuiteDir() + "/g");
@@ -103,7 +103,8 @@ TEST(BmpImageAgainstTheEditor, GoodSuiteFilesGiveTheEditorsPixels) {
 }
 
 TEST(BmpImageAgainstTheEditor, EveryBadSuiteFileIsRefused) {
-    if (!QDir(SuiteDir()).exists()) GTEST_SKIP() << "the BMP Suite is not at " << SuiteDir().toStdString();
+    if (!QDir(SuiteDir()).exists())
+        GTEST_SKIP() << "the BMP Suite is not at " << SuiteDir().toStdString();
     const QDir folder(SuiteDir() + "/b");
     for (const QString& file : folder.entryList({QStringLiteral("*.bmp")}, QDir::Files)) {
         BmpImage image;

@@ -21,8 +21,8 @@ void Put32(std::vector<uint8_t>& b, uint32_t v) {
 
 // A BMP file with a 40-byte header; rows as given (already padded), palette entries as BGRA.
 std::vector<uint8_t> MakeBmp(int32_t width, int32_t height, uint16_t bits,
-                             const std::vector<uint32_t>& palette,
-                             const std::vector<uint8_t>& rows, uint32_t compression = 0) {
+                             const std::vector<uint32_t>& palette, const std::vector<uint8_t>& rows,
+                             uint32_t compression = 0) {
     std::vector<uint8_t> b = {'B', 'M'};
     const uint32_t offset = 14 + 40 + 4 * uint32_t(palette.size());
     Put32(b, offset + uint32_t(rows.size()));
@@ -48,8 +48,8 @@ std::vector<uint8_t> MakeBmp(int32_t width, int32_t height, uint16_t bits,
 
 TEST(BmpImage, ReadsPaletteRowsBottomUpAndDirectRowsTopDown) {
     // 3 x 2, 8 bits: each row padded to 4 bytes; the file's first row is the image's last.
-    const auto palette = MakeBmp(3, 2, 8, {0x00ff0000, 0x0000ff00, 0x000000ff},
-                                 {2, 1, 0, 0, /* top: */ 0, 0, 1, 0});
+    const auto palette =
+        MakeBmp(3, 2, 8, {0x00ff0000, 0x0000ff00, 0x000000ff}, {2, 1, 0, 0, /* top: */ 0, 0, 1, 0});
     BmpImage image;
     ASSERT_EQ(image.Decode(palette.data(), palette.size()), "");
     ASSERT_EQ(image.Width(), 3u);
@@ -60,8 +60,7 @@ TEST(BmpImage, ReadsPaletteRowsBottomUpAndDirectRowsTopDown) {
     EXPECT_EQ(image.Pixel(2, 1), 0xffff0000u);
 
     // 2 x 2, 24 bits top-down (negative height), blue-green-red bytes, rows padded to 8.
-    const auto direct =
-        MakeBmp(2, -2, 24, {}, {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0});
+    const auto direct = MakeBmp(2, -2, 24, {}, {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0});
     ASSERT_EQ(image.Decode(direct.data(), direct.size()), "");
     EXPECT_EQ(image.Pixel(0, 0), 0xff030201u);
     EXPECT_EQ(image.Pixel(1, 0), 0xff060504u);
@@ -75,7 +74,8 @@ TEST(BmpImage, RefusesWhatItCannotDecodeFaithfully) {
     notBmp[0] = 'X';
     const auto rle = MakeBmp(2, 2, 8, {0, 0}, {2, 1, 0, 1}, 1);
     const auto noPixels = MakeBmp(0, 2, 24, {}, {});
-    for (const std::vector<uint8_t>* bytes : std::initializer_list<const std::vector<uint8_t>*>{&cut, &notBmp, &rle, &noPixels}) {
+    for (const std::vector<uint8_t>* bytes :
+         std::initializer_list<const std::vector<uint8_t>*>{&cut, &notBmp, &rle, &noPixels}) {
         BmpImage image;
         EXPECT_NE(image.Decode(bytes->data(), bytes->size()), "");
     }

@@ -46,12 +46,12 @@ TEST(CsvFormat, RefusesWhatIsNoGridOfIntegersNamingThePlace) {
         uint64_t line, column;
     } cases[] = {
         {"0,1\n2,x\n", notANumber, 2, 3},
-        {"0,1\n2,\n", notANumber, 2, 3},          // a cell left out at the end of a line
-        {"0,,1\n", notANumber, 1, 3},             // and in the middle
-        {"0,1.5\n", notANumber, 1, 4},            // no fractions
-        {"0;1\n", notANumber, 1, 2},              // no other separator
-        {"0,99999999999\n", notANumber, 1, 3},    // beyond a cell
-        {"0,1\n\n2,3\n", notANumber, 2, 1},       // blank lines only at the end
+        {"0,1\n2,\n", notANumber, 2, 3},        // a cell left out at the end of a line
+        {"0,,1\n", notANumber, 1, 3},           // and in the middle
+        {"0,1.5\n", notANumber, 1, 4},          // no fractions
+        {"0;1\n", notANumber, 1, 2},            // no other separator
+        {"0,99999999999\n", notANumber, 1, 3},  // beyond a cell
+        {"0,1\n\n2,3\n", notANumber, 2, 1},     // blank lines only at the end
         {"0,1,2\n3,4\n", MessageText::CliCsvRagged(2, 3), 2, 1},
         {"0\n1,2\n", MessageText::CliCsvRagged(2, 1), 2, 1},
         {"", std::string(StringTable::LoadString(IDS_CLI_CSV_EMPTY)), 0, 0},

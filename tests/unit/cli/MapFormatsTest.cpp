@@ -40,11 +40,11 @@ TEST(MapFormats, ChoosesTheFormatByExtensionIgnoringCase) {
     const struct {
         const char* path;
         MapFormatKind kind;
-    } cases[] = {{"a.tmx", MapFormatKind::Tmx},    {"dir/A.TMX", MapFormatKind::Tmx},
-                 {"a.tmj", MapFormatKind::Tmj},    {"a.json", MapFormatKind::Tmj},
-                 {"a.csv", MapFormatKind::Csv},    {"a.Csv", MapFormatKind::Csv},
-                 {"a.map", MapFormatKind::MapText}, {"a", MapFormatKind::MapText},
-                 {"-", MapFormatKind::MapText},    {"d.csv/a", MapFormatKind::MapText},
+    } cases[] = {{"a.tmx", MapFormatKind::Tmx},        {"dir/A.TMX", MapFormatKind::Tmx},
+                 {"a.tmj", MapFormatKind::Tmj},        {"a.json", MapFormatKind::Tmj},
+                 {"a.csv", MapFormatKind::Csv},        {"a.Csv", MapFormatKind::Csv},
+                 {"a.map", MapFormatKind::MapText},    {"a", MapFormatKind::MapText},
+                 {"-", MapFormatKind::MapText},        {"d.csv/a", MapFormatKind::MapText},
                  {"a.csv.bak", MapFormatKind::MapText}};
     for (const auto& c : cases) EXPECT_EQ(FormatKindForPath(c.path), c.kind) << c.path;
     EXPECT_NE(FormatForPath("a.map"), nullptr);
@@ -95,8 +95,8 @@ TEST(MapTextFormat, ReadsShortFilesWholeAndRefusesDamagedAndBadHeaders) {
         std::string message;
         uint64_t line, column;
     } cases[] = {
-        {"3|2\r\n01|02|03\r\n04|xx|06",
-         std::string(StringTable::LoadString(IDS_CLI_MAP_DAMAGED)), 3, 4},
+        {"3|2\r\n01|02|03\r\n04|xx|06", std::string(StringTable::LoadString(IDS_CLI_MAP_DAMAGED)),
+         3, 4},
         {"three|two", std::string(StringTable::LoadString(IDS_CLI_HEADER_UNREADABLE)), 0, 0},
         {"0|5\r\n", std::string(StringTable::LoadString(IDS_CLI_HEADER_NOT_POSITIVE)), 0, 0},
         {"65536|65536\r\n", MessageText::CliMapTooLarge(kMaxMapCells), 0, 0},
