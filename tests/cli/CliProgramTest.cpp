@@ -230,6 +230,11 @@ TEST_F(CliProgram, ConvertRoundTripsByteForByte) {
         original << in.rdbuf();
         Write("start.map", original.str());
         for (const auto& chain : chains) {
+            // Tiled's formats hold no cells below -1 and no tile numbers that reach the flip
+            // bits; those maps only go through CSV.
+            const bool extreme = std::string(name) == "extreme-values.map" ||
+                                 std::string(name) == "below-minus-one.map";
+            if (extreme && chain[0] != "csv") continue;
             std::string from = "start.map";
             std::string trace = name;
             int step = 0;
