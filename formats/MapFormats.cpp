@@ -6,15 +6,13 @@
 #include "CsvFormat.h"
 #include "MapTextFormat.h"
 
-// The outside formats come from their own sources; a build without them still converts
-// between the others.
-#if __has_include("TmxFormat.h")
+// The outside formats come from their own sources (see CMakeLists.txt); a build without them
+// still converts between the others.
+#ifdef TESSARY_HAVE_TMX
 #include "TmxFormat.h"
-#define TESSARY_HAVE_TMX 1
 #endif
-#if __has_include("TmjFormat.h")
+#ifdef TESSARY_HAVE_TMJ
 #include "TmjFormat.h"
-#define TESSARY_HAVE_TMJ 1
 #endif
 
 namespace {

@@ -211,11 +211,11 @@ std::string SavedByTheEditor(std::string bytes) {
 
 TEST_F(CliProgram, ConvertRoundTripsByteForByte) {
     std::vector<std::vector<std::string>> chains = {{"csv"}};
-#if __has_include("TmxFormat.h")
+#ifdef TESSARY_HAVE_TMX
     chains.push_back({"tmx"});
     chains.push_back({"tmx", "csv"});
 #endif
-#if __has_include("TmjFormat.h")
+#ifdef TESSARY_HAVE_TMJ
     chains.push_back({"tmj"});
     chains.push_back({"json", "csv"});
 #endif
