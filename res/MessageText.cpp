@@ -50,6 +50,50 @@ std::string MessageText::AskRecovery(std::string_view title) {
     return Format(StringTable::LoadString(IDS_RECOVERY_ASK), {title});
 }
 
+std::string MessageText::CliMapTooLarge(uint64_t maxCells) {
+    return Format(StringTable::LoadString(IDS_CLI_MAP_TOO_LARGE), {Number(maxCells)});
+}
+
+std::string MessageText::CliIoFailed(int errorNumber) {
+    return Format(StringTable::LoadString(IDS_CLI_IO_FAILED), {std::to_string(errorNumber)});
+}
+
+std::string MessageText::CliCsvRagged(uint64_t cells, uint64_t firstLineCells) {
+    return Format(StringTable::LoadString(IDS_CLI_CSV_RAGGED),
+                  {Number(cells), Number(firstLineCells)});
+}
+
+std::string MessageText::CliPngTooLarge(uint64_t width, uint64_t height, uint64_t maxSide) {
+    return Format(StringTable::LoadString(IDS_CLI_PNG_TOO_LARGE),
+                  {Number(width), Number(height), Number(maxSide)});
+}
+
+std::string MessageText::CliPngFailed(std::string_view why) {
+    return Format(StringTable::LoadString(IDS_CLI_PNG_FAILED), {why});
+}
+
+std::string MessageText::CliBadScale(uint64_t maxScale) {
+    return Format(StringTable::LoadString(IDS_CLI_BAD_SCALE), {Number(maxScale)});
+}
+
+std::string MessageText::CliTileSizeRefused(uint64_t imageWidth, uint64_t imageHeight,
+                                            uint64_t tileWidth, uint64_t tileHeight) {
+    return Format(StringTable::LoadString(IDS_CLI_TILE_SIZE_REFUSED),
+                  {Number(imageWidth), Number(imageHeight), Number(tileWidth), Number(tileHeight)});
+}
+
+std::string MessageText::CliWithArgument(unsigned patternId, std::string_view argument) {
+    return Format(StringTable::LoadString(patternId), {argument});
+}
+
+std::string MessageText::CliInfo(uint64_t columns, uint64_t rows, uint64_t usedColumns,
+                                 uint64_t usedRows, uint64_t painted, uint64_t distinct,
+                                 std::string_view largest) {
+    return Format(StringTable::LoadString(IDS_CLI_INFO),
+                  {Number(columns), Number(rows), Number(usedColumns), Number(usedRows),
+                   Number(painted), Number(distinct), largest});
+}
+
 std::string MessageText::Format(std::string_view pattern,
                                 std::initializer_list<std::string_view> args) {
     const std::vector<std::string_view> values(args);

@@ -17,6 +17,21 @@ public:
     static std::string TilesetTooLarge(uint64_t maxGigabytes);
     // Line and column are 1-based.
     static std::string MapDamaged(uint64_t line, uint64_t column);
+    // The command-line companion's messages.
+    static std::string CliMapTooLarge(uint64_t maxCells);
+    // errno is the cause's number.
+    static std::string CliIoFailed(int errorNumber);
+    static std::string CliCsvRagged(uint64_t cells, uint64_t firstLineCells);
+    static std::string CliPngTooLarge(uint64_t width, uint64_t height, uint64_t maxSide);
+    static std::string CliPngFailed(std::string_view why);
+    static std::string CliBadScale(uint64_t maxScale);
+    static std::string CliTileSizeRefused(uint64_t imageWidth, uint64_t imageHeight,
+                                          uint64_t tileWidth, uint64_t tileHeight);
+    static std::string CliWithArgument(unsigned patternId, std::string_view argument);
+    static std::string CliInfo(uint64_t columns, uint64_t rows, uint64_t usedColumns,
+                               uint64_t usedRows, uint64_t painted, uint64_t distinct,
+                               std::string_view largest);
+
     // A refusal of the settings after the dialog was cancelled, and after OK.
     static std::string RefusedMapUnchanged(std::string_view why);
     static std::string RefusedEnterAgain(std::string_view why);

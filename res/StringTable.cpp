@@ -95,6 +95,105 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_RECOVERY_DAMAGED,
          "程序上次没有正常退出，但保留的未保存地图已损坏，无法恢复，已将其删除。"},
         {IDS_RECOVERY_KEPT, "未能恢复上次未保存的地图，下次启动时将再次询问。"},
+        // The command-line companion.
+        {IDS_CLI_MAP_DAMAGED, "地图文件从这里起已损坏：这里应当是一个数字。"},
+        {IDS_CLI_HEADER_UNREADABLE, "不是地图文件：开头没有“宽度|高度”形式的地图尺寸。"},
+        {IDS_CLI_HEADER_NOT_POSITIVE, "地图尺寸无效：宽度和高度必须至少为 1。"},
+        {IDS_CLI_MAP_TOO_LARGE, "地图太大：总格数不能超过 %1。"},
+        {IDS_CLI_NO_MEMORY, "内存不足，无法处理这个地图。"},
+        {IDS_CLI_NOT_FOUND, "文件不存在。"},
+        {IDS_CLI_ACCESS_DENIED, "没有访问这个文件的权限。"},
+        {IDS_CLI_IS_FOLDER, "这是一个文件夹，不是文件。"},
+        {IDS_CLI_NOT_REGULAR, "不是普通文件（而是管道、设备或套接字），不能读取。"},
+        {IDS_CLI_DISK_FULL, "磁盘已满，文件没有写入。"},
+        {IDS_CLI_IO_FAILED, "读写文件失败（错误 %1）。"},
+        {IDS_CLI_OUTPUT_EXISTS, "输出文件已存在，没有替换它；要替换，请加上 --force。"},
+        {IDS_CLI_CSV_NOT_A_NUMBER, "这里应当是一个整数（-1 表示空格子），后面是逗号或行尾。"},
+        {IDS_CLI_CSV_RAGGED, "这一行有 %1 个格子，而第一行有 %2 个。"},
+        {IDS_CLI_CSV_EMPTY, "文件中没有格子。"},
+        {IDS_CLI_UNKNOWN_COMMAND, "未知的子命令“%1”。用 --help 查看可用的子命令。"},
+        {IDS_CLI_UNKNOWN_OPTION, "未知的选项“%1”。用 --help 查看用法。"},
+        {IDS_CLI_MISSING_VALUE, "选项 %1 需要一个值。"},
+        {IDS_CLI_ARGUMENT_COUNT, "文件参数的个数不对。用 --help 查看用法。"},
+        {IDS_CLI_BAD_TILE_SIZE, "--tile-size 的值应为“宽x高”，例如 32x32，宽和高至少为 1。"},
+        {IDS_CLI_BAD_SCALE, "--scale 的值应为 1 到 %1 之间的整数。"},
+        {IDS_CLI_NEEDS_TILESET, "写入 %1 文件需要 --tileset 和 --tile-size。"},
+        {IDS_CLI_TILESET_UNREADABLE, "不能载入地图元图片（%1）。"},
+        {IDS_CLI_PNG_TOO_LARGE,
+         "图像太大（%1 × %2 像素）：PNG 的宽度和高度不能超过 %3 像素。请减小 "
+         "--scale，或换用更小的地图元。"},
+        {IDS_CLI_PNG_FAILED, "写入 PNG 失败（%1）。"},
+        {IDS_CLI_FORMAT_MISSING, "这个程序构建时没有包含 %1 格式。"},
+        {IDS_CLI_MISSING_COMMAND, "缺少子命令。用 --help 查看可用的子命令。"},
+        {IDS_CLI_STDIN_TWICE, "标准输入只能读取一次。"},
+        {IDS_CLI_USAGE,
+         "用法：tessary2d-map 子命令 [选项] 文件...\n"
+         "检查、查看、转换和绘制 Tessary2D 地图文件。\n"
+         "\n"
+         "子命令：\n"
+         "  check FILE... [--quiet]      按编辑器打开文件的方式检查地图文件\n"
+         "  info FILE [--json]           显示地图的尺寸、保存的区域和用到的地图元\n"
+         "  convert IN OUT [选项]        在地图文件、TMX、TMJ 和 CSV 之间转换\n"
+         "  render IN OUT.png [选项]     把地图按编辑器的画法绘制成 PNG 图像\n"
+         "\n"
+         "选项：\n"
+         "  --help       显示帮助（在子命令后显示该子命令的帮助）\n"
+         "  --version    显示版本\n"
+         "\n"
+         "退出状态：0 成功；1 文件损坏或转换失败；2 用法错误。\n"
+         "文件名“-”表示标准输入（check、info、convert 的 IN）或标准输出（convert 的 OUT）。\n"},
+        {IDS_CLI_HELP_CHECK,
+         "用法：tessary2d-map check FILE... [--quiet]\n"
+         "按编辑器打开文件的方式读取每个地图文件（同样的读取代码和限制）。\n"
+         "完好的文件不输出任何内容；提前结束的文件也算完好（其余格子为空）。\n"
+         "损坏的文件输出“FILE:行:列: 原因”，不能读取的文件输出“FILE: 原因”。\n"
+         "\n"
+         "  --quiet    不输出任何内容，只用退出状态表示结果\n"
+         "\n"
+         "退出状态：0 全部完好；1 有文件不完好；2 用法错误。\n"},
+        {IDS_CLI_HELP_INFO,
+         "用法：tessary2d-map info FILE [--json]\n"
+         "显示地图文件头中的列数和行数、保存时保留的区域、已绘制的格子数、不同地图元的个数和最大的"
+         "地图元编号。\n"
+         "FILE 的格式由扩展名决定，与 convert 相同。\n"
+         "\n"
+         "  --json     以 JSON 格式输出\n"},
+        {IDS_CLI_HELP_CONVERT,
+         "用法：tessary2d-map convert IN OUT [--tileset IMAGE --tile-size WxH] [--layer NAME] "
+         "[--drop-flips] [--force]\n"
+         "两边的格式由扩展名决定：.tmx（Tiled XML）、.tmj 或 .json（Tiled JSON）、\n"
+         ".csv（每行一行地图，地图元编号从 0 起，-1 "
+         "表示空格子），其他扩展名为编辑器自己的地图文件。\n"
+         "输出文件以编辑器保存文件的方式原子地写入。\n"
+         "\n"
+         "  --tileset IMAGE    地图元图片（BMP），写入 TMX 或 TMJ 时需要\n"
+         "  --tile-size WxH    地图元的宽度和高度（像素），写入 TMX 或 TMJ 时需要\n"
+         "  --layer NAME       读取 TMX 或 TMJ 时使用这个名称的图块层（默认为第一个）\n"
+         "  --drop-flips       读取 TMX 或 TMJ 时去掉翻转标志，而不是报错\n"
+         "  --force            替换已存在的输出文件\n"},
+        {IDS_CLI_HELP_RENDER,
+         "用法：tessary2d-map render IN OUT.png --tileset IMAGE --tile-size WxH [--scale S] "
+         "[--grid] [--force]\n"
+         "把地图按编辑器的画法绘制成 PNG "
+         "图像：地图元取自地图元图片，图片中没有的地图元显示为品红色，\n"
+         "空格子透明。图像逐行写入，占用的内存与图像的高度无关。\n"
+         "\n"
+         "  --tileset IMAGE    地图元图片（BMP）\n"
+         "  --tile-size WxH    地图元的宽度和高度（像素）\n"
+         "  --scale S          把每个像素放大为 S × S 个像素（1 到 64，默认为 1）\n"
+         "  --grid             像编辑器一样用蓝色点线画出空格子的轮廓\n"
+         "  --force            替换已存在的输出文件\n"},
+        {IDS_CLI_INFO,
+         "列数：%1\n"
+         "行数：%2\n"
+         "保存的区域：%3 × %4\n"
+         "已绘制的格子：%5\n"
+         "不同的地图元：%6\n"
+         "最大的地图元编号：%7\n"},
+        {IDS_CLI_NO_TILE, "无"},
+        {IDS_CLI_TILE_SIZE_REFUSED,
+         "地图元的宽度不能超过地图元图片的宽度（地图元图片为 %1 × %2 像素，地图元为 %3 × %4 "
+         "像素）。"},
     };
     for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) {
         entries.push_back({id, "打开此文档"});

@@ -1,0 +1,61 @@
+#include "CheckCommand.h"
+
+#include <iostream>
+
+#include "CommandLine.h"
+#include "Diagnostics.h"
+#include "InputFile.h"
+#include "MapTextFormat.h"
+#include "ReadMapText.h"
+#include "StringTable.h"
+#include "resource.h"
+
+int CheckCommand::Run(const std::vector<std::string>& args) {
+    CommandLine line;
+    if (auto error = line.Parse(args, {{"--help", "--quiet"}, {}}))
+        return Diagnostics::Usage(*error);
+    if (line.Has("--help")) {
+        std::cout << StringTable::LoadString(IDS_CLI_HELP_CHECK);
+        return kExitOk;
+    }
+    if (line.Positional().empty()) {
+        return Diagnostics::Usage(std::string(StringTable::LoadString(IDS_CLI_ARGUMENT_COUNT)));
+    }
+    bool allSound = true;
+    bool readStdin = false;
+    for (const std::string& path : line.Positional()) {
+        if (InputFile::IsStandardInput(path)) {
+            if (readStdin) {
+                return Diagnostics::Usage(
+                    std::string(StringTable::LoadString(IDS_CLI_STDIN_TWICE)));
+            }
+            readStdin = true;
+        }
+    }
+    for (const std::string& path : line.Positional()) {
+        allSound = CheckFile(path, line.Has("--quiet")) && allSound;
+    }
+    return allSound ? kExitOk : kExitFailed;
+}
+
+bool CheckCommand::CheckFile(const std::string& path, bool quiet) {
+    if (auto refusal = InputFile::Refusal(path)) {
+        if (!quiet) Diagnostics::Report(path, *refusal);
+        return false;
+    }
+    FormatError error;
+    bool sound = false;
+    if (InputFile::IsStandardInput(path)) {
+        ReadMapText reader(std::cin);
+        sound = MapTextFormat::ReadFrom(reader, error).has_value();
+    } else {
+        ReadMapText reader(path);
+        if (!reader.IsOpen()) {
+            error = {std::string(StringTable::LoadString(IDS_CLI_ACCESS_DENIED))};
+        } else {
+            sound = MapTextFormat::ReadFrom(reader, error).has_value();
+        }
+    }
+    if (!sound && !quiet) Diagnostics::ReportAt(path, error.line, error.column, error.message);
+    return sound;
+}

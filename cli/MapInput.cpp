@@ -1,0 +1,63 @@
+#include "MapInput.h"
+
+#include <iostream>
+
+#include "Diagnostics.h"
+#include "InputFile.h"
+#include "MapFormats.h"
+#include "MapTextFormat.h"
+#include "MessageText.h"
+#include "ReadMapText.h"
+#include "StringTable.h"
+#include "resource.h"
+
+namespace {
+
+// The editor's map text is read through the editor's reader straight from the file, never
+// holding a copy of the bytes beside the grid.
+std::optional<TileMap> ReadMapTextFile(const std::string& path, FormatError& error) {
+    if (InputFile::IsStandardInput(path)) {
+        ReadMapText reader(std::cin);
+        return MapTextFormat::ReadFrom(reader, error);
+    }
+    ReadMapText reader(path);
+    if (!reader.IsOpen()) {
+        error = {std::string(StringTable::LoadString(IDS_CLI_ACCESS_DENIED))};
+        return std::nullopt;
+    }
+    return MapTextFormat::ReadFrom(reader, error);
+}
+
+}  // namespace
+
+int MapInput::Read(const std::string& path, const ReadOptions& options, TileMap& map) {
+    const MapFormatKind kind = FormatKindForPath(path);
+    const IMapFormat* format = FormatOfKind(kind);
+    if (format == nullptr) {
+        Diagnostics::Report(path,
+                            MessageText::CliWithArgument(IDS_CLI_FORMAT_MISSING, FormatName(kind)));
+        return kExitFailed;
+    }
+    if (auto refusal = InputFile::Refusal(path)) {
+        Diagnostics::Report(path, *refusal);
+        return kExitFailed;
+    }
+    FormatError error;
+    std::optional<TileMap> read;
+    if (kind == MapFormatKind::MapText) {
+        read = ReadMapTextFile(path, error);
+    } else {
+        std::string bytes;
+        if (auto failure = InputFile::ReadAll(path, bytes)) {
+            Diagnostics::Report(path, *failure);
+            return kExitFailed;
+        }
+        read = format->Read(bytes, options, error);
+    }
+    if (!read) {
+        Diagnostics::ReportAt(path, error.line, error.column, error.message);
+        return kExitFailed;
+    }
+    map = std::move(*read);
+    return kExitOk;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "CArchive.h"
+#include "CAtomicFile.h"
+
+// The file a subcommand writes, with the editor's save code: the bytes go to a new file beside
+// the target, which takes its place only when everything was written, so a failure never
+// leaves a half-written file where the earlier one was. "-" is standard output.
+class OutputFile {
+public:
+    OutputFile();
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Nothing, or why not. An existing target is replaced only with replace set.
+    std::optional<std::string> Open(const std::string& path, bool replace);
+    // Where the bytes go, as a stream and as an archive stream.
+    std::ostream& Stream() { return m_stream; }
+    IArchiveStream& Archive() { return *m_sink; }
+    // Puts the file in place; nothing, or why not (then the target is as it was).
+    std::optional<std::string> Commit();
+
+private:
+    class StandardOutput;
+    class Buffer;
+
+    std::unique_ptr<CAtomicFile> m_file;
+    std::unique_ptr<IArchiveStream> m_stdout;
+    IArchiveStream* m_sink = nullptr;
+    std::unique_ptr<Buffer> m_buffer;
+    std::ostream m_stream;
+};

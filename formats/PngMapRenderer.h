@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BmpImage.h"
+#include "MapFormat.h"
+
+class IArchiveStream;
+
+struct RenderOptions {
+    uint32_t tileWidth = 0;
+    uint32_t tileHeight = 0;
+    // Each pixel of the map as the editor draws it becomes scale x scale pixels.
+    uint32_t scale = 1;
+    // Outline the empty cells with the editor's dotted blue line; without it they stay clear.
+    bool grid = false;
+};
+
+// Draws a map as the editor's map view does (the same tile source rules and missing-tile
+// colour) into a PNG file, one pixel row at a time, so that the memory taken does not grow
+// with the image's height. Empty cells are transparent; the gaps of their outline too.
+class PngMapRenderer {
+public:
+    static constexpr uint64_t kMaxPngSide = 0x7fffffff;
+
+    PngMapRenderer(const TileMap& map, const BmpImage& tileset, const RenderOptions& options);
+
+    uint64_t ImageWidth() const;
+    uint64_t ImageHeight() const;
+    // Why the picture cannot be made, checked before anything is written; nothing if it can.
+    std::optional<std::string> Refusal() const;
+    // Writes the PNG; on failure says why in error.
+    bool Write(IArchiveStream& out, std::string& error) const;
+
+private:
+    struct Png;
+
+    void FillRow(uint64_t y, uint32_t* row) const;
+    void FillCellRow(int32_t cell, uint32_t pixelY, uint32_t* out) const;
+    uint32_t OutlinePixel(uint32_t x, uint32_t y) const;
+
+    const TileMap& m_map;
+    const BmpImage& m_tileset;
+    RenderOptions m_options;
+    uint32_t m_tilesPerRow = 0;
+};

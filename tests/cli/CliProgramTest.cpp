@@ -1,0 +1,330 @@
+// tessary2d-map as a shell sees it: what each subcommand prints, its exit status, and the files
+// it leaves.
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "MapTextFormat.h"
+#include "MessageText.h"
+#include "ProgramRun.h"
+#include "StringTable.h"
+#include "resource.h"
+
+namespace {
+
+std::string Text(unsigned id) { return std::string(StringTable::LoadString(id)); }
+
+const std::string kSound = "3|2\r\n01|00|06\r\n00|13|00";
+const std::string kTileset = TESSARY_TILESET_FIXTURES "/tiles-256x64.bmp";
+
+class CliProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tessary-cli-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override {
+        const std::string command = "rm -rf '" + m_dir + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+
+    std::string Path(const std::string& name) const { return m_dir + "/" + name; }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    bool Exists(const std::string& name) const {
+        struct stat status {};
+        return ::stat(Path(name).c_str(), &status) == 0;
+    }
+    // The names in the folder, the test runner's own files left out.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        DIR* folder = ::opendir(m_dir.c_str());
+        while (dirent* entry = folder ? ::readdir(folder) : nullptr) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != ".." && name.rfind(".run-", 0) != 0) names.push_back(name);
+        }
+        if (folder) ::closedir(folder);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    ProgramRun Run(const std::vector<std::string>& args, const std::string& input = {}) const {
+        return ProgramRun::Start(args, m_dir, input);
+    }
+
+    std::string m_dir;
+};
+
+TEST_F(CliProgram, CheckPrintsNothingForSoundAndShortFilesAndWhyForTheOthers) {
+    Write("sound.map", kSound);
+    Write("short.map", "3|2\r\n01");
+    Write("damaged.map", "3|2\r\n01|02|03\r\n04|xx|06");
+    Write("header.map", "three|two\r\n");
+    Write("zero.map", "0|4\r\n");
+    Write("huge.map", "65536|65536\r\n01");
+    ASSERT_EQ(::mkdir(Path("folder.map").c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(Path("pipe.map").c_str(), 0600), 0);
+    const struct {
+        const char* file;
+        std::string message;  // what follows "FILE"
+    } cases[] = {
+        {"sound.map", ""},
+        {"short.map", ""},
+        {"damaged.map", ":3:4: " + Text(IDS_CLI_MAP_DAMAGED)},
+        {"header.map", ": " + Text(IDS_CLI_HEADER_UNREADABLE)},
+        {"zero.map", ": " + Text(IDS_CLI_HEADER_NOT_POSITIVE)},
+        {"huge.map", ": " + MessageText::CliMapTooLarge(kMaxMapCells)},
+        {"missing.map", ": " + Text(IDS_CLI_NOT_FOUND)},
+        {"folder.map", ": " + Text(IDS_CLI_IS_FOLDER)},
+        {"pipe.map", ": " + Text(IDS_CLI_NOT_REGULAR)},  // and does not wait for a writer
+    };
+    std::string allMessages;
+    std::vector<std::string> all = {"check"};
+    for (const auto& c : cases) {
+        const ProgramRun run = Run({"check", c.file});
+        const bool sound = c.message.empty();
+        EXPECT_EQ(run.status, sound ? 0 : 1) << c.file;
+        EXPECT_EQ(run.err, sound ? "" : c.file + c.message + "\n");
+        EXPECT_EQ(run.out, "") << c.file;
+        if (!sound) allMessages += c.file + c.message + "\n";
+        all.push_back(c.file);
+    }
+    const ProgramRun together = Run(all);
+    EXPECT_EQ(together.status, 1);
+    EXPECT_EQ(together.err, allMessages);
+    all.insert(all.begin() + 1, "--quiet");
+    const ProgramRun quiet = Run(all);
+    EXPECT_EQ(quiet.status, 1);
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(Run({"check", "sound.map", "short.map"}).status, 0);
+}
+
+TEST_F(CliProgram, CheckAndInfoReadStandardInput) {
+    EXPECT_EQ(Run({"check", "-"}, kSound).status, 0);
+    const ProgramRun damaged = Run({"check", "-"}, "2|1\r\n01|zz");
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.err, "-:2:4: " + Text(IDS_CLI_MAP_DAMAGED) + "\n");
+    const ProgramRun info = Run({"info", "--json", "-"}, kSound);
+    EXPECT_EQ(info.status, 0);
+    EXPECT_EQ(info.out,
+              "{\"columns\": 3, \"rows\": 2, \"usedColumns\": 3, \"usedRows\": 2, "
+              "\"paintedCells\": 3, \"distinctTiles\": 3, \"largestTile\": 12}\n");
+}
+
+TEST_F(CliProgram, InfoTellsTheHeaderTheSavedBlockAndTheTiles) {
+    // 5 x 4, tiles only in the top-left 3 x 2 block, one tile twice.
+    Write("a.map", "5|4\r\n01|00|06|00|00\r\n00|01|00|00|00");
+    const ProgramRun text = Run({"info", "a.map"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, MessageText::CliInfo(5, 4, 3, 2, 3, 2, "5"));
+    const ProgramRun json = Run({"info", "a.map", "--json"});
+    EXPECT_EQ(json.out,
+              "{\"columns\": 5, \"rows\": 4, \"usedColumns\": 3, \"usedRows\": 2, "
+              "\"paintedCells\": 3, \"distinctTiles\": 2, \"largestTile\": 5}\n");
+    Write("empty.map", "2|2\r\n00");
+    EXPECT_EQ(Run({"info", "empty.map"}).out,
+              MessageText::CliInfo(2, 2, 1, 1, 0, 0, Text(IDS_CLI_NO_TILE)));
+    EXPECT_NE(Run({"info", "empty.map", "--json"}).out.find("\"largestTile\": null"),
+              std::string::npos);
+    const ProgramRun damaged = Run({"info", "missing.csv"});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.err, "missing.csv: " + Text(IDS_CLI_NOT_FOUND) + "\n");
+}
+
+TEST_F(CliProgram, UsageErrorsExitWithTwo) {
+    Write("a.map", kSound);
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"paint", "a.map"},
+        {"check"},
+        {"check", "--loud", "a.map"},
+        {"check", "-", "-"},
+        {"info"},
+        {"info", "a.map", "b.map"},
+        {"convert", "a.map"},
+        {"convert", "a.map", "b.csv", "c.csv"},
+        {"convert", "a.map", "b.csv", "--layer"},
+        {"render", "a.map", "a.png"},
+        {"render", "a.map", "a.png", "--tileset", kTileset, "--tile-size", "32"},
+        {"render", "a.map", "a.png", "--tileset", kTileset, "--tile-size", "0x32"},
+        {"render", "a.map", "a.png", "--tileset", kTileset, "--tile-size", "32x32", "--scale=0"},
+        {"render", "a.map", "a.png", "--tileset", kTileset, "--tile-size", "32x32", "--scale",
+         "2.5"},
+    };
+    for (const auto& args : cases) {
+        const ProgramRun run = Run(args);
+        std::string line;
+        for (const auto& arg : args) line += arg + " ";
+        EXPECT_EQ(run.status, 2) << line;
+        EXPECT_EQ(run.err.rfind("tessary2d-map: ", 0), 0u) << line << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << line << ": one line";
+    }
+    EXPECT_FALSE(Exists("a.png"));
+    EXPECT_FALSE(Exists("b.csv"));
+}
+
+TEST_F(CliProgram, HelpAndVersion) {
+    const struct {
+        std::vector<std::string> args;
+        unsigned text;
+    } cases[] = {{{"--help"}, IDS_CLI_USAGE},
+                 {{"check", "--help"}, IDS_CLI_HELP_CHECK},
+                 {{"info", "--help"}, IDS_CLI_HELP_INFO},
+                 {{"convert", "--help"}, IDS_CLI_HELP_CONVERT},
+                 {{"render", "a", "--help"}, IDS_CLI_HELP_RENDER}};
+    for (const auto& c : cases) {
+        const ProgramRun run = Run(c.args);
+        EXPECT_EQ(run.status, 0) << c.args[0];
+        EXPECT_EQ(run.out, Text(c.text));
+        EXPECT_EQ(run.err, "");
+    }
+    const ProgramRun version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tessary2d-map 1.0.0.1\n");
+}
+
+// What the editor's save writes for a map text file.
+std::string SavedByTheEditor(std::string bytes) {
+    FormatError error;
+    const MapTextFormat format;
+    const auto map = format.Read(bytes, {}, error);
+    std::ostringstream out;
+    if (map) format.Write(*map, nullptr, out, error);
+    return out.str();
+}
+
+TEST_F(CliProgram, ConvertRoundTripsByteForByte) {
+    std::vector<std::vector<std::string>> chains = {{"csv"}};
+#ifdef TESSARY_HAVE_TMX
+    chains.push_back({"tmx"});
+    chains.push_back({"tmx", "csv"});
+#endif
+#ifdef TESSARY_HAVE_TMJ
+    chains.push_back({"tmj"});
+    chains.push_back({"json", "csv"});
+#endif
+    const std::vector<std::string> tilesetOptions = {"--tileset", kTileset, "--tile-size", "32x32"};
+    const char* maps[] = {
+        "worked-example.map",        "three-by-two-crlf.map", "extreme-values.map",
+        "below-minus-one.map",       "empty-map.map",         "ends-after-digits.map",
+        "one-line-any-separator.map"};
+    for (const char* name : maps) {
+        std::ifstream in(std::string(TESSARY_MAP_FIXTURES) + "/" + name, std::ios::binary);
+        std::ostringstream original;
+        original << in.rdbuf();
+        Write("start.map", original.str());
+        for (const auto& chain : chains) {
+            // Tiled's formats hold no cells below -1 and no tile numbers that reach the flip
+            // bits; those maps only go through CSV.
+            const bool extreme = std::string(name) == "extreme-values.map" ||
+                                 std::string(name) == "below-minus-one.map";
+            if (extreme && chain[0] != "csv") continue;
+            std::string from = "start.map";
+            std::string trace = name;
+            int step = 0;
+            for (const std::string& extension : chain) {
+                const std::string to = "step" + std::to_string(step++) + "." + extension;
+                std::vector<std::string> args = {"convert", from, to, "--force"};
+                args.insert(args.end(), tilesetOptions.begin(), tilesetOptions.end());
+                const ProgramRun run = Run(args);
+                trace += " -> " + extension;
+                ASSERT_EQ(run.status, 0) << trace << ": " << run.err;
+                from = to;
+            }
+            const ProgramRun back = Run({"convert", from, "back.map", "--force"});
+            ASSERT_EQ(back.status, 0) << trace << ": " << back.err;
+            EXPECT_EQ(Read("back.map"), SavedByTheEditor(original.str())) << trace;
+        }
+    }
+    // A file the editor wrote comes back as it was.
+    Write("saved.map", kSound);
+    ASSERT_EQ(Run({"convert", "saved.map", "saved.csv"}).status, 0);
+    EXPECT_EQ(Read("saved.csv"), "0,-1,5\n-1,12,-1\n");
+    ASSERT_EQ(Run({"convert", "saved.csv", "again.map"}).status, 0);
+    EXPECT_EQ(Read("again.map"), kSound);
+}
+
+TEST_F(CliProgram, ConvertReadsStandardInputAndWritesStandardOutput) {
+    const ProgramRun toStdout = Run({"convert", "-", "-"}, "2|1\n1|2");
+    EXPECT_EQ(toStdout.status, 0) << toStdout.err;
+    EXPECT_EQ(toStdout.out, "2|1\r\n01|02");
+    // The saved block ends at the last painted column.
+    Write("in.csv", "3,-1\n");
+    const ProgramRun fromCsv = Run({"convert", "in.csv", "-"});
+    EXPECT_EQ(fromCsv.out, "1|1\r\n04");
+}
+
+TEST_F(CliProgram, ConvertNeverReplacesOrDamagesAFileItShouldNot) {
+    Write("a.map", kSound);
+    Write("out.csv", "keep me\n");
+    const ProgramRun refused = Run({"convert", "a.map", "out.csv"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "out.csv: " + Text(IDS_CLI_OUTPUT_EXISTS) + "\n");
+    EXPECT_EQ(Read("out.csv"), "keep me\n");
+
+    // A damaged input fails before the output is touched, even with --force.
+    Write("bad.map", "2|1\r\n01|zz");
+    const ProgramRun damaged = Run({"convert", "bad.map", "out.csv", "--force"});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.err, "bad.map:2:4: " + Text(IDS_CLI_MAP_DAMAGED) + "\n");
+    EXPECT_EQ(Read("out.csv"), "keep me\n");
+    Write("bad.csv", "1,2\n3\n");
+    EXPECT_EQ(Run({"convert", "bad.csv", "out.csv", "--force"}).err,
+              "bad.csv:2:1: " + MessageText::CliCsvRagged(1, 2) + "\n");
+    EXPECT_EQ(Read("out.csv"), "keep me\n");
+
+    ASSERT_EQ(::mkdir(Path("folder.csv").c_str(), 0700), 0);
+    const ProgramRun folder = Run({"convert", "a.map", "folder.csv", "--force"});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.err, "folder.csv: " + Text(IDS_CLI_IS_FOLDER) + "\n");
+
+    EXPECT_EQ(Run({"convert", "a.map", "out.csv", "--force"}).status, 0);
+    EXPECT_EQ(Read("out.csv"), "0,-1,5\n-1,12,-1\n");
+    // Only the files named: no temporary file is left behind by any of the runs.
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"a.map", "bad.csv", "bad.map", "folder.csv", "out.csv"}));
+}
+
+TEST_F(CliProgram, RenderWritesAPngOrRefusesWithoutLeavingAFile) {
+    Write("a.map", kSound);
+    const ProgramRun run =
+        Run({"render", "a.map", "a.png", "--tileset", kTileset, "--tile-size", "32x32", "--grid"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Read("a.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+
+    // Tiles may be taller than the image but no wider, as in the editor.
+    const ProgramRun wide =
+        Run({"render", "a.map", "b.png", "--tileset", kTileset, "--tile-size", "257x32"});
+    EXPECT_EQ(wide.status, 1);
+    EXPECT_EQ(wide.err, kTileset + ": " + MessageText::CliTileSizeRefused(256, 64, 257, 32) + "\n");
+    // 22 rows of tiles 100,000,000 pixels high pass the PNG limit.
+    Write("tall.map", "1|22\r\n01");
+    const ProgramRun tall =
+        Run({"render", "tall.map", "c.png", "--tileset", kTileset, "--tile-size", "32x100000000"});
+    EXPECT_EQ(tall.status, 1);
+    EXPECT_EQ(tall.err, "c.png: " + MessageText::CliPngTooLarge(32, 2200000000, 0x7fffffff) + "\n");
+    Write("bad.bmp", "BM not really");
+    const ProgramRun badTileset =
+        Run({"render", "a.map", "d.png", "--tileset", "bad.bmp", "--tile-size", "8x8"});
+    EXPECT_EQ(badTileset.status, 1);
+    EXPECT_EQ(badTileset.err.rfind("bad.bmp: ", 0), 0u) << badTileset.err;
+    EXPECT_EQ(Files(), (std::vector<std::string>{"a.map", "a.png", "bad.bmp", "tall.map"}));
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "ProgramRun.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace
+
+// The streams go through files, so that neither side waits on a full pipe.
+ProgramRun ProgramRun::Start(const std::vector<std::string>& args, const std::string& folder,
+                             const std::string& input) {
+    const std::string inPath = folder + "/.run-in", outPath = folder + "/.run-out",
+                      errPath = folder + "/.run-err";
+    std::ofstream(inPath, std::ios::binary) << input;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    std::vector<std::string> all = {TESSARY_CLI_BIN};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    // The program's relative paths are taken from the test's folder.
+    const std::string here = [] {
+        char buffer[4096];
+        return std::string(::getcwd(buffer, sizeof buffer) ? buffer : ".");
+    }();
+    ProgramRun run;
+    if (::chdir(folder.c_str()) != 0) return run;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (::chdir(here.c_str()) != 0 || spawned != 0) return run;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+    }
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Slurp(outPath);
+    run.err = Slurp(errPath);
+    ::unlink(inPath.c_str());
+    ::unlink(outPath.c_str());
+    ::unlink(errPath.c_str());
+    return run;
+}

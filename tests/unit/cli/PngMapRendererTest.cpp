@@ -1,0 +1,135 @@
+// The PNG renderer: size limits, scale, and a failing output. Its pixels are compared with the
+// editor's own drawing in the GUI tests.
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "CArchive.h"
+#include "CMemoryArchiveStream.h"
+#include "MessageText.h"
+#include "PngMapRenderer.h"
+
+namespace {
+
+struct Decoded {
+    uint32_t width = 0, height = 0;
+    std::vector<uint32_t> rgba;  // red in the lowest byte
+    uint32_t At(uint32_t x, uint32_t y) const { return rgba[std::size_t{y} * width + x]; }
+};
+
+Decoded DecodePng(const std::string& bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Decoded out;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return out;
+    image.format = PNG_FORMAT_RGBA;
+    out.rgba.resize(std::size_t{image.width} * image.height);
+    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) return {};
+    out.width = image.width;
+    out.height = image.height;
+    return out;
+}
+
+// A 2 x 1 tileset of 2 x 2 tiles, four colours per tile.
+BmpImage SmallTileset() {
+    std::vector<uint8_t> b = {'B', 'M'};
+    auto put32 = [&b](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto put16 = [&b](uint32_t v) {
+        b.push_back(uint8_t(v));
+        b.push_back(uint8_t(v >> 8));
+    };
+    put32(14 + 40 + 32);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(4);
+    put32(uint32_t(-2));
+    put16(1);
+    put16(32);
+    for (int i = 0; i < 6; ++i) put32(0);
+    for (uint32_t p = 0; p < 8; ++p) put32(0x101010u * (p + 1));
+    BmpImage image;
+    EXPECT_EQ(image.Decode(b.data(), b.size()), "");
+    return image;
+}
+
+std::string Render(const TileMap& map, const BmpImage& tiles, RenderOptions options) {
+    CMemoryArchiveStream out;
+    std::string error;
+    EXPECT_TRUE(PngMapRenderer(map, tiles, options).Write(out, error)) << error;
+    return out.Bytes();
+}
+
+class FailingStream : public IArchiveStream {
+public:
+    int Write(const char*, std::size_t size) override {
+        if (m_left < size) return ENOSPC;
+        m_left -= size;
+        return 0;
+    }
+
+private:
+    std::size_t m_left = 100;
+};
+
+}  // namespace
+
+TEST(PngMapRenderer, RefusesAnImageBeyondWhatPngAllowsOnEitherSide) {
+    const BmpImage tiles = SmallTileset();
+    const uint64_t most = PngMapRenderer::kMaxPngSide;
+    const struct {
+        uint32_t columns, rows, tileWidth, tileHeight, scale;
+        bool refused;
+    } cases[] = {
+        {uint32_t(most), 1, 1, 1, 1, false},
+        {uint32_t(most), 1, 2, 1, 1, true},
+        {1, 1 << 25, 1, 1, 64, true},
+        {1, (1 << 25) - 1, 1, 1, 64, false},
+        {1, 1, 0xffffffffu, 1, 1, true},
+        {0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu, 64, true},
+    };
+    for (const auto& c : cases) {
+        const TileMap map{c.columns, c.rows, {}};
+        const PngMapRenderer renderer(map, tiles, {c.tileWidth, c.tileHeight, c.scale, false});
+        const auto refusal = renderer.Refusal();
+        EXPECT_EQ(refusal.has_value(), c.refused) << c.columns << " x " << c.rows;
+        if (refusal) {
+            EXPECT_EQ(*refusal, MessageText::CliPngTooLarge(renderer.ImageWidth(),
+                                                            renderer.ImageHeight(), most));
+        }
+    }
+}
+
+TEST(PngMapRendererTest, ScaleMagnifiesEveryPixelOfTheDrawing) {
+    const BmpImage tiles = SmallTileset();
+    // A tile, an empty cell, a tile past the image, and a huge tile number.
+    const TileMap map{2, 2, {1, kEmptyCell, 7, INT32_MAX}};
+    const Decoded one = DecodePng(Render(map, tiles, {2, 2, 1, true}));
+    const Decoded three = DecodePng(Render(map, tiles, {2, 2, 3, true}));
+    ASSERT_EQ(one.width, 4u);
+    ASSERT_EQ(three.width, 12u);
+    ASSERT_EQ(three.height, 12u);
+    for (uint32_t y = 0; y < three.height; ++y) {
+        for (uint32_t x = 0; x < three.width; ++x) {
+            ASSERT_EQ(three.At(x, y), one.At(x / 3, y / 3)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(one.At(0, 0), 0xff303030u);  // tile 1 starts at the image's third column
+    EXPECT_EQ(one.At(0, 2), 0xffff00ffu);  // missing tiles are magenta
+    EXPECT_EQ(one.At(3, 3), 0xffff00ffu);
+}
+
+TEST(PngMapRendererTest, AFailingOutputIsReportedWithItsCause) {
+    const BmpImage tiles = SmallTileset();
+    const TileMap map{64, 64, std::vector<int32_t>(64 * 64, 0)};
+    FailingStream out;
+    std::string error;
+    EXPECT_FALSE(PngMapRenderer(map, tiles, {2, 2, 4, false}).Write(out, error));
+    EXPECT_EQ(error, MessageText::CliIoFailed(ENOSPC));
+}
