@@ -57,5 +57,6 @@ TEST(StandardOptions, TheTextsNameTheFlagsAndTheVersion) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
     EXPECT_EQ(help.rfind("Usage: tessary2d", 0), 0u);
-    EXPECT_EQ(StandardOptions::VersionText(), "tessary2d 1.0.0.1 (Tessary2D地图编辑器 Beta 1.0.0)\n");
+    EXPECT_EQ(StandardOptions::VersionText(),
+              "tessary2d 1.0.0.1 (Tessary2D地图编辑器 Beta 1.0.0)\n");
 }
