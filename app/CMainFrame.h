@@ -2,9 +2,11 @@
 
 #include <QCursor>
 #include <QMainWindow>
+#include <QString>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "CCmdTarget.h"
@@ -44,6 +46,9 @@ public:
     // Builds the window: splitter and views, then the bars and the cursors. False when a part
     // could not be made; the frame must then be thrown away.
     bool LoadFrame();
+    // The installed data folder, where the eraser cursor is looked for when the current
+    // directory has no res/eraser.cur. Set before LoadFrame; empty looks nowhere else.
+    void SetDataFolder(QString folder) { m_dataFolder = std::move(folder); }
 
     CSplitterWnd m_wndSplitter;
 
@@ -122,6 +127,7 @@ private:
     void ActivateNeighbourPane(CSplitterWnd::Direction direction);
 
     CDocument& m_document;
+    QString m_dataFolder;
     std::optional<QCursor> m_hEraserCursor;
     QCursor m_hArrowCursor;
     CStatusBar m_wndStatusBar;

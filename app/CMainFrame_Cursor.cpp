@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QEvent>
 #include <QWidget>
 
@@ -11,12 +12,19 @@
 namespace {
 
 const char* const kEraserCursorPath = "res/eraser.cur";
+const char* const kEraserCursorName = "eraser.cur";
 
 }  // namespace
 
-// The file is looked for in the current directory, where the program was started from.
+// The current directory first, where the program was started from, so that a source tree's
+// cursor wins over an installed one; then the installed data folder. The message comes only
+// when neither gives a cursor.
 void CMainFrame::LoadCursors() {
     m_hEraserCursor = CCursorLoader::LoadCursorFromFile(QString::fromUtf8(kEraserCursorPath));
+    if (!m_hEraserCursor && !m_dataFolder.isEmpty()) {
+        m_hEraserCursor = CCursorLoader::LoadCursorFromFile(
+            QDir(m_dataFolder).filePath(QString::fromUtf8(kEraserCursorName)));
+    }
     if (!m_hEraserCursor) AfxTellUser(std::string(StringTable::LoadString(IDS_CURSOR_LOAD_FAILED)));
     m_hArrowCursor = QCursor(Qt::ArrowCursor);
     setCursor(m_hArrowCursor);

@@ -16,6 +16,7 @@
 #include "CRecoverySlot.h"
 #include "CSingleDocTemplate.h"
 #include "CTessaryDoc.h"
+#include "InstalledDataFolder.h"
 #include "StringTable.h"
 #include "resource.h"
 
@@ -70,6 +71,8 @@ bool CTessaryApp::InitInstance() {
 
 bool CTessaryApp::CreateMainFrame(CDocument& document) {
     auto frame = std::make_unique<CMainFrame>(document);
+    frame->SetDataFolder(m_dataFolder ? QString::fromStdString(*m_dataFolder)
+                                      : InstalledDataFolder::Path());
     if (!frame->LoadFrame()) return false;
     // A size of our choosing, as the system chooses one there; smaller on a small screen.
     QSize size(kInitialWidth, kInitialHeight);

@@ -42,6 +42,9 @@ public:
     int ExitInstance() override;
     // The arguments after the program name; read by InitInstance.
     void SetCommandLine(std::vector<std::string> args) { m_commandLine = std::move(args); }
+    // The installed data folder the main window looks in for what the current directory lacks;
+    // by default the one beside the executable. Set before InitInstance.
+    void SetDataFolder(std::string folder) { m_dataFolder = std::move(folder); }
     // The main window; null before the first new-document step and after ExitInstance.
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     void OnFilePrintSetup() override;
@@ -83,6 +86,7 @@ private:
     // The file the tileset was loaded from; kept aside with the map.
     std::string m_tilesetPath;
     std::vector<std::string> m_commandLine;
+    std::optional<std::string> m_dataFolder;
     bool DocumentIsModified() const;
 
     // Steps shared by the new-map and open-map commands.

@@ -5,6 +5,8 @@
   mainframe.ico  the program's icon, 32 x 32, 16 colours
   mapdoc.ico     the map document's icon, 32 x 32 and 16 x 16, 16 colours
   eraser.cur     the delete-mode cursor, 32 x 32, 16 colours, hot spot at the rubbing corner
+  icons/hicolor/SIZE/apps/APP_ID.png   the program's icon for the desktop, 16 to 256 px
+  icons/hicolor/scalable/apps/APP_ID.svg   the same as squares of the 32 px drawing
 
 Standard library only. Run it by hand after changing a picture and commit what it writes;
 the build does not run it. The output is the same, byte for byte, on every run.
@@ -15,6 +17,7 @@ the build does not run it. The output is the same, byte for byte, on every run.
 import argparse
 import os
 import struct
+import zlib
 
 # The standard 16-colour palette, in the order the palette index uses.
 PALETTE = [
@@ -293,6 +296,31 @@ def draw_program_icon():
     return canvas
 
 
+def draw_desktop_icon(size):
+    """The program icon at a desktop size: 32 px and its multiples are the 32 px drawing with
+    each pixel made a square; 16 and 48 px draw the grid at their own cell size, which keeps
+    the lines one pixel wide where scaling by 1.5 or 0.5 would make them uneven."""
+    if size % 32 == 0:
+        return scaled(draw_program_icon(), size // 32)
+    canvas = Canvas(size, size)
+    if size == 48:
+        canvas.rect(2, 2, 47, 47, GREY)  # shadow, two pixels down and right
+        draw_grid(canvas, 0, 0, 8)
+    elif size == 16:
+        draw_grid(canvas, 0, 0, 2)
+    else:
+        raise ValueError('no drawing for %d px' % size)
+    return canvas
+
+
+def scaled(canvas, factor):
+    out = Canvas(canvas.width * factor, canvas.height * factor)
+    for y in range(out.height):
+        for x in range(out.width):
+            out.pixels[y][x] = canvas.pixels[y // factor][x // factor]
+    return out
+
+
 def draw_sheet(canvas, left, top, right, bottom):
     """A white sheet with black edges."""
     canvas.rect(left, top, right, bottom, BLACK)
@@ -412,6 +440,54 @@ def cur_bytes(canvas, hot_spot):
     return directory_bytes(2, [(canvas, hot_spot[0], hot_spot[1])])
 
 
+def png_bytes(canvas):
+    """An 8-bit RGBA PNG; transparent pixels are transparent black."""
+    def chunk(kind, data):
+        return (struct.pack('>I', len(data)) + kind + data +
+                struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF))
+    raw = bytearray()
+    for row in canvas.pixels:
+        raw.append(0)  # no filter
+        for index in row:
+            raw += bytes(PALETTE[index]) + b'\xff' if index is not None else b'\0\0\0\0'
+    header = struct.pack('>IIBBBBB', canvas.width, canvas.height, 8, 6, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
+            chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + chunk(b'IEND', b''))
+
+
+def svg_bytes(canvas):
+    """One rectangle per run of equal pixels in a row, on a canvas.width-unit square."""
+    rects = []
+    for y, row in enumerate(canvas.pixels):
+        x = 0
+        while x < canvas.width:
+            end = x
+            while end < canvas.width and row[end] == row[x]:
+                end += 1
+            if row[x] is not None:
+                rects.append('<rect x="%d" y="%d" width="%d" height="1" fill="#%02x%02x%02x"/>'
+                             % ((x, y, end - x) + PALETTE[row[x]]))
+            x = end
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" '
+            'shape-rendering="crispEdges">\n%s\n</svg>\n'
+            % (canvas.width, canvas.height, canvas.width, canvas.height,
+               '\n'.join(rects))).encode('ascii')
+
+
+# The reverse-DNS id the desktop entry, the icon and the metadata share.
+APP_ID = 'io.github.tessary2d.Tessary2D'
+DESKTOP_ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def desktop_icon_files():
+    files = {}
+    for size in DESKTOP_ICON_SIZES:
+        name = 'icons/hicolor/%dx%d/apps/%s.png' % (size, size, APP_ID)
+        files[name] = png_bytes(draw_desktop_icon(size))
+    files['icons/hicolor/scalable/apps/%s.svg' % APP_ID] = svg_bytes(draw_program_icon())
+    return files
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description='Draws the toolbar strip, icons and cursor.')
@@ -423,8 +499,11 @@ def main():
         'mapdoc.ico': ico_bytes([draw_document_icon(32), draw_document_icon(16)]),
         'eraser.cur': cur_bytes(draw_eraser_cursor(), ERASER_HOT_SPOT),
     }
+    files.update(desktop_icon_files())
     for name, data in files.items():
-        with open(os.path.join(out, name), 'wb') as f:
+        path = os.path.join(out, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'wb') as f:
             f.write(data)
         print('wrote %s (%d bytes)' % (name, len(data)))
 

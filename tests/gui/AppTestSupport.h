@@ -49,6 +49,8 @@ inline bool EndsWith(const std::string& text, const std::string& ending) {
 //   m_useRealDialogs  - ask through real Qt boxes and dialogs instead of m_user;
 //   m_workingDir      - the current directory during start-up (the eraser cursor is read from
 //                       res/eraser.cur below it); by default the source tree, where it exists;
+//   m_dataFolder      - the installed data folder, searched for the cursor next; by default
+//                       none, so that no installed tree on the machine decides a test;
 //   m_commandLine     - the arguments after the program name.
 class AppTest : public testing::Test {
 protected:
@@ -59,6 +61,7 @@ protected:
         m_app = MakeApp();
         if (!m_useRealDialogs) m_app->SetUserDialogs(&m_user);
         m_app->SetCommandLine(m_commandLine);
+        m_app->SetDataFolder(m_dataFolder.toStdString());
         m_started = m_app->InitInstance();
         ASSERT_TRUE(m_started || !m_expectStart) << "start-up failed";
         if (m_started) {
@@ -104,6 +107,7 @@ protected:
     bool m_useRealDialogs = false;
     bool m_expectStart = true;
     QString m_workingDir = QStringLiteral(TESSARY_SOURCE_DIR);
+    QString m_dataFolder;
     std::vector<std::string> m_commandLine;
     bool m_started = false;
 

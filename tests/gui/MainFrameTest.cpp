@@ -1,5 +1,6 @@
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 #include "AppTestSupport.h"
 #include "CursorFileHeader.h"
 #include "GdiDefs.h"
+#include "InstalledDataFolder.h"
 #include "resource.h"
 
 namespace {
@@ -195,6 +197,96 @@ TEST_F(MissingCursorTest, WithoutTheCursorFileTheUserIsToldBeforeTheWindowAndSee
     g_deleteMode = 1;
     MoveOver(MapView()->viewport());
     EXPECT_EQ(Frame()->cursor().shape(), Qt::ArrowCursor);
+}
+
+namespace {
+
+// Where the eraser cursor is: below the starting folder's res/, in the installed data folder,
+// each as the real cursor, one with its hot spot moved (to tell them apart), or a damaged one.
+enum class CursorFile { None, Real, MovedHotSpot, Damaged };
+
+struct CursorSearchCase {
+    const char* name;
+    CursorFile inStartFolder;
+    CursorFile inDataFolder;
+    QPoint hotSpot;  // of the cursor expected; none expected when null
+};
+
+QByteArray CursorBytes(CursorFile kind) {
+    QFile real(QStringLiteral(TESSARY_SOURCE_DIR "/res/eraser.cur"));
+    if (!real.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = real.readAll();
+    if (kind == CursorFile::MovedHotSpot) {
+        // The first directory entry's hot spot, two little-endian words at bytes 10 and 12.
+        bytes[10] = 5;
+        bytes[11] = 0;
+        bytes[12] = 6;
+        bytes[13] = 0;
+    } else if (kind == CursorFile::Damaged) {
+        bytes.truncate(40);
+    }
+    return bytes;
+}
+
+bool PutCursor(const QString& folder, CursorFile kind) {
+    if (kind == CursorFile::None) return true;
+    QFile file(folder + QStringLiteral("/eraser.cur"));
+    return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) &&
+           file.write(CursorBytes(kind)) > 0;
+}
+
+class CursorSearchTest : public AppTest, public testing::WithParamInterface<CursorSearchCase> {
+protected:
+    CursorSearchTest() {
+        m_workingDir = m_startDir.path();
+        m_dataFolder = m_installDir.path() + QStringLiteral("/share/tessary2d");
+        m_prepared = PutCursor(m_workingDir + QStringLiteral("/res"), GetParam().inStartFolder) &&
+                     PutCursor(m_dataFolder, GetParam().inDataFolder);
+    }
+
+    QTemporaryDir m_startDir;
+    QTemporaryDir m_installDir;
+    bool m_prepared = false;
+};
+
+}  // namespace
+
+TEST_P(CursorSearchTest, TheStartingFolderComesFirstThenTheInstalledDataFolder) {
+    const CursorSearchCase& c = GetParam();
+    ASSERT_TRUE(m_prepared);
+    if (c.hotSpot.isNull()) {
+        EXPECT_FALSE(Frame()->EraserCursorLoaded());
+        ASSERT_EQ(m_user.m_messages.size(), 1u);
+        EXPECT_EQ(m_user.m_messages[0].text, TextOf(IDS_CURSOR_LOAD_FAILED));
+        return;
+    }
+    EXPECT_TRUE(m_user.m_messages.empty()) << "no cursor message when either folder has it";
+    ASSERT_TRUE(Frame()->EraserCursorLoaded());
+    EXPECT_EQ(Frame()->EraserCursor()->hotSpot(), c.hotSpot);
+    g_deleteMode = 1;
+    MoveOver(MapView()->viewport());
+    EXPECT_TRUE(ShowsEraser(Frame()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, CursorSearchTest,
+    testing::Values(CursorSearchCase{"StartingFolderWins", CursorFile::Real,
+                                     CursorFile::MovedHotSpot, QPoint(1, 30)},
+                    CursorSearchCase{"InstalledWhenTheStartingFolderHasNone", CursorFile::None,
+                                     CursorFile::MovedHotSpot, QPoint(5, 6)},
+                    CursorSearchCase{"InstalledWhenTheStartingFolderIsDamaged", CursorFile::Damaged,
+                                     CursorFile::Real, QPoint(1, 30)},
+                    CursorSearchCase{"StartingFolderAloneStillWorks", CursorFile::MovedHotSpot,
+                                     CursorFile::None, QPoint(5, 6)},
+                    CursorSearchCase{"MessageWhenBothAreDamaged", CursorFile::Damaged,
+                                     CursorFile::Damaged, QPoint()}),
+    [](const testing::TestParamInfo<CursorSearchCase>& info) { return info.param.name; });
+
+TEST(InstalledDataFolder, IsFoundBesideTheProgramsFolderAtAnyPrefix) {
+    EXPECT_EQ(InstalledDataFolder::Below(QStringLiteral("/usr/bin")),
+              QStringLiteral("/usr/share/tessary2d"));
+    EXPECT_EQ(InstalledDataFolder::Below(QStringLiteral("/tmp/unpacked/opt/x/bin")),
+              QStringLiteral("/tmp/unpacked/opt/x/share/tessary2d"));
 }
 
 namespace {

@@ -1,0 +1,50 @@
+#include "StandardOptions.h"
+
+#include <string_view>
+
+#include "VersionInfo.h"
+
+std::optional<std::string> StandardOptions::Answer(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--help") return HelpText();
+        if (arg == "--version") return VersionText();
+    }
+    return std::nullopt;
+}
+
+// In English, as the framework's own command-line messages are.
+std::string StandardOptions::HelpText() {
+    return "Usage: tessary2d [FILE]\n"
+           "       tessary2d /Unregister | /Register\n"
+           "       tessary2d --help | --version\n"
+           "\n"
+           "A desktop editor for the tile maps of 2D games.\n"
+           "\n"
+           "  FILE         start with FILE's name in the title; its cells are read by\n"
+           "               文件 › 打开文件... (Open File), which asks for the tileset too\n"
+           "  /Unregister  remove the settings (recent files, print preview pages) and end\n"
+           "  /Register    end at once; the settings are not written back\n"
+           "  --help       show this help and end\n"
+           "  --version    show the version and end\n"
+           "\n"
+           "Flags begin with \"-\" or \"/\" and may be written in any case. /p, /pt, /dde,\n"
+           "/Embedding and /Automation are read as well; Qt's own options (-platform,\n"
+           "-display, ...) are taken out first.\n"
+           "The eraser pointer is read from res/eraser.cur below the current directory,\n"
+           "or else from the installed data folder (share/tessary2d beside bin/).\n";
+}
+
+std::string StandardOptions::VersionText() {
+    std::string text = "tessary2d ";
+    const char* separator = "";
+    for (unsigned part : VersionInfo::kProductVersion) {
+        text += separator + std::to_string(part);
+        separator = ".";
+    }
+    text += " (";
+    text += VersionInfo::Find("ProductName");
+    text += ' ';
+    text += VersionInfo::Find("ProductVersion");
+    text += ")\n";
+    return text;
+}
