@@ -51,7 +51,8 @@ Base64::Result Base64::Decode(std::string_view text, uint8_t* out, std::size_t c
     const std::size_t tail = held == 0 ? 0 : static_cast<std::size_t>(held - 1);
     if (capacity - result.size < tail) return {Status::TooLong, result.size, at};
     quad <<= 6 * (4 - held);
-    for (std::size_t i = 0; i < tail; ++i) out[result.size++] = static_cast<uint8_t>(quad >> (16 - 8 * i));
+    for (std::size_t i = 0; i < tail; ++i)
+        out[result.size++] = static_cast<uint8_t>(quad >> (16 - 8 * i));
     // After the padding only more padding and white space may follow.
     for (; at < text.size(); ++at) {
         const uint8_t value = ValueOf(text[at], skipBackslash);

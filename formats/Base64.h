@@ -12,7 +12,7 @@ public:
     enum class Status { Ok, Invalid, TooLong };
     struct Result {
         Status status = Status::Ok;
-        std::size_t size = 0;      // bytes written
+        std::size_t size = 0;       // bytes written
         std::size_t badOffset = 0;  // into the text, where it is not base64 (Invalid)
     };
 

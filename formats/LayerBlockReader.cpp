@@ -47,7 +47,8 @@ bool LayerBlockReader::Fail(std::string message, const char* at) {
     m_error.line = 0;
     m_error.column = 0;
     if (at != nullptr && at >= m_file.data() && at <= m_file.data() + m_file.size()) {
-        const LineIndex::Place place = m_lines.PlaceOf(static_cast<std::size_t>(at - m_file.data()));
+        const LineIndex::Place place =
+            m_lines.PlaceOf(static_cast<std::size_t>(at - m_file.data()));
         m_error.line = place.line;
         m_error.column = place.column;
     }
@@ -65,7 +66,8 @@ void LayerBlockReader::Begin(const LayerBlock& block, TileMap& map) {
 
 bool LayerBlockReader::Put(uint64_t gid, const char* at) {
     if (m_count == m_block.Cells()) return Fail(MessageText::TiledDataTooLong(m_block.Cells()), at);
-    if (gid > kLargestNumber) return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_GID)), at);
+    if (gid > kLargestNumber)
+        return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_GID)), at);
     ++m_count;
     return Store(static_cast<uint32_t>(gid), at);
 }
@@ -81,8 +83,9 @@ bool LayerBlockReader::Store(uint32_t gid, const char* at) {
     if (problem != TiledGids::Problem::None) {
         const int64_t x = m_block.tiledX + m_x;
         const int64_t y = m_block.tiledY + m_y;
-        return Fail(problem == TiledGids::Problem::Flipped ? MessageText::TiledFlippedCell(x, y, gid)
-                                                           : MessageText::TiledOtherTileset(x, y, gid),
+        return Fail(problem == TiledGids::Problem::Flipped
+                        ? MessageText::TiledFlippedCell(x, y, gid)
+                        : MessageText::TiledOtherTileset(x, y, gid),
                     at);
     }
     m_row[m_x] = cell;
@@ -114,8 +117,8 @@ bool LayerBlockReader::ReadCsv(std::string_view text, const LayerBlock& block, T
     return End(end);
 }
 
-bool LayerBlockReader::ReadBinary(std::string_view text, std::string_view compression,
-                                  bool rawJson, uint8_t* out, std::size_t size) {
+bool LayerBlockReader::ReadBinary(std::string_view text, std::string_view compression, bool rawJson,
+                                  uint8_t* out, std::size_t size) {
     const uint64_t cells = size / 4;
     if (compression.empty()) {
         const Base64::Result decoded = Base64::Decode(text, out, size, rawJson);
@@ -137,20 +140,21 @@ bool LayerBlockReader::ReadBinary(std::string_view text, std::string_view compre
     }
     const Inflater::Result inflated = Inflater::Inflate(packed.data(), decoded.size, out, size);
     switch (inflated.status) {
-    case Inflater::Status::Ok:
-        return true;
-    case Inflater::Status::Damaged:
-        return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_COMPRESSED)), text.data());
-    case Inflater::Status::TooLong:
-        return Fail(MessageText::TiledDataTooLong(cells), text.data());
-    case Inflater::Status::TooShort:
-        break;
+        case Inflater::Status::Ok:
+            return true;
+        case Inflater::Status::Damaged:
+            return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_COMPRESSED)),
+                        text.data());
+        case Inflater::Status::TooLong:
+            return Fail(MessageText::TiledDataTooLong(cells), text.data());
+        case Inflater::Status::TooShort:
+            break;
     }
     return Fail(MessageText::TiledDataTooShort(cells, inflated.size / 4), text.data());
 }
 
-bool LayerBlockReader::ReadBase64(std::string_view text, std::string_view compression,
-                                  bool rawJson, const LayerBlock& block, TileMap& map) {
+bool LayerBlockReader::ReadBase64(std::string_view text, std::string_view compression, bool rawJson,
+                                  const LayerBlock& block, TileMap& map) {
     // A whole layer is inflated straight into the map's cells, then turned into cells in place.
     std::vector<int32_t> chunk;
     int32_t* target = map.cells.data();

@@ -49,8 +49,8 @@ public:
 
 private:
     bool Store(uint32_t gid, const char* at);
-    bool ReadBinary(std::string_view text, std::string_view compression, bool rawJson,
-                    uint8_t* out, std::size_t size);
+    bool ReadBinary(std::string_view text, std::string_view compression, bool rawJson, uint8_t* out,
+                    std::size_t size);
 
     std::string_view m_file;
     const LineIndex& m_lines;

@@ -20,7 +20,9 @@ public:
     Place PlaceOf(std::size_t offset) const;
 
 private:
-    bool IsLineEnd(std::size_t offset) const { return (m_lineEnds[offset / 64] >> offset % 64) & 1u; }
+    bool IsLineEnd(std::size_t offset) const {
+        return (m_lineEnds[offset / 64] >> offset % 64) & 1u;
+    }
 
     std::size_t m_size;
     std::vector<uint64_t> m_lineEnds;

@@ -38,8 +38,7 @@ inline char* AppendGid(char* out, uint32_t gid) {
 
 }  // namespace
 
-bool TiledTextWriter::CanWrite(const TileMap& map, const TilesetInfo* tileset,
-                               FormatError& error) {
+bool TiledTextWriter::CanWrite(const TileMap& map, const TilesetInfo* tileset, FormatError& error) {
     error = {};
     if (tileset == nullptr) {
         error.message = StringTable::LoadString(IDS_TILED_NEEDS_TILESET);
@@ -69,7 +68,8 @@ bool TiledTextWriter::CanWrite(const TileMap& map, const TilesetInfo* tileset,
 
 std::string_view TiledTextWriter::TilesetName(std::string_view imagePath) {
     const std::size_t slash = imagePath.find_last_of("/\\");
-    std::string_view name = slash == std::string_view::npos ? imagePath : imagePath.substr(slash + 1);
+    std::string_view name =
+        slash == std::string_view::npos ? imagePath : imagePath.substr(slash + 1);
     const std::size_t dot = name.rfind('.');
     if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
     return name;
@@ -104,11 +104,20 @@ void TiledTextWriter::Number(uint64_t value) {
 void TiledTextWriter::XmlEscaped(std::string_view text) {
     for (const char c : text) {
         switch (c) {
-        case '&': Text("&amp;"); break;
-        case '<': Text("&lt;"); break;
-        case '>': Text("&gt;"); break;
-        case '"': Text("&quot;"); break;
-        default: Text(std::string_view(&c, 1));
+            case '&':
+                Text("&amp;");
+                break;
+            case '<':
+                Text("&lt;");
+                break;
+            case '>':
+                Text("&gt;");
+                break;
+            case '"':
+                Text("&quot;");
+                break;
+            default:
+                Text(std::string_view(&c, 1));
         }
     }
 }

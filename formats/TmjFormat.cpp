@@ -3,9 +3,9 @@
 #include <simdjson.h>
 
 #include <algorithm>
-#include <utility>
 #include <limits>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "LayerBlockReader.h"
@@ -132,12 +132,18 @@ bool ReadLayerFields(json::object object, Layer& layer, Reading& r) {
         }
         json::value value = field.value();
         bool ok = true;
-        if (key == "type") ok = ReadString(value, layer.type, r);
-        else if (key == "name") ok = ReadString(value, layer.name, r);
-        else if (key == "encoding") ok = ReadString(value, layer.encoding, r);
-        else if (key == "compression") ok = ReadString(value, layer.compression, r);
-        else if (key == "width") ok = ReadNumber(value, "width", 1, kLargestCount, layer.width, r);
-        else if (key == "height") ok = ReadNumber(value, "height", 1, kLargestCount, layer.height, r);
+        if (key == "type")
+            ok = ReadString(value, layer.type, r);
+        else if (key == "name")
+            ok = ReadString(value, layer.name, r);
+        else if (key == "encoding")
+            ok = ReadString(value, layer.encoding, r);
+        else if (key == "compression")
+            ok = ReadString(value, layer.compression, r);
+        else if (key == "width")
+            ok = ReadNumber(value, "width", 1, kLargestCount, layer.width, r);
+        else if (key == "height")
+            ok = ReadNumber(value, "height", 1, kLargestCount, layer.height, r);
         if (!ok) return false;
     }
     return true;
@@ -167,7 +173,8 @@ bool CanFill(json::value& data, const Layer& layer, uint64_t cells, Reading& r) 
     const char* at = TokenStart(data);
     bool fits = false;
     if (layer.encoding == "base64") {
-        fits = LayerBlockReader::CanFill("base64", layer.compression, RawString(data).size(), cells);
+        fits =
+            LayerBlockReader::CanFill("base64", layer.compression, RawString(data).size(), cells);
     } else {
         json::array array;
         std::size_t count = 0;
@@ -250,10 +257,14 @@ bool ReadChunk(json::object object, const Layer& layer, Chunk& chunk, Reading& r
         }
         json::value value = field.value();
         bool ok = true;
-        if (key == "x") ok = ReadNumber(value, "x", kLeast, kMost, chunk.x, r);
-        else if (key == "y") ok = ReadNumber(value, "y", kLeast, kMost, chunk.y, r);
-        else if (key == "width") ok = ReadNumber(value, "width", 1, kLargestCount, chunk.width, r);
-        else if (key == "height") ok = ReadNumber(value, "height", 1, kLargestCount, chunk.height, r);
+        if (key == "x")
+            ok = ReadNumber(value, "x", kLeast, kMost, chunk.x, r);
+        else if (key == "y")
+            ok = ReadNumber(value, "y", kLeast, kMost, chunk.y, r);
+        else if (key == "width")
+            ok = ReadNumber(value, "width", 1, kLargestCount, chunk.width, r);
+        else if (key == "height")
+            ok = ReadNumber(value, "height", 1, kLargestCount, chunk.height, r);
         if (!ok) return false;
     }
     const uint64_t cells = static_cast<uint64_t>(chunk.width) * static_cast<uint64_t>(chunk.height);
@@ -262,10 +273,10 @@ bool ReadChunk(json::object object, const Layer& layer, Chunk& chunk, Reading& r
         return r.reader.Fail(Text(IDS_TILED_NO_DATA), layer.at);
     }
     if (cells > kMaxMapCells) {
-        return r.reader.Fail(MessageText::TiledLayerTooLarge(static_cast<uint64_t>(chunk.width),
-                                                             static_cast<uint64_t>(chunk.height),
-                                                             kMaxMapCells),
-                             layer.at);
+        return r.reader.Fail(
+            MessageText::TiledLayerTooLarge(static_cast<uint64_t>(chunk.width),
+                                            static_cast<uint64_t>(chunk.height), kMaxMapCells),
+            layer.at);
     }
     return CanFill(data, layer, cells, r);
 }
@@ -379,18 +390,18 @@ std::optional<TileMap> ReadDocument(json::document& doc, TiledGids& gids, Readin
     if (!ReadMapFields(root, gids, r)) return {};
     json::array layers;
     if (doc.rewind(), doc.get_object().get(root) != simdjson::SUCCESS ||
-        root.find_field_unordered("layers").get(layers) != simdjson::SUCCESS) {
+                          root.find_field_unordered("layers").get(layers) != simdjson::SUCCESS) {
         r.reader.Fail(Text(IDS_TILED_NO_TILE_LAYER), nullptr);
         return {};
     }
     std::optional<TileMap> map;
     switch (FindLayer(layers, map, r)) {
-    case Search::Found:
-        return map;
-    case Search::Failed:
-        return {};
-    case Search::NotFound:
-        break;
+        case Search::Found:
+            return map;
+        case Search::Failed:
+            return {};
+        case Search::NotFound:
+            break;
     }
     r.reader.Fail(r.options.layer.empty() ? Text(IDS_TILED_NO_TILE_LAYER)
                                           : MessageText::TiledLayerNotFound(r.options.layer),
@@ -436,13 +447,15 @@ bool TmjFormat::Write(const TileMap& map, const TilesetInfo* tileset, std::ostre
     w.Gids(map, ", ", ",\n            ");
     w.Text("],\n         \"height\":");
     w.Number(map.rows);
-    w.Text(",\n         \"id\":1,\n         \"name\":\"Tile Layer 1\",\n"
-           "         \"opacity\":1,\n         \"type\":\"tilelayer\",\n"
-           "         \"visible\":true,\n         \"width\":");
+    w.Text(
+        ",\n         \"id\":1,\n         \"name\":\"Tile Layer 1\",\n"
+        "         \"opacity\":1,\n         \"type\":\"tilelayer\",\n"
+        "         \"visible\":true,\n         \"width\":");
     w.Number(map.columns);
-    w.Text(",\n         \"x\":0,\n         \"y\":0\n        }],\n"
-           " \"nextlayerid\":2,\n \"nextobjectid\":1,\n \"orientation\":\"orthogonal\",\n"
-           " \"renderorder\":\"right-down\",\n \"tileheight\":");
+    w.Text(
+        ",\n         \"x\":0,\n         \"y\":0\n        }],\n"
+        " \"nextlayerid\":2,\n \"nextobjectid\":1,\n \"orientation\":\"orthogonal\",\n"
+        " \"renderorder\":\"right-down\",\n \"tileheight\":");
     w.Number(tileset->tileHeight);
     w.Text(",\n \"tilesets\":[\n        {\n         \"columns\":");
     w.Number(columns);

@@ -227,8 +227,8 @@ std::optional<TileMap> ReadFinite(pugi::xml_node map, pugi::xml_node layer, pugi
     const uint64_t cells = static_cast<uint64_t>(columns) * static_cast<uint64_t>(rows);
     TileMap result;
     if (cells <= kMaxMapCells && !CanFill(data, encoding, cells, reader)) return std::nullopt;
-    if (!Allocate(result, static_cast<uint64_t>(columns), static_cast<uint64_t>(rows),
-                  layer.name(), reader)) {
+    if (!Allocate(result, static_cast<uint64_t>(columns), static_cast<uint64_t>(rows), layer.name(),
+                  reader)) {
         return std::nullopt;
     }
     const LayerBlock block{0, 0, result.columns, result.rows, 0, 0};
@@ -257,10 +257,10 @@ bool ReadChunk(pugi::xml_node node, const Encoding& encoding, Chunk& chunk,
     }
     const uint64_t cells = static_cast<uint64_t>(chunk.width) * static_cast<uint64_t>(chunk.height);
     if (cells > kMaxMapCells) {
-        return reader.Fail(MessageText::TiledLayerTooLarge(static_cast<uint64_t>(chunk.width),
-                                                           static_cast<uint64_t>(chunk.height),
-                                                           kMaxMapCells),
-                           node.name());
+        return reader.Fail(
+            MessageText::TiledLayerTooLarge(static_cast<uint64_t>(chunk.width),
+                                            static_cast<uint64_t>(chunk.height), kMaxMapCells),
+            node.name());
     }
     return CanFill(node, encoding, cells, reader);
 }
@@ -356,8 +356,9 @@ bool TmxFormat::Write(const TileMap& map, const TilesetInfo* tileset, std::ostre
     const uint64_t tileCount = uint64_t{columns} * (tileset->imageHeight / tileset->tileHeight);
 
     TiledTextWriter w(out);
-    w.Text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"");
+    w.Text(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"");
     w.Number(map.columns);
     w.Text("\" height=\"");
     w.Number(map.rows);
@@ -365,8 +366,9 @@ bool TmxFormat::Write(const TileMap& map, const TilesetInfo* tileset, std::ostre
     w.Number(tileset->tileWidth);
     w.Text("\" tileheight=\"");
     w.Number(tileset->tileHeight);
-    w.Text("\" infinite=\"0\" nextlayerid=\"2\" nextobjectid=\"1\">\n"
-           " <tileset firstgid=\"1\" name=\"");
+    w.Text(
+        "\" infinite=\"0\" nextlayerid=\"2\" nextobjectid=\"1\">\n"
+        " <tileset firstgid=\"1\" name=\"");
     w.XmlEscaped(TiledTextWriter::TilesetName(tileset->imagePath));
     w.Text("\" tilewidth=\"");
     w.Number(tileset->tileWidth);

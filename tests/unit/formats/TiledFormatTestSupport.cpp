@@ -24,7 +24,8 @@ bool operator==(const TileMap& a, const TileMap& b) {
 
 std::ostream& operator<<(std::ostream& out, const TileMap& map) {
     out << map.columns << "x" << map.rows << " {";
-    for (std::size_t i = 0; i < map.cells.size() && i < 64; ++i) out << (i ? "," : "") << map.cells[i];
+    for (std::size_t i = 0; i < map.cells.size() && i < 64; ++i)
+        out << (i ? "," : "") << map.cells[i];
     return out << (map.cells.size() > 64 ? ",...}" : "}");
 }
 
