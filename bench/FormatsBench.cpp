@@ -179,15 +179,17 @@ void ReportPeakMemory(const std::string& self, const std::string& format, const 
     const double peak = static_cast<double>(peakKiB) / 1024.0;
     const double fileMiB = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
     const double gridMiB = 4.0 * kSide * kSide / (1 << 20);
-    std::printf("%s read, whole process: peak %.0f MiB = %.2fx the grid (%.0f MiB), of which "
-                "%.0f MiB the file's bytes\n",
-                format.c_str(), peak, peak / gridMiB, gridMiB, fileMiB);
+    std::printf(
+        "%s read, whole process: peak %.0f MiB = %.2fx the grid (%.0f MiB), of which "
+        "%.0f MiB the file's bytes\n",
+        format.c_str(), peak, peak / gridMiB, gridMiB, fileMiB);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::strcmp(argv[1], kMeasureFlag) == 0) return MeasureOneRead(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], kMeasureFlag) == 0)
+        return MeasureOneRead(argv[2], argv[3]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Maps();

@@ -168,31 +168,34 @@ std::string_view RawString(json::value& value) {
     return token.substr(1, close - 1);
 }
 
-// Whether the data can hold the cells; an array is counted, a string judged by its size.
-bool CanFill(json::value& data, const Layer& layer, uint64_t cells, Reading& r) {
-    const char* at = TokenStart(data);
+// A layer's or a chunk's data: an array of gids, counted, or a base64 string.
+struct Data {
+    json::array array;
+    std::string_view base64;
+    std::size_t count = 0;  // of the array's elements
+    const char* at = nullptr;
+};
+
+// Takes the data apart once, and says whether it can hold the cells, before any allocation.
+bool OpenData(json::value value, const Layer& layer, uint64_t cells, Data& data, Reading& r) {
+    data.at = TokenStart(value);
     bool fits = false;
     if (layer.encoding == "base64") {
-        fits =
-            LayerBlockReader::CanFill("base64", layer.compression, RawString(data).size(), cells);
+        data.base64 = RawString(value);
+        fits = LayerBlockReader::CanFill("base64", layer.compression, data.base64.size(), cells);
     } else {
-        json::array array;
-        std::size_t count = 0;
-        if (data.get_array().get(array) != simdjson::SUCCESS ||
-            array.count_elements().get(count) != simdjson::SUCCESS) {
+        if (value.get_array().get(data.array) != simdjson::SUCCESS ||
+            data.array.count_elements().get(data.count) != simdjson::SUCCESS) {
             return r.NotJson();
         }
-        fits = count == cells;
+        fits = data.count == cells;
     }
-    return fits || r.reader.Fail(MessageText::TiledDataCannotFill(cells), at);
+    return fits || r.reader.Fail(MessageText::TiledDataCannotFill(cells), data.at);
 }
 
-bool FillFromArray(json::value& data, const LayerBlock& block, TileMap& map, Reading& r) {
-    json::array array;
-    if (data.get_array().get(array) != simdjson::SUCCESS) return r.NotJson();
-    const char* const at = TokenStart(data);
+bool FillFromArray(Data& data, const LayerBlock& block, TileMap& map, Reading& r) {
     r.reader.Begin(block, map);
-    for (auto item : array) {
+    for (auto item : data.array) {
         json::value element;
         if (item.get(element) != simdjson::SUCCESS) return r.NotJson();
         const char* const place = TokenStart(element);
@@ -202,13 +205,12 @@ bool FillFromArray(json::value& data, const LayerBlock& block, TileMap& map, Rea
         }
         if (!r.reader.Put(gid, place)) return false;
     }
-    return r.reader.End(at);
+    return r.reader.End(data.at);
 }
 
-bool FillBlock(json::value& data, const Layer& layer, const LayerBlock& block, TileMap& map,
-               Reading& r) {
+bool FillBlock(Data& data, const Layer& layer, const LayerBlock& block, TileMap& map, Reading& r) {
     if (layer.encoding == "base64") {
-        return r.reader.ReadBase64(RawString(data), layer.compression, true, block, map);
+        return r.reader.ReadBase64(data.base64, layer.compression, true, block, map);
     }
     return FillFromArray(data, block, map, r);
 }
@@ -231,10 +233,13 @@ std::optional<TileMap> ReadFinite(json::value data, const Layer& layer, Reading&
     const uint64_t columns = static_cast<uint64_t>(layer.width);
     const uint64_t rows = static_cast<uint64_t>(layer.height);
     TileMap map;
-    if (columns * rows <= kMaxMapCells && !CanFill(data, layer, columns * rows, r)) return {};
+    Data opened;
+    if (columns * rows <= kMaxMapCells && !OpenData(data, layer, columns * rows, opened, r)) {
+        return {};
+    }
     if (!Allocate(map, columns, rows, layer.at, r)) return {};
     const LayerBlock block{0, 0, map.columns, map.rows, 0, 0};
-    if (!FillBlock(data, layer, block, map, r)) return {};
+    if (!FillBlock(opened, layer, block, map, r)) return {};
     return map;
 }
 
@@ -278,13 +283,16 @@ bool ReadChunk(json::object object, const Layer& layer, Chunk& chunk, Reading& r
                                             static_cast<uint64_t>(chunk.height), kMaxMapCells),
             layer.at);
     }
-    return CanFill(data, layer, cells, r);
+    Data opened;
+    return OpenData(data, layer, cells, opened, r);
 }
 
 bool FillChunk(json::object object, const Layer& layer, const LayerBlock& block, TileMap& map,
                Reading& r) {
-    json::value data;
-    if (object.find_field_unordered("data").get(data)) return r.NotJson();
+    json::value value;
+    Data data;
+    if (object.find_field_unordered("data").get(value)) return r.NotJson();
+    if (!OpenData(value, layer, block.Cells(), data, r)) return false;
     return FillBlock(data, layer, block, map, r);
 }
 
@@ -361,11 +369,14 @@ enum class Search { NotFound, Found, Failed };
 // none is given).
 Search FindLayer(json::array layers, std::optional<TileMap>& map, Reading& r) {
     for (auto item : layers) {
+        json::value element;
         json::object object;
         Layer layer;
-        if (item.get_object().get(object) != simdjson::SUCCESS) return r.NotJson(), Search::Failed;
-        layer.at = object.raw_json().value_unsafe().data();
-        if (object.reset().error() || !ReadLayerFields(object, layer, r)) return Search::Failed;
+        if (item.get(element) != simdjson::SUCCESS) return r.NotJson(), Search::Failed;
+        layer.at = TokenStart(element);
+        if (element.get_object().get(object) != simdjson::SUCCESS)
+            return r.NotJson(), Search::Failed;
+        if (!ReadLayerFields(object, layer, r)) return Search::Failed;
         if (layer.type == "group") {
             json::array sublayers;
             if (object.reset().error()) return Search::Failed;
