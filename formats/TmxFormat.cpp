@@ -114,16 +114,25 @@ bool ReadTilesets(pugi::xml_node map, bool dropFlips, TiledGids& gids, LayerBloc
     return true;
 }
 
+bool IsNamed(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
+
+// The node after this one in document order, inside top, not entering this one's children.
+pugi::xml_node NextOutside(pugi::xml_node node, pugi::xml_node top) {
+    while (node != top && !node.next_sibling()) node = node.parent();
+    return node == top ? pugi::xml_node() : node.next_sibling();
+}
+
 // The first tile layer in document order, groups included, with that name (any when empty).
-pugi::xml_node FindLayer(pugi::xml_node parent, const std::string& name) {
-    for (pugi::xml_node child : parent.children()) {
-        if (std::strcmp(child.name(), "layer") == 0 &&
-            (name.empty() || Unescaped(child.attribute("name").value()) == name)) {
-            return child;
+// Walked without recursion: a file may nest groups as deep as it likes.
+pugi::xml_node FindLayer(pugi::xml_node map, const std::string& name) {
+    pugi::xml_node node = map.first_child();
+    while (node) {
+        if (IsNamed(node, "layer") &&
+            (name.empty() || Unescaped(node.attribute("name").value()) == name)) {
+            return node;
         }
-        if (std::strcmp(child.name(), "group") == 0) {
-            if (pugi::xml_node found = FindLayer(child, name)) return found;
-        }
+        node = IsNamed(node, "group") && node.first_child() ? node.first_child()
+                                                            : NextOutside(node, map);
     }
     return {};
 }

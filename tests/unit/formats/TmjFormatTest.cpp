@@ -32,6 +32,14 @@ TEST(TmjRead, ArrayAndCompressedDataGiveTheSameCells) {
     }
 }
 
+TEST(TmjRead, Base64MayEscapeItsSlashes) {
+    // Gids 252 and 1; JSON may write the "/" that begins their base64 as "\/".
+    const Reading reading =
+        ReadWith(kTmj, MapWith("\"encoding\":\"base64\",\"data\":\"\\/AAAAAEAAAA=\""));
+    ASSERT_TRUE(reading.map) << reading.error;
+    EXPECT_EQ(reading.map->cells, (std::vector<int32_t>{251, 0}));
+}
+
 TEST(TmjRead, InfiniteMapBecomesTheBlockOfItsChunks) {
     const Reading reading = ReadWith(kTmj, Fixture("infinite.tmj"));
     ASSERT_TRUE(reading.map) << reading.error;

@@ -78,12 +78,42 @@ TEST(TmxRead, ReadsTheFirstTileLayerOrTheOneNamed) {
     EXPECT_EQ(reading.error.message, MessageText::TiledLayerNotFound("sky"));
 }
 
+TEST(TmxRead, AcceptsWhatXmlAllowsAroundTheData) {
+    const std::vector<std::string> files = {
+        "\xEF\xBB\xBF" + MapWith("<data encoding=\"csv\">1,2</data>"),
+        MapWith("<data encoding=\"csv\">\r\n1,\r\n2\r\n</data>"),
+        MapWith("<data encoding=\"csv\"><![CDATA[1,2]]></data>"),
+        MapWith("<data encoding=\"csv\"><!-- painted by hand -->1,2</data>"),
+        MapWith("<data encoding=\"base64\">\n  AQAA\n  AAIAAAA=\n</data>"),
+        MapWith("<data encoding=\"base64\">AQAAAAIAAAA</data>"),
+    };
+    for (const std::string& file : files) {
+        const Reading reading = ReadWith(kTmx, file);
+        ASSERT_TRUE(reading.map) << file << ": " << reading.error;
+        EXPECT_EQ(reading.map->cells, (std::vector<int32_t>{0, 1})) << file;
+    }
+}
+
 TEST(TmxRead, LayerNameIsMatchedWithItsEntitiesReplaced) {
     ReadOptions options;
     options.layer = "Ground & walls";
     const Reading reading = ReadWith(kTmx, Fixture("tileset-reference.tmx"), options);
     ASSERT_TRUE(reading.map) << reading.error;
     EXPECT_EQ(*reading.map, SmallMap());
+}
+
+TEST(TmxRead, FindsALayerBehindDeeplyNestedGroups) {
+    std::string groups;
+    for (int i = 0; i < 200000; ++i) groups += "<group>";
+    for (int i = 0; i < 200000; ++i) groups += "</group>";
+    const std::string file = "<map>" + groups +
+                             "<group><layer name=\"deep\" width=\"1\" height=\"1\">"
+                             "<data encoding=\"csv\">3</data></layer></group></map>";
+    ReadOptions options;
+    options.layer = "deep";
+    const Reading reading = ReadWith(kTmx, file, options);
+    ASSERT_TRUE(reading.map) << reading.error;
+    EXPECT_EQ(reading.map->cells, std::vector<int32_t>{2});
 }
 
 TEST(TmxRead, CellOfAnotherTilesetIsRefusedAtItsPlace) {
