@@ -23,11 +23,11 @@ const TmjFormat kTmj;
 // largest a gid can hold, a single cell and a long row.
 std::vector<TileMap> Maps() {
     TileMap wide{300, 2, std::vector<int32_t>(600, 7)};
-    wide.cells[299] = 0x0FFFFFFE - 1;
+    wide.cells[299] = 0x0FFFFFFE;
     return {SmallMap(),
             {1, 1, {kEmptyCell}},
             {1, 1, {0}},
-            {2, 3, {9, 99, 100, 999, 123456, 0x0FFFFFFE - 1}},
+            {2, 3, {9, 99, 100, 999, 123456, 0x0FFFFFFE}},
             wide};
 }
 
@@ -56,6 +56,16 @@ TEST(TiledRoundTrip, CellsBelowMinusOneAreWrittenEmpty) {
     FormatError error;
     ASSERT_TRUE(kTmx.Write(TileMap{2, 1, {-5, 3}}, &tileset, out, error)) << error;
     EXPECT_NE(out.str().find("\n0,4\n"), std::string::npos) << out.str();
+}
+
+TEST(TiledWrite, AStreamThatFailsIsAFailedWrite) {
+    const TilesetInfo tileset{"tiles.bmp", 64, 64, 16, 16};
+    for (const Named& f : {Named{"tmx", kTmx}, Named{"tmj", kTmj}}) {
+        std::ostream broken(nullptr);
+        FormatError error;
+        EXPECT_FALSE(f.format.Write(SmallMap(), &tileset, broken, error)) << f.name;
+        EXPECT_FALSE(error.message.empty()) << f.name;
+    }
 }
 
 }  // namespace
