@@ -365,9 +365,16 @@ std::optional<TileMap> ReadLayer(json::object object, Layer& layer, Reading& r) 
 
 enum class Search { NotFound, Found, Failed };
 
+// The parser does not limit how deep a document nests, and each group is one more call below.
+constexpr int kMaxGroupDepth = 1000;
+
 // The first tile layer in document order, groups included, with the wanted name (any when
 // none is given).
-Search FindLayer(json::array layers, std::optional<TileMap>& map, Reading& r) {
+Search FindLayer(json::array layers, std::optional<TileMap>& map, Reading& r, int depth = 0) {
+    if (depth > kMaxGroupDepth) {
+        r.reader.Fail(Text(IDS_TILED_GROUPS_TOO_DEEP), nullptr);
+        return Search::Failed;
+    }
     for (auto item : layers) {
         json::value element;
         json::object object;
@@ -380,8 +387,11 @@ Search FindLayer(json::array layers, std::optional<TileMap>& map, Reading& r) {
         if (layer.type == "group") {
             json::array sublayers;
             if (object.reset().error()) return Search::Failed;
-            if (object.find_field_unordered("layers").get(sublayers) != simdjson::SUCCESS) continue;
-            const Search found = FindLayer(sublayers, map, r);
+            const simdjson::error_code opened =
+                object.find_field_unordered("layers").get(sublayers);
+            if (opened == simdjson::NO_SUCH_FIELD) continue;
+            if (opened != simdjson::SUCCESS) return r.NotJson(), Search::Failed;
+            const Search found = FindLayer(sublayers, map, r, depth + 1);
             if (found != Search::NotFound) return found;
         } else if (layer.type == "tilelayer" &&
                    (r.options.layer.empty() || layer.name == r.options.layer)) {
@@ -394,8 +404,12 @@ Search FindLayer(json::array layers, std::optional<TileMap>& map, Reading& r) {
 
 std::optional<TileMap> ReadDocument(json::document& doc, TiledGids& gids, Reading& r) {
     json::object root;
-    if (doc.get_object().get(root) != simdjson::SUCCESS) {
-        r.reader.Fail(Text(IDS_TILED_NO_MAP), nullptr);
+    const simdjson::error_code opened = doc.get_object().get(root);
+    if (opened != simdjson::SUCCESS) {
+        // Valid JSON that is no object is no map; anything else is no JSON.
+        r.reader.Fail(
+            Text(opened == simdjson::INCORRECT_TYPE ? IDS_TILED_NO_MAP : IDS_TILED_NOT_JSON),
+            nullptr);
         return {};
     }
     if (!ReadMapFields(root, gids, r)) return {};

@@ -112,6 +112,7 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_TILED_CELL_TOO_LARGE, "格子 (%1, %2) 的地图元编号 %3 太大，无法写入。"},
         {IDS_TILED_WRITE_FAILED, "写入失败。"},
         {IDS_TILED_NEEDS_TILESET, "写入这种格式需要地图元图片和地图元大小。"},
+        {IDS_TILED_GROUPS_TOO_DEEP, "图层组的嵌套太深，无法读入。"},
     };
     for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) {
         entries.push_back({id, "打开此文档"});

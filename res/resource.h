@@ -75,3 +75,4 @@ inline constexpr unsigned IDS_TILED_NO_MEMORY = 419;
 inline constexpr unsigned IDS_TILED_CELL_TOO_LARGE = 420;
 inline constexpr unsigned IDS_TILED_WRITE_FAILED = 421;
 inline constexpr unsigned IDS_TILED_NEEDS_TILESET = 422;
+inline constexpr unsigned IDS_TILED_GROUPS_TOO_DEEP = 423;

@@ -112,11 +112,12 @@ TEST(StringTable, HoldsTheOutsideFormatsMessages) {
         {IDS_TILED_NO_MEMORY, "内存不足，无法读入这样大小的地图。"},
         {IDS_TILED_WRITE_FAILED, "写入失败。"},
         {IDS_TILED_NEEDS_TILESET, "写入这种格式需要地图元图片和地图元大小。"},
+        {IDS_TILED_GROUPS_TOO_DEEP, "图层组的嵌套太深，无法读入。"},
     };
     for (const Text& expected : messages) {
         EXPECT_EQ(StringTable::LoadString(expected.id), expected.text) << expected.id;
     }
-    for (unsigned id = IDS_TILED_NOT_XML; id <= IDS_TILED_NEEDS_TILESET; ++id) {
+    for (unsigned id = IDS_TILED_NOT_XML; id <= IDS_TILED_GROUPS_TOO_DEEP; ++id) {
         EXPECT_TRUE(StringTable::Contains(id)) << id;
     }
 }

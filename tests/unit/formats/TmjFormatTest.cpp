@@ -132,6 +132,36 @@ TEST(TmjRead, DamagedFilesSayWhatAndWhere) {
     }
 }
 
+TEST(TmjRead, HostileFilesAreRefusedWithoutAllocatingOrOverflowingTheStack) {
+    // The TMX fixture's stream that inflates to 16 MiB, here for a layer of 2 cells.
+    const std::string tmx = Fixture("zlib-bomb.tmx");
+    const std::size_t start = tmx.find_first_not_of(" \n", tmx.find("zlib\">") + 6);
+    const std::string bomb = tmx.substr(start, tmx.find('\n', start) - start);
+    std::string nestedGroups;
+    for (int i = 0; i < 100000; ++i) nestedGroups += "{\"type\":\"group\",\"layers\":[";
+    for (int i = 0; i < 100000; ++i) nestedGroups += "]}";
+    struct Case {
+        std::string bytes;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {MapWith("\"encoding\":\"base64\",\"compression\":\"zlib\",\"data\":\"" + bomb + "\""),
+         MessageText::TiledDataTooLong(2)},
+        {MapWith("\"width\":16384,\"height\":16384,\"encoding\":\"base64\",\"compression\":"
+                 "\"zlib\",\"data\":\"" +
+                 bomb + "\""),
+         MessageText::TiledDataCannotFill(268435456)},
+        {"{\"layers\":[" + nestedGroups + "]}", Text(IDS_TILED_GROUPS_TOO_DEEP)},
+        // Never descended into: its top is an array, not a map.
+        {std::string(100000, '[') + std::string(100000, ']'), Text(IDS_TILED_NO_MAP)},
+    };
+    for (const Case& c : cases) {
+        const Reading reading = ReadWith(kTmj, c.bytes);
+        EXPECT_FALSE(reading.map) << c.bytes.substr(0, 200);
+        EXPECT_EQ(reading.error.message, c.message) << c.bytes.substr(0, 200);
+    }
+}
+
 TEST(TmjWrite, WritesTiledsLayoutWithOneEmbeddedTileset) {
     const TilesetInfo tileset{"art/\"quoted\".bmp", 384, 256, 32, 32};
     std::ostringstream out;
