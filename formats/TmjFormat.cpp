@@ -123,30 +123,49 @@ struct Layer {
     const char* at = nullptr;
 };
 
-bool ReadLayerFields(json::object object, Layer& layer, Reading& r) {
+enum class Search { NotFound, Found, Failed };
+
+// Each group is one more call below, and two more levels of JSON, of which the parser follows
+// at most 1024; the levels left over hold the map, the layer and its chunks.
+constexpr int kMaxGroupDepth = 400;
+
+Search FindLayer(json::array layers, std::optional<TileMap>& map, Reading& r, int depth);
+
+// One layer's fields but its data and chunks. A group's sublayers are searched where they
+// stand, so that each layer is gone through once however deep the groups nest.
+Search ReadLayerFields(json::object object, Layer& layer, std::optional<TileMap>& map, Reading& r,
+                       int depth) {
     for (auto item : object) {
         json::field field;
         std::string_view key;
         if (std::move(item).get(field) != simdjson::SUCCESS || field.unescaped_key().get(key)) {
-            return r.NotJson();
+            return r.NotJson(), Search::Failed;
         }
         json::value value = field.value();
         bool ok = true;
-        if (key == "type")
+        if (key == "type") {
             ok = ReadString(value, layer.type, r);
-        else if (key == "name")
+        } else if (key == "name") {
             ok = ReadString(value, layer.name, r);
-        else if (key == "encoding")
+        } else if (key == "encoding") {
             ok = ReadString(value, layer.encoding, r);
-        else if (key == "compression")
+        } else if (key == "compression") {
             ok = ReadString(value, layer.compression, r);
-        else if (key == "width")
+        } else if (key == "width") {
             ok = ReadNumber(value, "width", 1, kLargestCount, layer.width, r);
-        else if (key == "height")
+        } else if (key == "height") {
             ok = ReadNumber(value, "height", 1, kLargestCount, layer.height, r);
-        if (!ok) return false;
+        } else if (key == "layers") {
+            json::array sublayers;
+            if (value.get_array().get(sublayers) != simdjson::SUCCESS) {
+                return r.NotJson(), Search::Failed;
+            }
+            const Search found = FindLayer(sublayers, map, r, depth + 1);
+            if (found != Search::NotFound) return found;
+        }
+        if (!ok) return Search::Failed;
     }
-    return true;
+    return Search::NotFound;
 }
 
 bool CheckEncoding(Layer& layer, Reading& r) {
@@ -363,14 +382,9 @@ std::optional<TileMap> ReadLayer(json::object object, Layer& layer, Reading& r) 
     return ReadFinite(value, layer, r);
 }
 
-enum class Search { NotFound, Found, Failed };
-
-// The parser does not limit how deep a document nests, and each group is one more call below.
-constexpr int kMaxGroupDepth = 1000;
-
 // The first tile layer in document order, groups included, with the wanted name (any when
 // none is given).
-Search FindLayer(json::array layers, std::optional<TileMap>& map, Reading& r, int depth = 0) {
+Search FindLayer(json::array layers, std::optional<TileMap>& map, Reading& r, int depth) {
     if (depth > kMaxGroupDepth) {
         r.reader.Fail(Text(IDS_TILED_GROUPS_TOO_DEEP), nullptr);
         return Search::Failed;
@@ -381,20 +395,13 @@ Search FindLayer(json::array layers, std::optional<TileMap>& map, Reading& r, in
         Layer layer;
         if (item.get(element) != simdjson::SUCCESS) return r.NotJson(), Search::Failed;
         layer.at = TokenStart(element);
-        if (element.get_object().get(object) != simdjson::SUCCESS)
+        if (element.get_object().get(object) != simdjson::SUCCESS) {
             return r.NotJson(), Search::Failed;
-        if (!ReadLayerFields(object, layer, r)) return Search::Failed;
-        if (layer.type == "group") {
-            json::array sublayers;
-            if (object.reset().error()) return Search::Failed;
-            const simdjson::error_code opened =
-                object.find_field_unordered("layers").get(sublayers);
-            if (opened == simdjson::NO_SUCH_FIELD) continue;
-            if (opened != simdjson::SUCCESS) return r.NotJson(), Search::Failed;
-            const Search found = FindLayer(sublayers, map, r, depth + 1);
-            if (found != Search::NotFound) return found;
-        } else if (layer.type == "tilelayer" &&
-                   (r.options.layer.empty() || layer.name == r.options.layer)) {
+        }
+        const Search inside = ReadLayerFields(object, layer, map, r, depth);
+        if (inside != Search::NotFound) return inside;
+        if (layer.type == "tilelayer" &&
+            (r.options.layer.empty() || layer.name == r.options.layer)) {
             map = ReadLayer(object, layer, r);
             return map ? Search::Found : Search::Failed;
         }
@@ -420,7 +427,7 @@ std::optional<TileMap> ReadDocument(json::document& doc, TiledGids& gids, Readin
         return {};
     }
     std::optional<TileMap> map;
-    switch (FindLayer(layers, map, r)) {
+    switch (FindLayer(layers, map, r, 0)) {
         case Search::Found:
             return map;
         case Search::Failed:

@@ -162,6 +162,21 @@ TEST(TmjRead, HostileFilesAreRefusedWithoutAllocatingOrOverflowingTheStack) {
     }
 }
 
+TEST(TmjRead, FindsALayerInsideFourHundredNestedGroups) {
+    std::string open;
+    std::string close;
+    for (int i = 0; i < 400; ++i) {
+        open += "{\"type\":\"group\",\"layers\":[";
+        close += "]}";
+    }
+    const std::string file = "{\"layers\":[" + open +
+                             "{\"type\":\"tilelayer\",\"width\":1,\"height\":1,\"data\":[4]}" +
+                             close + "]}";
+    const Reading reading = ReadWith(kTmj, file);
+    ASSERT_TRUE(reading.map) << reading.error;
+    EXPECT_EQ(reading.map->cells, std::vector<int32_t>{3});
+}
+
 TEST(TmjWrite, WritesTiledsLayoutWithOneEmbeddedTileset) {
     const TilesetInfo tileset{"art/\"quoted\".bmp", 384, 256, 32, 32};
     std::ostringstream out;
