@@ -94,6 +94,60 @@ std::string MessageText::CliInfo(uint64_t columns, uint64_t rows, uint64_t usedC
                    Number(painted), Number(distinct), largest});
 }
 
+std::string MessageText::TiledNotOrthogonal(std::string_view orientation) {
+    return Format(StringTable::LoadString(IDS_TILED_NOT_ORTHOGONAL), {orientation});
+}
+
+std::string MessageText::TiledLayerNotFound(std::string_view name) {
+    return Format(StringTable::LoadString(IDS_TILED_LAYER_NOT_FOUND), {name});
+}
+
+std::string MessageText::TiledBadNumber(std::string_view what, int64_t least, int64_t most) {
+    return Format(StringTable::LoadString(IDS_TILED_BAD_NUMBER),
+                  {what, std::to_string(least), std::to_string(most)});
+}
+
+std::string MessageText::TiledLayerTooLarge(uint64_t columns, uint64_t rows, uint64_t maxCells) {
+    return Format(StringTable::LoadString(IDS_TILED_LAYER_TOO_LARGE),
+                  {Number(columns), Number(rows), Number(maxCells)});
+}
+
+std::string MessageText::TiledBadEncoding(std::string_view encoding) {
+    return Format(StringTable::LoadString(IDS_TILED_BAD_ENCODING), {encoding});
+}
+
+std::string MessageText::TiledBadCompression(std::string_view compression) {
+    return Format(StringTable::LoadString(IDS_TILED_BAD_COMPRESSION), {compression});
+}
+
+std::string MessageText::TiledDataTooLong(uint64_t cells) {
+    return Format(StringTable::LoadString(IDS_TILED_DATA_TOO_LONG), {Number(cells)});
+}
+
+std::string MessageText::TiledDataTooShort(uint64_t cells, uint64_t found) {
+    return Format(StringTable::LoadString(IDS_TILED_DATA_TOO_SHORT),
+                  {Number(cells), Number(found)});
+}
+
+std::string MessageText::TiledDataCannotFill(uint64_t cells) {
+    return Format(StringTable::LoadString(IDS_TILED_DATA_CANNOT_FILL), {Number(cells)});
+}
+
+std::string MessageText::TiledFlippedCell(int64_t x, int64_t y, uint64_t gid) {
+    return Format(StringTable::LoadString(IDS_TILED_FLIPPED_CELL),
+                  {std::to_string(x), std::to_string(y), Number(gid)});
+}
+
+std::string MessageText::TiledOtherTileset(int64_t x, int64_t y, uint64_t gid) {
+    return Format(StringTable::LoadString(IDS_TILED_OTHER_TILESET),
+                  {std::to_string(x), std::to_string(y), Number(gid)});
+}
+
+std::string MessageText::TiledCellTooLarge(uint64_t x, uint64_t y, int64_t cell) {
+    return Format(StringTable::LoadString(IDS_TILED_CELL_TOO_LARGE),
+                  {Number(x), Number(y), std::to_string(cell)});
+}
+
 std::string MessageText::Format(std::string_view pattern,
                                 std::initializer_list<std::string_view> args) {
     const std::vector<std::string_view> values(args);

@@ -38,6 +38,20 @@ public:
     // Whether to restore the unsaved map of that title kept from the last run.
     static std::string AskRecovery(std::string_view title);
 
+    // The outside map formats (TMX, TMJ).
+    static std::string TiledNotOrthogonal(std::string_view orientation);
+    static std::string TiledLayerNotFound(std::string_view name);
+    static std::string TiledBadNumber(std::string_view what, int64_t least, int64_t most);
+    static std::string TiledLayerTooLarge(uint64_t columns, uint64_t rows, uint64_t maxCells);
+    static std::string TiledBadEncoding(std::string_view encoding);
+    static std::string TiledBadCompression(std::string_view compression);
+    static std::string TiledDataTooLong(uint64_t cells);
+    static std::string TiledDataTooShort(uint64_t cells, uint64_t found);
+    static std::string TiledDataCannotFill(uint64_t cells);
+    static std::string TiledFlippedCell(int64_t x, int64_t y, uint64_t gid);
+    static std::string TiledOtherTileset(int64_t x, int64_t y, uint64_t gid);
+    static std::string TiledCellTooLarge(uint64_t x, uint64_t y, int64_t cell);
+
     // The pattern with the n-th argument in place of each "%n" (n from 1 to 9). The arguments
     // themselves are never scanned, so a "%1" inside one comes out as it is.
     static std::string Format(std::string_view pattern,

@@ -194,6 +194,32 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_CLI_TILE_SIZE_REFUSED,
          "地图元的宽度不能超过地图元图片的宽度（地图元图片为 %1 × %2 像素，地图元为 %3 × %4 "
          "像素）。"},
+        // The outside map formats (TMX, TMJ).
+        {IDS_TILED_NOT_XML, "这个文件不是有效的 XML 文件。"},
+        {IDS_TILED_NOT_JSON, "这个文件不是有效的 JSON 文件。"},
+        {IDS_TILED_NO_MAP, "这个文件不是 Tiled 地图：找不到地图（map）。"},
+        {IDS_TILED_NOT_ORTHOGONAL, "只能读入正交（orthogonal）地图，这个地图的方向是“%1”。"},
+        {IDS_TILED_NO_TILE_LAYER, "地图中没有图层（tile layer）。"},
+        {IDS_TILED_LAYER_NOT_FOUND, "地图中没有名为“%1”的图层。"},
+        {IDS_TILED_BAD_NUMBER, "“%1”的值必须是 %2 到 %3 之间的整数。"},
+        {IDS_TILED_LAYER_TOO_LARGE, "图层太大：宽 %1、高 %2，总格数不能超过 %3。"},
+        {IDS_TILED_BAD_ENCODING, "不支持图层数据的编码“%1”（只支持 csv 和 base64）。"},
+        {IDS_TILED_BAD_COMPRESSION, "不支持图层数据的压缩方式“%1”（只支持 zlib 和 gzip）。"},
+        {IDS_TILED_BAD_BASE64, "base64 数据无效：这里有不属于 base64 的字符，或数据不完整。"},
+        {IDS_TILED_BAD_COMPRESSED, "压缩的图层数据已损坏或不完整。"},
+        {IDS_TILED_DATA_TOO_LONG, "图层数据多于图层的 %1 格。"},
+        {IDS_TILED_DATA_TOO_SHORT, "图层数据不足：图层有 %1 格，数据只有 %2 格。"},
+        {IDS_TILED_DATA_CANNOT_FILL, "图层数据太短，填不满图层的 %1 格。"},
+        {IDS_TILED_BAD_GID, "这里应是 0 到 4294967295 之间的地图元编号。"},
+        {IDS_TILED_FLIPPED_CELL,
+         "格子 (%1, %2) 的地图元带有翻转标志（gid %3）；用 --drop-flips 可以去掉翻转。"},
+        {IDS_TILED_OTHER_TILESET, "格子 (%1, %2) 的地图元不属于第一个地图元集（gid %3）。"},
+        {IDS_TILED_NO_DATA, "图层没有数据（data）。"},
+        {IDS_TILED_NO_MEMORY, "内存不足，无法读入这样大小的地图。"},
+        {IDS_TILED_CELL_TOO_LARGE, "格子 (%1, %2) 的地图元编号 %3 太大，无法写入。"},
+        {IDS_TILED_WRITE_FAILED, "写入失败。"},
+        {IDS_TILED_NEEDS_TILESET, "写入这种格式需要地图元图片和地图元大小。"},
+        {IDS_TILED_GROUPS_TOO_DEEP, "图层组的嵌套太深，无法读入。"},
     };
     for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) {
         entries.push_back({id, "打开此文档"});

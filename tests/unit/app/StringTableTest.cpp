@@ -233,6 +233,53 @@ TEST(MessageText, PutsTheNumbersIntoTheCommandLineCompanionsMessages) {
               "最大的地图元编号：5\n");
 }
 
+TEST(StringTable, HoldsTheOutsideFormatsMessages) {
+    const std::vector<Text> messages = {
+        {IDS_TILED_NOT_XML, "这个文件不是有效的 XML 文件。"},
+        {IDS_TILED_NOT_JSON, "这个文件不是有效的 JSON 文件。"},
+        {IDS_TILED_NO_MAP, "这个文件不是 Tiled 地图：找不到地图（map）。"},
+        {IDS_TILED_NO_TILE_LAYER, "地图中没有图层（tile layer）。"},
+        {IDS_TILED_BAD_BASE64, "base64 数据无效：这里有不属于 base64 的字符，或数据不完整。"},
+        {IDS_TILED_BAD_COMPRESSED, "压缩的图层数据已损坏或不完整。"},
+        {IDS_TILED_BAD_GID, "这里应是 0 到 4294967295 之间的地图元编号。"},
+        {IDS_TILED_NO_DATA, "图层没有数据（data）。"},
+        {IDS_TILED_NO_MEMORY, "内存不足，无法读入这样大小的地图。"},
+        {IDS_TILED_WRITE_FAILED, "写入失败。"},
+        {IDS_TILED_NEEDS_TILESET, "写入这种格式需要地图元图片和地图元大小。"},
+        {IDS_TILED_GROUPS_TOO_DEEP, "图层组的嵌套太深，无法读入。"},
+    };
+    for (const Text& expected : messages) {
+        EXPECT_EQ(StringTable::LoadString(expected.id), expected.text) << expected.id;
+    }
+    for (unsigned id = IDS_TILED_NOT_XML; id <= IDS_TILED_GROUPS_TOO_DEEP; ++id) {
+        EXPECT_TRUE(StringTable::Contains(id)) << id;
+    }
+}
+
+TEST(MessageText, PutsTheNumbersIntoTheOutsideFormatsMessages) {
+    EXPECT_EQ(MessageText::TiledNotOrthogonal("isometric"),
+              "只能读入正交（orthogonal）地图，这个地图的方向是“isometric”。");
+    EXPECT_EQ(MessageText::TiledLayerNotFound("sky"), "地图中没有名为“sky”的图层。");
+    EXPECT_EQ(MessageText::TiledBadNumber("x", -2147483648, 2147483647),
+              "“x”的值必须是 -2147483648 到 2147483647 之间的整数。");
+    EXPECT_EQ(MessageText::TiledLayerTooLarge(65536, 65536, 268435456),
+              "图层太大：宽 65536、高 65536，总格数不能超过 268435456。");
+    EXPECT_EQ(MessageText::TiledBadEncoding("hex"),
+              "不支持图层数据的编码“hex”（只支持 csv 和 base64）。");
+    EXPECT_EQ(MessageText::TiledBadCompression("zstd"),
+              "不支持图层数据的压缩方式“zstd”（只支持 zlib 和 gzip）。");
+    EXPECT_EQ(MessageText::TiledDataTooLong(6), "图层数据多于图层的 6 格。");
+    EXPECT_EQ(MessageText::TiledDataTooShort(6, 5), "图层数据不足：图层有 6 格，数据只有 5 格。");
+    EXPECT_EQ(MessageText::TiledDataCannotFill(6), "图层数据太短，填不满图层的 6 格。");
+    EXPECT_EQ(
+        MessageText::TiledFlippedCell(-2, 3, 2147483654),
+        "格子 (-2, 3) 的地图元带有翻转标志（gid 2147483654）；用 --drop-flips 可以去掉翻转。");
+    EXPECT_EQ(MessageText::TiledOtherTileset(1, 0, 7),
+              "格子 (1, 0) 的地图元不属于第一个地图元集（gid 7）。");
+    EXPECT_EQ(MessageText::TiledCellTooLarge(1, 0, 268435455),
+              "格子 (1, 0) 的地图元编号 268435455 太大，无法写入。");
+}
+
 TEST(MessageText, FormatLeavesWhatItCannotFillAndNeverScansTheArguments) {
     struct Case {
         std::string pattern;

@@ -1,0 +1,172 @@
+#include "LayerBlockReader.h"
+
+#include <cstring>
+#include <vector>
+
+#include "Base64.h"
+#include "Inflater.h"
+#include "MessageText.h"
+#include "StringTable.h"
+#include "resource.h"
+
+namespace {
+
+constexpr uint64_t kLargestNumber = 0xFFFFFFFFu;
+
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+const char* SkipSpace(const char* p, const char* end) {
+    while (p != end && IsSpace(*p)) ++p;
+    return p;
+}
+
+uint32_t LittleEndian(const uint8_t* bytes) {
+    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
+           uint32_t{bytes[3]} << 24;
+}
+
+bool IsWholeMap(const LayerBlock& block, const TileMap& map) {
+    return block.left == 0 && block.top == 0 && block.width == map.columns &&
+           block.height == map.rows;
+}
+
+}  // namespace
+
+bool LayerBlockReader::CanFill(std::string_view encoding, std::string_view compression,
+                               std::size_t textSize, uint64_t cells) {
+    if (encoding == "csv") return textSize / 2 + 1 >= cells;
+    if (encoding != "base64") return true;
+    const uint64_t decoded = Base64::MaxDecodedSize(textSize);
+    if (compression.empty()) return decoded / 4 >= cells;
+    return Inflater::CanFill(decoded, cells * 4);
+}
+
+bool LayerBlockReader::Fail(std::string message, const char* at) {
+    m_error.message = std::move(message);
+    m_error.line = 0;
+    m_error.column = 0;
+    if (at != nullptr && at >= m_file.data() && at <= m_file.data() + m_file.size()) {
+        const LineIndex::Place place =
+            m_lines.PlaceOf(static_cast<std::size_t>(at - m_file.data()));
+        m_error.line = place.line;
+        m_error.column = place.column;
+    }
+    return false;
+}
+
+void LayerBlockReader::Begin(const LayerBlock& block, TileMap& map) {
+    m_block = block;
+    m_map = &map;
+    m_count = 0;
+    m_x = 0;
+    m_y = 0;
+    m_row = map.cells.data() + std::size_t{block.top} * map.columns + block.left;
+}
+
+bool LayerBlockReader::Put(uint64_t gid, const char* at) {
+    if (m_count == m_block.Cells()) return Fail(MessageText::TiledDataTooLong(m_block.Cells()), at);
+    if (gid > kLargestNumber)
+        return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_GID)), at);
+    ++m_count;
+    return Store(static_cast<uint32_t>(gid), at);
+}
+
+bool LayerBlockReader::End(const char* at) {
+    if (m_count == m_block.Cells()) return true;
+    return Fail(MessageText::TiledDataTooShort(m_block.Cells(), m_count), at);
+}
+
+bool LayerBlockReader::Store(uint32_t gid, const char* at) {
+    int32_t cell = kEmptyCell;
+    const TiledGids::Problem problem = m_gids.ToCell(gid, cell);
+    if (problem != TiledGids::Problem::None) {
+        const int64_t x = m_block.tiledX + m_x;
+        const int64_t y = m_block.tiledY + m_y;
+        return Fail(problem == TiledGids::Problem::Flipped
+                        ? MessageText::TiledFlippedCell(x, y, gid)
+                        : MessageText::TiledOtherTileset(x, y, gid),
+                    at);
+    }
+    m_row[m_x] = cell;
+    if (++m_x == m_block.width) {
+        m_x = 0;
+        ++m_y;
+        m_row += m_map->columns;
+    }
+    return true;
+}
+
+bool LayerBlockReader::ReadCsv(std::string_view text, const LayerBlock& block, TileMap& map) {
+    Begin(block, map);
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (;;) {
+        p = SkipSpace(p, end);
+        if (p == end) break;
+        const char* const start = p;
+        if (!IsDigit(*p)) return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_GID)), p);
+        uint64_t gid = 0;
+        while (p != end && IsDigit(*p) && gid <= kLargestNumber) gid = gid * 10 + (*p++ - '0');
+        if (!Put(gid, start)) return false;
+        p = SkipSpace(p, end);
+        if (p == end) break;
+        if (*p != ',') return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_GID)), p);
+        ++p;
+    }
+    return End(end);
+}
+
+bool LayerBlockReader::ReadBinary(std::string_view text, std::string_view compression, bool rawJson,
+                                  uint8_t* out, std::size_t size) {
+    const uint64_t cells = size / 4;
+    if (compression.empty()) {
+        const Base64::Result decoded = Base64::Decode(text, out, size, rawJson);
+        if (decoded.status == Base64::Status::Invalid) {
+            return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_BASE64)),
+                        text.data() + decoded.badOffset);
+        }
+        if (decoded.status == Base64::Status::TooLong) {
+            return Fail(MessageText::TiledDataTooLong(cells), text.data() + decoded.badOffset);
+        }
+        if (decoded.size == size) return true;
+        return Fail(MessageText::TiledDataTooShort(cells, decoded.size / 4), text.data());
+    }
+    std::vector<uint8_t> packed(Base64::MaxDecodedSize(text.size()));
+    const Base64::Result decoded = Base64::Decode(text, packed.data(), packed.size(), rawJson);
+    if (decoded.status != Base64::Status::Ok) {
+        return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_BASE64)),
+                    text.data() + decoded.badOffset);
+    }
+    const Inflater::Result inflated = Inflater::Inflate(packed.data(), decoded.size, out, size);
+    switch (inflated.status) {
+        case Inflater::Status::Ok:
+            return true;
+        case Inflater::Status::Damaged:
+            return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_COMPRESSED)),
+                        text.data());
+        case Inflater::Status::TooLong:
+            return Fail(MessageText::TiledDataTooLong(cells), text.data());
+        case Inflater::Status::TooShort:
+            break;
+    }
+    return Fail(MessageText::TiledDataTooShort(cells, inflated.size / 4), text.data());
+}
+
+bool LayerBlockReader::ReadBase64(std::string_view text, std::string_view compression, bool rawJson,
+                                  const LayerBlock& block, TileMap& map) {
+    // A whole layer is inflated straight into the map's cells, then turned into cells in place.
+    std::vector<int32_t> chunk;
+    int32_t* target = map.cells.data();
+    if (!IsWholeMap(block, map)) {
+        chunk.resize(block.Cells());
+        target = chunk.data();
+    }
+    auto* bytes = reinterpret_cast<uint8_t*>(target);
+    if (!ReadBinary(text, compression, rawJson, bytes, block.Cells() * 4)) return false;
+    Begin(block, map);
+    for (uint64_t i = 0; i < block.Cells(); ++i) {
+        if (!Put(LittleEndian(bytes + 4 * i), text.data())) return false;
+    }
+    return true;
+}

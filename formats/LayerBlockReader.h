@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "LineIndex.h"
+#include "MapFormat.h"
+#include "TiledGids.h"
+
+// The part of a map one layer (or one chunk of an infinite layer) fills: width x height cells
+// from (left, top) of the map, which Tiled calls (tiledX, tiledY).
+struct LayerBlock {
+    uint32_t left = 0;
+    uint32_t top = 0;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int64_t tiledX = 0;
+    int64_t tiledY = 0;
+
+    uint64_t Cells() const { return uint64_t{width} * height; }
+};
+
+// Fills a block of a map from layer data in each encoding the Tiled formats use: CSV text,
+// base64 with or without zlib or gzip, or gids one by one. The data must give exactly the
+// block's cells. Problems are told with their place in the file the text views lie in.
+class LayerBlockReader {
+public:
+    LayerBlockReader(std::string_view file, const LineIndex& lines, const TiledGids& gids,
+                     FormatError& error)
+        : m_file(file), m_lines(lines), m_gids(gids), m_error(error) {}
+
+    // Whether data of that size could give the cells at all: checked before a map is allocated.
+    static bool CanFill(std::string_view encoding, std::string_view compression,
+                        std::size_t textSize, uint64_t cells);
+
+    bool ReadCsv(std::string_view text, const LayerBlock& block, TileMap& map);
+    bool ReadBase64(std::string_view text, std::string_view compression, bool rawJson,
+                    const LayerBlock& block, TileMap& map);
+
+    // Gids one at a time, in row order: Begin, Put for each, then End.
+    void Begin(const LayerBlock& block, TileMap& map);
+    bool Put(uint64_t gid, const char* at);
+    bool End(const char* at);
+
+    // Says why at that place of the file (or nowhere when at is null) and returns false.
+    bool Fail(std::string message, const char* at);
+
+private:
+    bool Store(uint32_t gid, const char* at);
+    bool ReadBinary(std::string_view text, std::string_view compression, bool rawJson, uint8_t* out,
+                    std::size_t size);
+
+    std::string_view m_file;
+    const LineIndex& m_lines;
+    const TiledGids& m_gids;
+    FormatError& m_error;
+
+    LayerBlock m_block;
+    TileMap* m_map = nullptr;
+    uint64_t m_count = 0;
+    uint32_t m_x = 0;
+    uint32_t m_y = 0;
+    int32_t* m_row = nullptr;
+};

@@ -1,0 +1,158 @@
+#include "TiledTextWriter.h"
+
+#include <cstring>
+
+#include "MessageText.h"
+#include "StringTable.h"
+#include "TiledGids.h"
+#include "resource.h"
+
+namespace {
+
+// Writes value in decimal; returns the end of the digits.
+char* AppendDecimal(char* out, uint64_t value) {
+    char digits[20];
+    char* start = digits + sizeof digits;
+    do {
+        *--start = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    const auto length = static_cast<std::size_t>(digits + sizeof digits - start);
+    std::memcpy(out, start, length);
+    return out + length;
+}
+
+// The common gids of one or two digits without a division loop.
+inline char* AppendGid(char* out, uint32_t gid) {
+    if (gid < 10) {
+        *out = static_cast<char>('0' + gid);
+        return out + 1;
+    }
+    if (gid < 100) {
+        out[0] = static_cast<char>('0' + gid / 10);
+        out[1] = static_cast<char>('0' + gid % 10);
+        return out + 2;
+    }
+    return AppendDecimal(out, gid);
+}
+
+}  // namespace
+
+bool TiledTextWriter::CanWrite(const TileMap& map, const TilesetInfo* tileset, FormatError& error) {
+    error = {};
+    if (tileset == nullptr) {
+        error.message = StringTable::LoadString(IDS_TILED_NEEDS_TILESET);
+        return false;
+    }
+    if (tileset->tileWidth == 0 || tileset->tileHeight == 0 ||
+        tileset->tileWidth > tileset->imageWidth || tileset->tileHeight > tileset->imageHeight) {
+        error.message = MessageText::TileSizeRefused(tileset->imageWidth, tileset->imageHeight,
+                                                     tileset->tileWidth, tileset->tileHeight);
+        return false;
+    }
+    if (map.columns == 0 || map.rows == 0 ||
+        map.cells.size() != std::size_t{map.columns} * map.rows) {
+        error.message = StringTable::LoadString(IDS_TILED_WRITE_FAILED);
+        return false;
+    }
+    for (std::size_t i = 0; i < map.cells.size(); ++i) {
+        uint32_t gid = 0;
+        if (!TiledGids::ToGid(map.cells[i], gid)) {
+            error.message =
+                MessageText::TiledCellTooLarge(i % map.columns, i / map.columns, map.cells[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view TiledTextWriter::TilesetName(std::string_view imagePath) {
+    const std::size_t slash = imagePath.find_last_of("/\\");
+    std::string_view name =
+        slash == std::string_view::npos ? imagePath : imagePath.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
+    return name;
+}
+
+void TiledTextWriter::MakeRoom(std::size_t size) {
+    if (kBufferSize - m_used < size) Flush();
+}
+
+bool TiledTextWriter::Flush() {
+    if (m_used > 0) m_out.write(m_buffer, static_cast<std::streamsize>(m_used));
+    m_used = 0;
+    m_out.flush();
+    return static_cast<bool>(m_out);
+}
+
+void TiledTextWriter::Text(std::string_view text) {
+    while (!text.empty()) {
+        MakeRoom(1);
+        const std::size_t piece = std::min(text.size(), kBufferSize - m_used);
+        std::memcpy(m_buffer + m_used, text.data(), piece);
+        m_used += piece;
+        text.remove_prefix(piece);
+    }
+}
+
+void TiledTextWriter::Number(uint64_t value) {
+    MakeRoom(kLongestPiece);
+    m_used = static_cast<std::size_t>(AppendDecimal(m_buffer + m_used, value) - m_buffer);
+}
+
+void TiledTextWriter::XmlEscaped(std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                Text("&amp;");
+                break;
+            case '<':
+                Text("&lt;");
+                break;
+            case '>':
+                Text("&gt;");
+                break;
+            case '"':
+                Text("&quot;");
+                break;
+            default:
+                Text(std::string_view(&c, 1));
+        }
+    }
+}
+
+void TiledTextWriter::JsonEscaped(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            const char escaped[2] = {'\\', c};
+            Text(std::string_view(escaped, 2));
+        } else if (byte < 0x20) {
+            const char escaped[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 15]};
+            Text(std::string_view(escaped, 6));
+        } else {
+            Text(std::string_view(&c, 1));
+        }
+    }
+}
+
+void TiledTextWriter::Gids(const TileMap& map, std::string_view separator,
+                           std::string_view rowEnd) {
+    for (uint32_t y = 0; y < map.rows; ++y) {
+        if (y > 0) Text(rowEnd);
+        const int32_t* row = map.cells.data() + std::size_t{y} * map.columns;
+        for (uint32_t x = 0; x < map.columns; ++x) {
+            MakeRoom(kLongestPiece + separator.size());
+            char* out = m_buffer + m_used;
+            if (x > 0) {
+                std::memcpy(out, separator.data(), separator.size());
+                out += separator.size();
+            }
+            uint32_t gid = 0;
+            TiledGids::ToGid(row[x], gid);
+            m_used = static_cast<std::size_t>(AppendGid(out, gid) - m_buffer);
+        }
+    }
+}
