@@ -8,7 +8,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
+build=$(cd "${1:-$root/build}" && pwd)
 bin=$build/cli/tessary2d-map
 [ -x "$bin" ] || { echo "no $bin: build first" >&2; exit 1; }
 work=$(mktemp -d)
