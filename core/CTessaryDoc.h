@@ -27,6 +27,9 @@ enum class RowAnchor {
     Bottom,  // new rows above the old ones (上扩)
 };
 
+// What a step of editing did, for the history and its prompts.
+enum class EditKind { Paint, Erase, RectangleFill, FloodFill };
+
 // The one map document: a grid of cells, each empty (-1) or a tile number.
 class CTessaryDoc : public CDocument {
 public:
@@ -43,6 +46,11 @@ public:
         m_grid[column + std::size_t{row} * m_columns] = value;
         SetModifiedFlag(true);
     }
+
+    // The cells set between BeginEdit and EndEdit are one step of editing: a click, a drag
+    // stroke or a fill.
+    void BeginEdit(EditKind /*kind*/) {}
+    void EndEdit() {}
 
     bool HasGrid() const { return !m_grid.empty(); }
     // All bits set until the first successful ResizeGrid.
