@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CArchive.h"
+#include "DecimalText.h"
 
 namespace {
 
@@ -30,19 +31,6 @@ constexpr std::array<SmallNumber, 1000> MakeSmallNumbers() {
     return numbers;
 }
 constexpr std::array<SmallNumber, 1000> kSmallNumbers = MakeSmallNumbers();
-
-// Writes value in decimal with no leading zeros; returns the end of the digits.
-char* AppendDecimal(char* out, uint64_t value) {
-    char digits[20];
-    char* start = digits + sizeof digits;
-    do {
-        *--start = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    const auto length = static_cast<std::size_t>(digits + sizeof digits - start);
-    std::memcpy(out, start, length);
-    return out + length;
-}
 
 // Writes the cell's value + 1 with at least two digits, as "%.2d" would: -5 gives "-04". The
 // sum is taken in 64 bits, so the greatest cell gives 2147483648 rather than overflowing.

@@ -2,25 +2,13 @@
 
 #include <cstring>
 
+#include "DecimalText.h"
 #include "MessageText.h"
 #include "StringTable.h"
 #include "TiledGids.h"
 #include "resource.h"
 
 namespace {
-
-// Writes value in decimal; returns the end of the digits.
-char* AppendDecimal(char* out, uint64_t value) {
-    char digits[20];
-    char* start = digits + sizeof digits;
-    do {
-        *--start = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    const auto length = static_cast<std::size_t>(digits + sizeof digits - start);
-    std::memcpy(out, start, length);
-    return out + length;
-}
 
 // The common gids of one or two digits without a division loop.
 inline char* AppendGid(char* out, uint32_t gid) {
