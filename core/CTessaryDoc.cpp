@@ -40,7 +40,7 @@ void CTessaryDoc::SetCell(uint32_t column, uint32_t row, int32_t value) {
     int32_t& cell = m_grid[column + std::size_t{row} * m_columns];
     if (cell != value) RecordChange({column, row, cell, value});
     cell = value;
-    StoreModifiedFlag(true);
+    SetFlagFollowingHistory(true);
 }
 
 namespace {
@@ -175,7 +175,14 @@ void CTessaryDoc::TradeGrid(GridState& other) {
     std::swap(m_lastUsedRow, other.lastUsedRow);
 }
 
-void CTessaryDoc::FollowHistoryWithFlag() { StoreModifiedFlag(!m_history.AtSaved()); }
+void CTessaryDoc::FollowHistoryWithFlag() { SetFlagFollowingHistory(!m_history.AtSaved()); }
+
+// Through the virtual setter like every writer of the flag, but leaving the saved mark alone.
+void CTessaryDoc::SetFlagFollowingHistory(bool modified) {
+    m_flagFollowsHistory = true;
+    SetModifiedFlag(modified);
+    m_flagFollowsHistory = false;
+}
 
 GridResult CTessaryDoc::CheckNewSize(GridKeep keep, uint32_t columns, uint32_t rows) const {
     if (columns == 0 || rows == 0 || columns > INT32_MAX || rows > INT32_MAX) {
@@ -200,16 +207,14 @@ void CTessaryDoc::CopyCellsInto(std::vector<int32_t>& target, uint32_t columns, 
 bool CTessaryDoc::IsModified() { return CDocument::IsModified(); }
 
 void CTessaryDoc::SetModifiedFlag(bool modified) {
-    if (!modified) {
+    if (m_flagFollowsHistory) {
+        // Set by an edit, an undo or a redo: the history already knows.
+    } else if (!modified) {
         if (m_openStep && !m_openStep->cells.empty()) m_savedInsideOpenStep = true;
         m_history.MarkSaved();
     } else if (m_history.AtSaved()) {
         m_history.ForgetSaved();
     }
-    StoreModifiedFlag(modified);
-}
-
-void CTessaryDoc::StoreModifiedFlag(bool modified) {
     CDocument::SetModifiedFlag(modified);
     if (m_modifiedListener) m_modifiedListener(modified);
 }

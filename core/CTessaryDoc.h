@@ -113,7 +113,7 @@ private:
     void ApplyStep(EditStep& step, bool undo);
     void TradeGrid(GridState& other);
     void FollowHistoryWithFlag();
-    void StoreModifiedFlag(bool modified);
+    void SetFlagFollowingHistory(bool modified);
 
     std::vector<int32_t> m_grid;
     uint32_t m_columns = UINT32_MAX;
@@ -127,4 +127,5 @@ private:
     unsigned m_editDepth = 0;
     // Saved while the open step held changes: the file holds part of that step.
     bool m_savedInsideOpenStep = false;
+    bool m_flagFollowsHistory = false;
 };

@@ -23,9 +23,7 @@ const EditStep* EditHistory::NextUndo() const {
     return CanUndo() ? &m_steps[m_position - 1] : nullptr;
 }
 
-const EditStep* EditHistory::NextRedo() const {
-    return CanRedo() ? &m_steps[m_position] : nullptr;
-}
+const EditStep* EditHistory::NextRedo() const { return CanRedo() ? &m_steps[m_position] : nullptr; }
 
 EditStep* EditHistory::StepBack() {
     if (!CanUndo()) return nullptr;
