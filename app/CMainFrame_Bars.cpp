@@ -5,10 +5,14 @@
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "AcceleratorTable.h"
 #include "CMainFrame.h"
 #include "CMenuStyle.h"
+#include "CTessaryDoc.h"
+#include "HistoryPrompt.h"
 #include "MenuLayout.h"
 #include "StringTable.h"
 #include "ToolbarLayout.h"
@@ -36,6 +40,8 @@ int QtKey(AccelKey key) {
             return Qt::Key_V;
         case AccelKey::X:
             return Qt::Key_X;
+        case AccelKey::Y:
+            return Qt::Key_Y;
         case AccelKey::Z:
             return Qt::Key_Z;
         case AccelKey::Backspace:
@@ -133,7 +139,15 @@ QAction* CMainFrame::MenuAction(unsigned id) const {
     return it != m_menuActions.end() ? it->second : nullptr;
 }
 
+// Undo and redo name the step they would take; with none, their own prompt stands.
 void CMainFrame::ShowPrompt(unsigned id) {
+    const auto* document = dynamic_cast<const CTessaryDoc*>(&m_document);
+    if (document != nullptr) {
+        if (const std::optional<std::string> prompt = HistoryPrompt(id, *document)) {
+            m_wndStatusBar.SetMessageText(QString::fromStdString(*prompt));
+            return;
+        }
+    }
     m_wndStatusBar.SetMessageText(Text(StringTable::Prompt(id)));
 }
 

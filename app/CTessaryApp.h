@@ -59,11 +59,15 @@ protected:
     void OnExpandMap();
     void OnDeleteMode();
     void OnShowCoords();
+    void OnEditUndo();
+    void OnEditRedo();
 
     void OnUpdateDeleteMode(CCmdUI* pCmdUI);
     void OnUpdateShowCoords(CCmdUI* pCmdUI);
     void OnUpdateFileSave(CCmdUI* pCmdUI);
     void OnUpdateNeedsTileset(CCmdUI* pCmdUI);
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
 
     // Null until the first tileset; then the same object to the end, whose image is replaced.
     std::unique_ptr<CBitmap> m_pTileset;
@@ -102,6 +106,7 @@ private:
     bool OpenMapWithTileset(ReadMapText& reader, const MapHeader& header);
     CTessaryDoc* MapDocument() const;
     void RepaintPanes() const;
+    void ShowUndoneOrRedone();
     void Tell(const std::string& text, IUserDialogs::Icon icon) const;
 
     // Recovery of unsaved work after a crash.

@@ -26,6 +26,8 @@ void CTessaryApp::RegisterMessageMap() {
         {ID_SHOW_COORDS, &CTessaryApp::OnShowCoords, &CTessaryApp::OnUpdateShowCoords},
         {ID_FILE_OPEN, &CTessaryApp::OnOpenMap, nullptr},
         {ID_EXPAND_MAP, &CTessaryApp::OnExpandMap, &CTessaryApp::OnUpdateNeedsTileset},
+        {ID_EDIT_UNDO, &CTessaryApp::OnEditUndo, &CTessaryApp::OnUpdateEditUndo},
+        {ID_EDIT_REDO, &CTessaryApp::OnEditRedo, &CTessaryApp::OnUpdateEditRedo},
     });
 }
 

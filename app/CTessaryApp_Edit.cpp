@@ -1,3 +1,4 @@
+#include "CCmdUI.h"
 #include "CExtMapSettingDlg.h"
 #include "CMainFrame.h"
 #include "CTessaryApp.h"
@@ -31,4 +32,26 @@ void CTessaryApp::OnExpandMap() {
     if (!refusal.empty()) Tell(refusal, IUserDialogs::Icon::Error);
     RepaintPanes();
     MapDocument()->SetModifiedFlag(true);
+}
+
+// An undone expansion changes the map's size, so the view takes it from the document again.
+void CTessaryApp::OnEditUndo() {
+    if (MapDocument()->Undo()) ShowUndoneOrRedone();
+}
+
+void CTessaryApp::OnEditRedo() {
+    if (MapDocument()->Redo()) ShowUndoneOrRedone();
+}
+
+void CTessaryApp::ShowUndoneOrRedone() {
+    GetMainFrame()->GetMapView()->FollowDocumentSize();
+    RepaintPanes();
+}
+
+void CTessaryApp::OnUpdateEditUndo(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TilesetLoaded() && MapDocument()->CanUndo());
+}
+
+void CTessaryApp::OnUpdateEditRedo(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TilesetLoaded() && MapDocument()->CanRedo());
 }

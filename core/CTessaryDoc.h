@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "CDocument.h"
+#include "EditHistory.h"
 #include "MapGridView.h"
 
 // Why ResizeGrid did or did not replace the grid. On any refusal nothing has changed.
@@ -39,18 +41,29 @@ public:
 
     CTessaryDoc() = default;
 
-    // The anchor plays no part in a fresh grid.
+    // The anchor plays no part in a fresh grid. A fresh grid starts a new history; an
+    // enlargement is a step of it.
     GridResult ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows, RowAnchor anchor);
     // The cell must lie inside the grid. Erasing marks the document modified as painting does.
-    void SetCell(uint32_t column, uint32_t row, int32_t value) {
-        m_grid[column + std::size_t{row} * m_columns] = value;
-        SetModifiedFlag(true);
-    }
+    // Outside BeginEdit and EndEdit a change is a step of its own.
+    void SetCell(uint32_t column, uint32_t row, int32_t value);
 
     // The cells set between BeginEdit and EndEdit are one step of editing: a click, a drag
-    // stroke or a fill.
-    void BeginEdit(EditKind /*kind*/) {}
-    void EndEdit() {}
+    // stroke or a fill. Nested pairs belong to the outermost one; a step that changed no cell
+    // is not kept.
+    void BeginEdit(EditKind kind);
+    void EndEdit();
+
+    // Undo and redo are refused while an edit is open. Both set the modified flag to whether
+    // the state reached differs from the one last saved or opened.
+    bool CanUndo() const { return m_editDepth == 0 && m_history.CanUndo(); }
+    bool CanRedo() const { return m_editDepth == 0 && m_history.CanRedo(); }
+    bool Undo();
+    bool Redo();
+    // What Undo or Redo would take back or do again; none when they are refused.
+    std::optional<StepKind> UndoKind() const;
+    std::optional<StepKind> RedoKind() const;
+    const EditHistory& History() const { return m_history; }
 
     bool HasGrid() const { return !m_grid.empty(); }
     // All bits set until the first successful ResizeGrid.
@@ -75,6 +88,8 @@ public:
     void RestoreUsedBlock(uint32_t lastUsedColumn, uint32_t lastUsedRow);
 
     bool IsModified() override;
+    // Clearing the flag marks the state on screen as the saved one; setting it from outside
+    // while at that state means the file and the screen no longer meet in the history.
     void SetModifiedFlag(bool modified = true) override;
     // Told of every change and every save or discard: each call of SetModifiedFlag, with its
     // value. Called often while painting, so it must be cheap.
@@ -91,6 +106,14 @@ private:
     void CopyCellsInto(std::vector<int32_t>& target, uint32_t columns, uint32_t rows,
                        RowAnchor anchor) const;
     void RaiseUsedBlockToCells();
+    void RecordExpansion(GridState before);
+    void RecordChange(const CellChange& change);
+    void KeepStep(EditStep step);
+    void DropHistory();
+    void ApplyStep(EditStep& step, bool undo);
+    void TradeGrid(GridState& other);
+    void FollowHistoryWithFlag();
+    void SetFlagFollowingHistory(bool modified);
 
     std::vector<int32_t> m_grid;
     uint32_t m_columns = UINT32_MAX;
@@ -98,4 +121,11 @@ private:
     uint32_t m_lastUsedColumn = 0;
     uint32_t m_lastUsedRow = 0;
     std::function<void(bool)> m_modifiedListener;
+    EditHistory m_history;
+    // The step being gathered between BeginEdit and EndEdit.
+    std::optional<EditStep> m_openStep;
+    unsigned m_editDepth = 0;
+    // Saved while the open step held changes: the file holds part of that step.
+    bool m_savedInsideOpenStep = false;
+    bool m_flagFollowsHistory = false;
 };

@@ -18,6 +18,8 @@ const std::vector<Accelerator>& AcceleratorTable::Entries() {
         {AccelKey::Insert, kAccelShift, ID_EDIT_PASTE},
         {AccelKey::F6, kAccelNoModifier, ID_NEXT_PANE},
         {AccelKey::F6, kAccelShift, ID_PREV_PANE},
+        {AccelKey::Y, kAccelCtrl, ID_EDIT_REDO},
+        {AccelKey::Z, kAccelCtrl | kAccelShift, ID_EDIT_REDO},
     };
     return entries;
 }
@@ -46,6 +48,8 @@ std::string_view AcceleratorTable::KeyName(AccelKey key) {
             return "V";
         case AccelKey::X:
             return "X";
+        case AccelKey::Y:
+            return "Y";
         case AccelKey::Z:
             return "Z";
         case AccelKey::Backspace:

@@ -5,7 +5,7 @@
 #include <vector>
 
 // The keys the accelerator table uses, independent of any toolkit's key codes.
-enum class AccelKey { C, N, O, P, S, V, X, Z, Backspace, Delete, Insert, F6 };
+enum class AccelKey { C, N, O, P, S, V, X, Z, Backspace, Delete, Insert, F6, Y };
 
 // Modifier bits of an accelerator; several may be combined.
 enum AccelModifier : unsigned {

@@ -25,6 +25,9 @@ std::vector<MenuPopup> BuildMainMenu() {
          {
              {ID_DELETE_MODE, "删除模式"},
              {ID_EXPAND_MAP, "扩展地图..."},
+             kSeparator,
+             {ID_EDIT_UNDO, "撤销(&U)", MenuKey::Shown},
+             {ID_EDIT_REDO, "重做(&R)", MenuKey::Shown},
          }},
         {"视图(&V)",
          {

@@ -108,6 +108,15 @@ inline constexpr unsigned IDS_TILED_BAD_ENCODING = 408;
 inline constexpr unsigned IDS_TILED_BAD_COMPRESSION = 409;
 inline constexpr unsigned IDS_TILED_BAD_BASE64 = 410;
 inline constexpr unsigned IDS_TILED_BAD_COMPRESSED = 411;
+
+// The prompts of undo and redo, each followed by the name of the step they would take.
+inline constexpr unsigned IDS_UNDO_STEP = 500;
+inline constexpr unsigned IDS_REDO_STEP = 501;
+inline constexpr unsigned IDS_STEP_PAINT = 502;
+inline constexpr unsigned IDS_STEP_ERASE = 503;
+inline constexpr unsigned IDS_STEP_RECTANGLE_FILL = 504;
+inline constexpr unsigned IDS_STEP_FLOOD_FILL = 505;
+inline constexpr unsigned IDS_STEP_EXPAND = 506;
 inline constexpr unsigned IDS_TILED_DATA_TOO_LONG = 412;
 inline constexpr unsigned IDS_TILED_DATA_TOO_SHORT = 413;
 inline constexpr unsigned IDS_TILED_DATA_CANNOT_FILL = 414;

@@ -87,6 +87,13 @@ GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor a
     return GridResult::Ok;
 }
 
+void CTessaryView::FollowDocumentSize() {
+    CTessaryDoc* doc = GetDocument();
+    if (doc == nullptr || !doc->HasGrid()) return;
+    if (doc->Columns() != m_cols || doc->Rows() != m_rows)
+        TakeGridSize(doc->Columns(), doc->Rows());
+}
+
 void CTessaryView::TakeGridSize(uint32_t columns, uint32_t rows) {
     m_cols = columns;
     m_rows = rows;

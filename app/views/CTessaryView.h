@@ -35,6 +35,8 @@ public:
     // either direction is refused with a message; on any refusal nothing changes. Repaints
     // nothing.
     GridResult EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor anchor);
+    // Takes the document's map size, after an undo or redo changed it. Repaints nothing.
+    void FollowDocumentSize();
 
     uint32_t Columns() const { return m_cols; }
     uint32_t Rows() const { return m_rows; }

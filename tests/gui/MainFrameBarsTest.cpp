@@ -62,7 +62,7 @@ TEST_F(BarsTest, MenuBarHasThePopupsItemsAndSeparatorsInOrder) {
     const std::vector<std::vector<QString>> expected = {
         {"文件(&F)", "打开地图元...", "打开文件...", "保存\tCtrl+S(&S)", "另存为(&A)...", "-",
          "打印...\tCtrl+P(&P)", "打印预览(&V)", "打印设置(&R)...", "-", "退出(&X)"},
-        {"编辑(&E)", "删除模式", "扩展地图..."},
+        {"编辑(&E)", "删除模式", "扩展地图...", "-", "撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y"},
         {"视图(&V)", "工具栏(&T)", "状态栏(&S)", "拆分(&P)", "-", "坐标提示"},
         {"帮助(&H)", "关于 Tessary地图编辑器(&A)..."},
     };
@@ -238,6 +238,10 @@ TEST_F(BarsTest, ArrowKeysReachGreyedMenuItemsAndShowTheirPrompts) {
     EXPECT_EQ(Status(), QPromptOf(ID_DELETE_MODE));
     EXPECT_EQ(down(edit), Frame()->MenuAction(ID_EXPAND_MAP));
     EXPECT_EQ(Status(), QString()) << "扩展地图 has no prompt";
+    EXPECT_EQ(down(edit), Frame()->MenuAction(ID_EDIT_UNDO));
+    EXPECT_EQ(Status(), QPromptOf(ID_EDIT_UNDO)) << "nothing to undo: the command's own prompt";
+    EXPECT_EQ(down(edit), Frame()->MenuAction(ID_EDIT_REDO));
+    EXPECT_EQ(Status(), QPromptOf(ID_EDIT_REDO));
     EXPECT_EQ(down(edit), Frame()->MenuAction(ID_DELETE_MODE));
     EXPECT_EQ(Status(), QPromptOf(ID_DELETE_MODE));
     QTest::keyClick(edit, Qt::Key_Escape);

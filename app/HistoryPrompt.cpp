@@ -1,0 +1,40 @@
+#include "HistoryPrompt.h"
+
+#include "CTessaryDoc.h"
+#include "StringTable.h"
+#include "resource.h"
+
+namespace {
+
+unsigned StepNameId(StepKind kind) {
+    switch (kind) {
+        case StepKind::Paint:
+            return IDS_STEP_PAINT;
+        case StepKind::Erase:
+            return IDS_STEP_ERASE;
+        case StepKind::RectangleFill:
+            return IDS_STEP_RECTANGLE_FILL;
+        case StepKind::FloodFill:
+            return IDS_STEP_FLOOD_FILL;
+        case StepKind::Expand:
+            return IDS_STEP_EXPAND;
+    }
+    return IDS_STEP_PAINT;
+}
+
+}  // namespace
+
+std::optional<std::string> HistoryPrompt(unsigned commandId, const CTessaryDoc& document) {
+    std::optional<StepKind> kind;
+    unsigned prefixId = 0;
+    if (commandId == ID_EDIT_UNDO) {
+        kind = document.UndoKind();
+        prefixId = IDS_UNDO_STEP;
+    } else if (commandId == ID_EDIT_REDO) {
+        kind = document.RedoKind();
+        prefixId = IDS_REDO_STEP;
+    }
+    if (!kind) return std::nullopt;
+    return std::string(StringTable::LoadString(prefixId)) +
+           std::string(StringTable::LoadString(StepNameId(*kind)));
+}
