@@ -24,25 +24,45 @@ e2e_fail() {
     echo "--- the editor's output:" >&2
     tail -n 40 "$E2E_TMP/app.log" >&2
   fi
+  if [ -s "$E2E_TMP/xvfb.log" ]; then
+    echo "--- the X server's output:" >&2
+    tail -n 20 "$E2E_TMP/xvfb.log" >&2
+  fi
   e2e_shot "failure" || true
   exit 1
 }
 
-# Starts Xvfb on a display number of its own choosing, so tests can run side by side.
-e2e_start_xvfb() {
-  local fd_file="$E2E_TMP/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>"$E2E_TMP/xvfb.log" &
-  E2E_XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$fd_file" ] && break
+# e2e_display_answers [TRIES]: whether the X server of DISPLAY answers a client, trying every
+# 0.05 s.
+e2e_display_answers() {
+  local tries=${1:-1}
+  for _ in $(seq "$tries"); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
     sleep 0.05
   done
-  [ -s "$fd_file" ] || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$fd_file")"
-  # The server has named its display; wait until it answers a client too.
-  for _ in $(seq 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.05
+  return 1
+}
+
+# Starts Xvfb on a display number of its own choosing, so tests can run side by side, and waits
+# until it answers a client. A server that does not come up on a loaded machine is tried again.
+e2e_start_xvfb() {
+  local fd_file="$E2E_TMP/display" attempt
+  for attempt in 1 2 3; do
+    rm -f "$fd_file"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>"$E2E_TMP/xvfb.log" &
+    E2E_XVFB_PID=$!
+    for _ in $(seq 400); do
+      [ -s "$fd_file" ] && break
+      sleep 0.05
+    done
+    if [ -s "$fd_file" ]; then
+      export DISPLAY=":$(head -n1 "$fd_file")"
+      e2e_display_answers 400 && break
+    fi
+    echo "e2e: Xvfb attempt $attempt did not answer: $(tail -n 5 "$E2E_TMP/xvfb.log")" >&2
+    kill "$E2E_XVFB_PID" 2>/dev/null || true
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
+    [ "$attempt" -lt 3 ] || e2e_fail "Xvfb did not start"
   done
   export QT_QPA_PLATFORM=xcb
   mkdir -m 0700 -p "$E2E_TMP/runtime"
@@ -55,6 +75,14 @@ e2e_start_xvfb() {
 e2e_start_app() {
   local dir=$1
   shift
+  # A server lost on a loaded machine is reported and replaced rather than failing the test.
+  if ! e2e_display_answers 100; then
+    local state="gone"
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null && state="running but not answering"
+    echo "e2e: the X server on $DISPLAY is $state: $(tail -n 5 "$E2E_TMP/xvfb.log")" >&2
+    kill "$E2E_XVFB_PID" 2>/dev/null || true
+    e2e_start_xvfb
+  fi
   (cd "$dir" && exec "$TESSARY_BIN" "$@") >"$E2E_TMP/app.log" 2>&1 &
   E2E_APP_PID=$!
 }
