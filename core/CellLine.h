@@ -9,7 +9,9 @@ struct LineCell {
     int64_t column = 0;
     int64_t row = 0;
 
-    friend bool operator==(LineCell a, LineCell b) { return a.column == b.column && a.row == b.row; }
+    friend bool operator==(LineCell a, LineCell b) {
+        return a.column == b.column && a.row == b.row;
+    }
     friend bool operator!=(LineCell a, LineCell b) { return !(a == b); }
 };
 

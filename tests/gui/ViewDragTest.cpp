@@ -62,7 +62,8 @@ protected:
 };
 
 TEST_F(ViewDrag, AClickPaintsOnItsReleaseOnlyEvenWhenThePointerTrembles) {
-    for (const Qt::KeyboardModifiers keys : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier}}) {
+    for (const Qt::KeyboardModifiers keys :
+         {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier}}) {
         m_doc.SetCell(2, 1, kEmptyCell);
         m_doc.modifiedMarks = 0;
         Press({2 * kTile + 2, kTile + 2}, keys);

@@ -36,8 +36,7 @@ TEST(CellLine, WalksFromOneEndToTheOtherWithoutGapsInEveryDirection) {
 }
 
 TEST(CellLine, StraightAndDiagonalLinesKeepToTheirCells) {
-    EXPECT_EQ(CellsOnLine({1, 2}, {4, 2}),
-              (std::vector<LineCell>{{1, 2}, {2, 2}, {3, 2}, {4, 2}}));
+    EXPECT_EQ(CellsOnLine({1, 2}, {4, 2}), (std::vector<LineCell>{{1, 2}, {2, 2}, {3, 2}, {4, 2}}));
     EXPECT_EQ(CellsOnLine({3, 3}, {0, 0}), (std::vector<LineCell>{{3, 3}, {2, 2}, {1, 1}, {0, 0}}));
 }
 

@@ -54,7 +54,10 @@ TEST(FloodFill, FillsTheSideConnectedRegionOfTheStartValueOnly) {
          9,
          {"19991", "19191", "99199"}},
         {"erasing a region of tiles", {"22.", "2.2", "222"}, {0, 0}, -1, {"...", "...", "..."}},
-        {"only the region hit, not its twin", {"3.3", "...", "3.3"}, {2, 2}, 0,
+        {"only the region hit, not its twin",
+         {"3.3", "...", "3.3"},
+         {2, 2},
+         0,
          {"3.3", "...", "3.0"}},
     };
     for (const FillCase& c : cases) {
