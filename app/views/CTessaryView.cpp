@@ -64,6 +64,7 @@ GridResult CTessaryView::StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t
                                   uint32_t columns, uint32_t rows) {
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr) return GridResult::BadCount;
+    EndGesture();  // a stroke held across a new map belongs to the old one
     const GridResult result = doc->ResizeGrid(GridKeep::Fresh, columns, rows, RowAnchor::Top);
     if (result != GridResult::Ok) return result;
     m_tilesetLoaded = true;
@@ -84,6 +85,7 @@ GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor a
     }
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr) return GridResult::WouldShrink;
+    EndGesture();  // the stroke's step comes before the enlargement's
     const GridResult result = doc->ResizeGrid(GridKeep::Enlarge, columns, rows, anchor);
     if (result != GridResult::Ok) return result;
     TakeGridSize(columns, rows);

@@ -147,6 +147,29 @@ TEST_F(ViewDrag, AStrokeReleasedOutsideTheViewEndsThere) {
     EXPECT_EQ(Cells()[4], ".......#..");
 }
 
+// A map started or enlarged (from the keyboard) while the button is held ends the stroke:
+// further moves paint nothing, and the release is a click of its own.
+TEST_F(ViewDrag, ANewOrEnlargedMapEndsTheStrokeHeldAcrossIt) {
+    Press(CellCentre(0, 0));
+    DragTo(CellCentre(2, 0));
+    ASSERT_EQ(m_map.EnlargeMap(12, 6, RowAnchor::Bottom), GridResult::Ok);
+    DragTo(CellCentre(2, 3));
+    EXPECT_EQ(Cells()[3], "............");
+    Press(CellCentre(0, 1));
+    DragTo(CellCentre(3, 1));
+    ASSERT_EQ(m_map.StartMap(m_tileset, kTile, kTile, 10, 6), GridResult::Ok);
+    DragTo(CellCentre(6, 1));
+    Release(CellCentre(6, 2));
+    EXPECT_EQ(Cells(), (std::vector<std::string>{
+                           "..........",
+                           "..........",
+                           "......#...",
+                           "..........",
+                           "..........",
+                           "..........",
+                       }));
+}
+
 TEST_F(ViewDrag, NoHeldTileAndNoDeleteModeDragsPaintNothing) {
     g_tileHeld = 0;
     for (const Qt::KeyboardModifiers keys :
