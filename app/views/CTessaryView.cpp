@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include <QMouseEvent>
+
 #include "CBitmap.h"
 #include "CBrush.h"
 #include "CDC.h"
 #include "CPen.h"
 #include "CPrintInfo.h"
 #include "EditorState.h"
+#include "FloodFill.h"
 #include "GdiDefs.h"
 #include "StringTable.h"
 #include "TileGeometry.h"
@@ -61,6 +64,7 @@ GridResult CTessaryView::StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t
                                   uint32_t columns, uint32_t rows) {
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr) return GridResult::BadCount;
+    EndGesture();  // a stroke held across a new map belongs to the old one
     const GridResult result = doc->ResizeGrid(GridKeep::Fresh, columns, rows, RowAnchor::Top);
     if (result != GridResult::Ok) return result;
     m_tilesetLoaded = true;
@@ -81,6 +85,7 @@ GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor a
     }
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr) return GridResult::WouldShrink;
+    EndGesture();  // the stroke's step comes before the enlargement's
     const GridResult result = doc->ResizeGrid(GridKeep::Enlarge, columns, rows, anchor);
     if (result != GridResult::Ok) return result;
     TakeGridSize(columns, rows);
@@ -138,6 +143,7 @@ void CTessaryView::OnDraw(CDC* pDC) {
     previousPen = pDC->SelectObject(&dashed);
     pDC->SelectStockObject(NULL_BRUSH);
     if (m_hasHover) DrawTileRectAround(pDC, m_hover, m_tileWidth, m_tileHeight);
+    if (m_gesture == Gesture::Rectangle) DrawTileRect(pDC, RectangleSpan());
     pDC->SelectObject(previousPen);
     pDC->SelectStockObject(WHITE_BRUSH);
     tiles.DeleteDC();
@@ -202,30 +208,199 @@ std::optional<TileCoord> CTessaryView::CellUnder(CPoint mapPoint) const {
     return CellAtPoint(AsPixelPoint(mapPoint), m_tileWidth, m_tileHeight, m_cols, m_rows);
 }
 
-void CTessaryView::OnLButtonUp(unsigned flags, CPoint point) {
-    CTessaryDoc* doc = GetDocument();
-    const CPoint mapPoint = point + GetScrollPosition();
-    const std::optional<TileCoord> cell = CellUnder(mapPoint);
-    if ((g_tileHeld || g_deleteMode) && doc != nullptr && cell && GridMatchesDocument(*doc)) {
-        m_hover = mapPoint;
-        m_hasHover = true;
-        const int32_t value = g_deleteMode
-                                  ? kEmptyCell
-                                  : TileNumber(static_cast<uint32_t>(g_selTileCol),
-                                               static_cast<uint32_t>(g_selTileRow), m_tilesPerRow);
-        doc->SetCell(cell->column, cell->row, value);
-        Invalidate(false);
+bool CTessaryView::CanEdit() const {
+    const CTessaryDoc* doc = GetDocument();
+    return (g_tileHeld || g_deleteMode) && doc != nullptr && m_tileWidth > 0 && m_tileHeight > 0 &&
+           GridMatchesDocument(*doc);
+}
+
+int32_t CTessaryView::HeldValue() const {
+    return g_deleteMode ? kEmptyCell
+                        : TileNumber(static_cast<uint32_t>(g_selTileCol),
+                                     static_cast<uint32_t>(g_selTileRow), m_tilesPerRow);
+}
+
+// Not limited to the grid: a stroke may pass beyond its edges.
+LineCell CTessaryView::LineCellAt(CPoint mapPoint) const {
+    const PixelPoint pixel = AsPixelPoint(mapPoint);
+    return {int64_t{pixel.x / m_tileWidth}, int64_t{pixel.y / m_tileHeight}};
+}
+
+TileCoord CTessaryView::GridCellNearest(CPoint mapPoint) const {
+    const LineCell cell = LineCellAt(mapPoint);
+    return {static_cast<uint32_t>(std::min<int64_t>(cell.column, m_cols - 1)),
+            static_cast<uint32_t>(std::min<int64_t>(cell.row, m_rows - 1))};
+}
+
+// The press only says what the release will do: a click paints on its release alone.
+void CTessaryView::OnLButtonDown(unsigned flags, CPoint point) {
+    EndGesture();
+    if (CanEdit()) {
+        const CPoint mapPoint = point + GetScrollPosition();
+        const std::optional<TileCoord> cell = CellUnder(mapPoint);
+        if (flags & MK_CONTROL) {
+            m_gesture = Gesture::Flood;
+        } else if (flags & MK_SHIFT) {
+            if (cell) {
+                m_gesture = Gesture::Rectangle;
+                m_rectangleAnchor = m_rectangleEnd = *cell;
+            }
+        } else {
+            m_gesture = Gesture::Stroke;
+            m_strokeMoved = false;
+            m_strokeLast = LineCellAt(mapPoint);
+        }
     }
+    CScrollView::OnLButtonDown(flags, point);
+}
+
+void CTessaryView::OnLButtonUp(unsigned flags, CPoint point) {
+    const CPoint mapPoint = point + GetScrollPosition();
+    if (CanEdit()) FinishGestureAt(mapPoint, CellUnder(mapPoint));
+    EndGesture();
     CScrollView::OnLButtonUp(flags, point);
+}
+
+// A release with no press before it, or without a move to another cell, is a click.
+void CTessaryView::FinishGestureAt(CPoint mapPoint, std::optional<TileCoord> cell) {
+    if (m_gesture == Gesture::Stroke && m_strokeMoved) {
+        ExtendStroke(mapPoint);
+        if (cell) m_hover = mapPoint;
+    } else if (m_gesture == Gesture::Rectangle) {
+        MoveRectangleEnd(mapPoint);
+        if (!(m_rectangleEnd == m_rectangleAnchor)) {
+            FillRectangle();
+        } else if (cell) {
+            PaintClickedCell(mapPoint, *cell);
+        }
+    } else if (m_gesture == Gesture::Flood && cell) {
+        FillRegionAt(*cell);
+    } else if (m_gesture != Gesture::Flood && cell) {
+        PaintClickedCell(mapPoint, *cell);
+    }
+}
+
+void CTessaryView::PaintClickedCell(CPoint mapPoint, TileCoord cell) {
+    m_hover = mapPoint;
+    m_hasHover = true;
+    GetDocument()->SetCell(cell.column, cell.row, HeldValue());
+    Invalidate(false);
+}
+
+// Every cell on the line from the last position to this one, so that a fast pointer leaves
+// no gaps. The first cell of the stroke is painted with its second.
+void CTessaryView::ExtendStroke(CPoint mapPoint) {
+    const LineCell to = LineCellAt(mapPoint);
+    if (to == m_strokeLast) return;
+    std::vector<LineCell> cells = CellsOnLine(m_strokeLast, to);
+    if (!m_strokeMoved) {
+        m_strokeMoved = true;
+        GetDocument()->BeginEdit(g_deleteMode ? EditKind::Erase : EditKind::Paint);
+    } else {
+        cells.erase(cells.begin());
+    }
+    for (const LineCell cell : cells) PaintLineCell(cell);
+    m_strokeLast = to;
+}
+
+void CTessaryView::PaintLineCell(LineCell cell) {
+    if (cell.column < 0 || cell.row < 0 || cell.column >= m_cols || cell.row >= m_rows) return;
+    const auto column = static_cast<uint32_t>(cell.column);
+    const auto row = static_cast<uint32_t>(cell.row);
+    GetDocument()->SetCell(column, row, HeldValue());
+    InvalidateMapRect(WideCellRect(column, row, m_tileWidth, m_tileHeight));
+}
+
+void CTessaryView::MoveRectangleEnd(CPoint mapPoint) {
+    const TileCoord end = GridCellNearest(mapPoint);
+    if (end == m_rectangleEnd) return;
+    InvalidateMapRect(RectangleSpan());
+    m_rectangleEnd = end;
+    InvalidateMapRect(RectangleSpan());
+}
+
+void CTessaryView::FillRectangle() {
+    CTessaryDoc* doc = GetDocument();
+    const int32_t value = HeldValue();
+    const uint32_t firstColumn = std::min(m_rectangleAnchor.column, m_rectangleEnd.column);
+    const uint32_t lastColumn = std::max(m_rectangleAnchor.column, m_rectangleEnd.column);
+    const uint32_t firstRow = std::min(m_rectangleAnchor.row, m_rectangleEnd.row);
+    const uint32_t lastRow = std::max(m_rectangleAnchor.row, m_rectangleEnd.row);
+    doc->BeginEdit(EditKind::RectangleFill);
+    for (uint32_t row = firstRow; row <= lastRow; ++row) {
+        for (uint32_t column = firstColumn; column <= lastColumn; ++column)
+            doc->SetCell(column, row, value);
+    }
+    doc->EndEdit();
+    InvalidateMapRect(RectangleSpan());
+}
+
+// A region that already holds the value is left alone: nothing changes, so nothing is marked.
+void CTessaryView::FillRegionAt(TileCoord cell) {
+    CTessaryDoc* doc = GetDocument();
+    const int32_t value = HeldValue();
+    if (doc->Cell(cell.column, cell.row) == value) return;
+    doc->BeginEdit(EditKind::FloodFill);
+    FloodFill(
+        m_cols, m_rows, cell, value,
+        [doc](uint32_t column, uint32_t row) { return doc->Cell(column, row); },
+        [doc](uint32_t column, uint32_t row, int32_t v) { doc->SetCell(column, row, v); });
+    doc->EndEdit();
+    Invalidate(false);
+}
+
+// Closes a stroke's edit and puts away the rectangle's outline; whatever ends the gesture.
+void CTessaryView::EndGesture() {
+    if (m_gesture == Gesture::Stroke && m_strokeMoved) {
+        if (CTessaryDoc* doc = GetDocument()) doc->EndEdit();
+    }
+    if (m_gesture == Gesture::Rectangle) InvalidateMapRect(RectangleSpan());
+    m_gesture = Gesture::None;
+    m_strokeMoved = false;
+}
+
+WidePixelRect CTessaryView::RectangleSpan() const {
+    const WidePixelRect first = WideCellRect(
+        std::min(m_rectangleAnchor.column, m_rectangleEnd.column),
+        std::min(m_rectangleAnchor.row, m_rectangleEnd.row), m_tileWidth, m_tileHeight);
+    const WidePixelRect last = WideCellRect(
+        std::max(m_rectangleAnchor.column, m_rectangleEnd.column),
+        std::max(m_rectangleAnchor.row, m_rectangleEnd.row), m_tileWidth, m_tileHeight);
+    return {first.left, first.top, last.right, last.bottom};
+}
+
+// With a pixel to spare all round, for an outline's pen.
+void CTessaryView::InvalidateMapRect(const WidePixelRect& rect) {
+    const CPoint scroll = GetScrollPosition();
+    const QRect view = viewport()->rect();
+    const auto clampX = [&](int64_t x) {
+        return static_cast<int>(std::clamp<int64_t>(x - scroll.x, -1, view.width() + 1));
+    };
+    const auto clampY = [&](int64_t y) {
+        return static_cast<int>(std::clamp<int64_t>(y - scroll.y, -1, view.height() + 1));
+    };
+    const QRect area(QPoint(clampX(rect.left - 1), clampY(rect.top - 1)),
+                     QPoint(clampX(rect.right + 1), clampY(rect.bottom + 1)));
+    viewport()->update(area & view);
+}
+
+void CTessaryView::InvalidateHover() {
+    if (!m_hasHover) return;
+    const auto rect = TileRectAround(AsPixelPoint(m_hover), m_tileWidth, m_tileHeight);
+    if (rect) InvalidateMapRect(*rect);
 }
 
 void CTessaryView::OnMouseMove(unsigned flags, CPoint point) {
     const CPoint mapPoint = point + GetScrollPosition();
     const bool inGrid = CellUnder(mapPoint).has_value();
+    if (m_gesture != Gesture::None && !(flags & MK_LBUTTON)) EndGesture();  // released elsewhere
+    if (m_gesture == Gesture::Stroke && CanEdit()) ExtendStroke(mapPoint);
+    if (m_gesture == Gesture::Rectangle && CanEdit()) MoveRectangleEnd(mapPoint);
     if ((g_tileHeld || g_deleteMode) && inGrid) {
+        InvalidateHover();
         m_hover = mapPoint;
         m_hasHover = true;
-        Invalidate(false);
+        InvalidateHover();
     }
     // With the hints off the control is kept quiet: left active, it would go on showing the
     // last position.
@@ -235,6 +410,16 @@ void CTessaryView::OnMouseMove(unsigned flags, CPoint point) {
         m_toolTip.Activate(false);
     }
     CScrollView::OnMouseMove(flags, point);
+}
+
+// A release outside the view reaches no handler; the gesture ends all the same, a rectangle
+// filled as its outline last stood.
+void CTessaryView::mouseReleaseEvent(QMouseEvent* event) {
+    CScrollView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    if (m_gesture == Gesture::Rectangle && CanEdit() && !(m_rectangleEnd == m_rectangleAnchor))
+        FillRectangle();
+    EndGesture();
 }
 
 void CTessaryView::ShowCoordinateHint(bool inGrid, CPoint mapPoint) {

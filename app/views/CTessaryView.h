@@ -7,14 +7,16 @@
 #include "CScrollView.h"
 #include "CTessaryDoc.h"
 #include "CToolTipCtrl.h"
+#include "CellLine.h"
 #include "TileGeometry.h"
 
 class CBitmap;
 class CDC;
 
 // The map view: draws the grid with the tileset's tiles, outlines empty cells and the cell
-// under the pointer, paints or erases the cell under a left-button release, shows the
-// pointer's map position as a hint, and prints the map.
+// under the pointer, paints or erases the cell under a left-button release and every cell a
+// drag with the button held passes, fills a rectangle on a Shift+drag and a region on a
+// Ctrl+click, shows the pointer's map position as a hint, and prints the map.
 class CTessaryView : public CScrollView {
     Q_OBJECT
 
@@ -59,9 +61,11 @@ protected:
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
+    void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
     void OnMouseMove(unsigned flags, CPoint point) override;
     QRect OpaqueClientRect() const override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void RegisterMessageMap();
@@ -74,6 +78,24 @@ private:
     std::optional<TileCoord> CellUnder(CPoint mapPoint) const;
     void ShowCoordinateHint(bool inGrid, CPoint mapPoint);
 
+    // What a press of the left button started, until its release.
+    enum class Gesture { None, Stroke, Rectangle, Flood };
+    bool CanEdit() const;
+    int32_t HeldValue() const;
+    LineCell LineCellAt(CPoint mapPoint) const;
+    TileCoord GridCellNearest(CPoint mapPoint) const;
+    void FinishGestureAt(CPoint mapPoint, std::optional<TileCoord> cell);
+    void PaintClickedCell(CPoint mapPoint, TileCoord cell);
+    void ExtendStroke(CPoint mapPoint);
+    void PaintLineCell(LineCell cell);
+    void MoveRectangleEnd(CPoint mapPoint);
+    void FillRectangle();
+    void FillRegionAt(TileCoord cell);
+    void EndGesture();
+    WidePixelRect RectangleSpan() const;
+    void InvalidateMapRect(const WidePixelRect& rect);
+    void InvalidateHover();
+
     CBitmap* m_pTileset = nullptr;
     CPoint m_hover;
     uint32_t m_tileWidth = 0;
@@ -84,4 +106,11 @@ private:
     uint32_t m_cols = 0;
     uint32_t m_rows = 0;
     bool m_hasHover = false;
+    Gesture m_gesture = Gesture::None;
+    // A stroke becomes an edit of its own once the pointer reaches a second cell; until then
+    // its release is a click.
+    bool m_strokeMoved = false;
+    LineCell m_strokeLast;
+    TileCoord m_rectangleAnchor;
+    TileCoord m_rectangleEnd;
 };

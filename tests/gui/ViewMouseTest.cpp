@@ -93,16 +93,6 @@ TEST_F(ViewMouse, ReleasesAndMovesBeyondTheGridChangeNothing) {
     EXPECT_FALSE(m_map.ToolTip().IsActive());
 }
 
-TEST_F(ViewMouse, MovingWithTheButtonDownWritesNothing) {
-    HoldTile(2, 0);
-    QTest::mousePress(m_map.viewport(), Qt::LeftButton, {}, {5, 5});
-    QTest::mouseMove(m_map.viewport(), {40, 5});
-    EXPECT_EQ(m_doc.modifiedMarks, 0);
-    QTest::mouseRelease(m_map.viewport(), Qt::LeftButton, {}, {40, 5});
-    EXPECT_EQ(m_doc.Cell(0, 0), kEmptyCell);
-    EXPECT_EQ(m_doc.Cell(2, 0), 2);
-}
-
 TEST_F(ViewMouse, HintShowsTheMapPointWithTheScrollOffset) {
     ASSERT_EQ(m_map.StartMap(m_tileset, kTile, kTile, 100, 6), GridResult::Ok);
     m_map.ScrollToPosition(CPoint(40, 0));
