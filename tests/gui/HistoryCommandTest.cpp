@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
+#include <QTest>
+
 #include <vector>
 
 #include "CommandTestSupport.h"
@@ -41,6 +44,32 @@ TEST_F(History, UndoAndRedoOfAClickFollowTheSavedStateAndNameTheStep) {
 
     Doc()->SetCell(1, 0, kEmptyCell);
     EXPECT_EQ(Prompt(ID_EDIT_UNDO), "撤销 擦除");
+}
+
+// Every key of the table that sends undo or redo takes its step, once the step exists.
+TEST_F(History, TheUndoAndRedoKeysTakeTheirSteps) {
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool undo;
+    } keys[] = {
+        {Qt::Key_Z, Qt::ControlModifier, true},
+        {Qt::Key_Backspace, Qt::AltModifier, true},
+        {Qt::Key_Y, Qt::ControlModifier, false},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, false},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
+        Doc()->SetCell(0, 0, kEmptyCell);
+        Doc()->SetCell(0, 0, 7);
+        if (!k.undo) {
+            ASSERT_TRUE(Command(ID_EDIT_UNDO));
+        }
+        QTest::keyClick(Frame(), k.key, k.modifiers);
+        EXPECT_EQ(Doc()->Cell(0, 0), k.undo ? kEmptyCell : 7);
+    }
 }
 
 TEST_F(History, UndoingAnUpwardExpansionGivesBackTheSmallerMapAndItsView) {
