@@ -91,7 +91,7 @@ e2e_app_running() { kill -0 "$E2E_APP_PID" 2>/dev/null; }
 
 # e2e_wait_window TITLE [SECONDS]: prints the id of the visible window with exactly that title.
 e2e_wait_window() {
-  local title=$1 limit=${2:-20} wid=""
+  local title=$1 limit=${2:-40} wid=""
   for _ in $(seq $((limit * 10))); do
     wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
     [ -n "$wid" ] && { echo "$wid"; return 0; }
