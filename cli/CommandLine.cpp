@@ -4,7 +4,7 @@
 #include "resource.h"
 
 std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& args,
-                                              const Spec& spec) {
+                                              const Options& accepted) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -18,9 +18,9 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        if (spec.flags.count(name) != 0 && equals == std::string::npos) {
+        if (accepted.flags.count(name) != 0 && equals == std::string::npos) {
             m_options[name];
-        } else if (spec.valued.count(name) != 0) {
+        } else if (accepted.valued.count(name) != 0) {
             if (equals != std::string::npos) {
                 m_options[name] = arg.substr(equals + 1);
             } else if (i + 1 < args.size()) {

@@ -11,13 +11,13 @@
 // output).
 class CommandLine {
 public:
-    struct Spec {
+    struct Options {
         std::set<std::string> flags;   // options without a value, such as "--force"
         std::set<std::string> valued;  // options that take one, such as "--layer"
     };
 
     // Nothing, or the usage error to report.
-    std::optional<std::string> Parse(const std::vector<std::string>& args, const Spec& spec);
+    std::optional<std::string> Parse(const std::vector<std::string>& args, const Options& accepted);
 
     bool Has(const std::string& option) const { return m_options.count(option) != 0; }
     // The option's value; empty when it was not given.

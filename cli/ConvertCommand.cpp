@@ -31,9 +31,9 @@ std::string RelativeToOutput(const std::string& image, const std::string& out) {
 
 int ConvertCommand::Run(const std::vector<std::string>& args) {
     CommandLine line;
-    const CommandLine::Spec spec{{"--help", "--drop-flips", "--force"},
-                                 {"--tileset", "--tile-size", "--layer"}};
-    if (auto error = line.Parse(args, spec)) return Diagnostics::Usage(*error);
+    const CommandLine::Options accepted{{"--help", "--drop-flips", "--force"},
+                                        {"--tileset", "--tile-size", "--layer"}};
+    if (auto error = line.Parse(args, accepted)) return Diagnostics::Usage(*error);
     if (line.Has("--help")) {
         std::cout << StringTable::LoadString(IDS_CLI_HELP_CONVERT);
         return kExitOk;

@@ -25,9 +25,9 @@ bool ParseScale(const std::string& text, uint32_t& scale) {
 
 int RenderCommand::Run(const std::vector<std::string>& args) {
     CommandLine line;
-    const CommandLine::Spec spec{{"--help", "--grid", "--force", "--drop-flips"},
-                                 {"--tileset", "--tile-size", "--scale", "--layer"}};
-    if (auto error = line.Parse(args, spec)) return Diagnostics::Usage(*error);
+    const CommandLine::Options accepted{{"--help", "--grid", "--force", "--drop-flips"},
+                                        {"--tileset", "--tile-size", "--scale", "--layer"}};
+    if (auto error = line.Parse(args, accepted)) return Diagnostics::Usage(*error);
     if (line.Has("--help")) {
         std::cout << StringTable::LoadString(IDS_CLI_HELP_RENDER);
         return kExitOk;
