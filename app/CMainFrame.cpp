@@ -13,6 +13,7 @@
 #include "CTessaryView.h"
 #include "CWinApp.h"
 #include "DocTemplateString.h"
+#include "ProgramText.h"
 #include "resource.h"
 
 namespace {
@@ -105,10 +106,7 @@ void CMainFrame::OnTitleChanged() { UpdateCaption(); }
 void CMainFrame::UpdateCaption() {
     QString title = QString::fromStdString(m_document.GetTitle());
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    const std::string_view windowTitle =
-        DocTemplateString::GetDocString(DocTemplateString::windowTitle);
-    const QString appTitle =
-        QString::fromUtf8(windowTitle.data(), static_cast<qsizetype>(windowTitle.size()));
+    const QString appTitle = ProgramText::DocString(DocTemplateString::windowTitle);
     setWindowTitle(title.isEmpty() ? appTitle : title + QStringLiteral(" - ") + appTitle);
 }
 

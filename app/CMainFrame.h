@@ -17,6 +17,7 @@
 #include "CToolBar.h"
 #include "IDocumentObserver.h"
 #include "IPreviewFrame.h"
+#include "MenuLayout.h"
 
 class CCmdUI;
 class CCommandRoute;
@@ -101,6 +102,7 @@ private:
     bool CreateToolBar();
     bool CreateStatusBar();
     void CreateMenuBar();
+    void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items);
     void CreateAccelerators();
     void LoadCursors();
     void RegisterMessageMap();

@@ -14,15 +14,11 @@
 #include "CTessaryDoc.h"
 #include "HistoryPrompt.h"
 #include "MenuLayout.h"
-#include "StringTable.h"
+#include "ProgramText.h"
 #include "ToolbarLayout.h"
 #include "resource.h"
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 int QtKey(AccelKey key) {
     switch (key) {
@@ -75,7 +71,7 @@ bool CMainFrame::CreateToolBar() {
         return false;
     }
     for (unsigned id : m_wndToolBar.ButtonIds()) {
-        m_wndToolBar.ButtonAction(id)->setToolTip(Text(StringTable::Tooltip(id)));
+        m_wndToolBar.ButtonAction(id)->setToolTip(ProgramText::Tooltip(id));
     }
     connect(&m_wndToolBar, &CToolBar::commandTriggered, this, &CMainFrame::OnCmdMsg);
     connect(&m_wndToolBar, &CToolBar::buttonHovered, this, &CMainFrame::ShowPrompt);
@@ -87,11 +83,11 @@ bool CMainFrame::CreateToolBar() {
 bool CMainFrame::CreateStatusBar() {
     std::vector<CStatusBar::Indicator> indicators;
     for (unsigned id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) {
-        indicators.push_back({id, Text(StringTable::LoadString(id))});
+        indicators.push_back({id, ProgramText::String(id)});
     }
     if (!m_wndStatusBar.SetIndicators(indicators)) return false;
     m_wndStatusBar.setSizeGripEnabled(false);
-    m_wndStatusBar.SetIdleText(Text(StringTable::LoadString(AFX_IDS_IDLEMESSAGE)));
+    m_wndStatusBar.SetIdleText(ProgramText::String(AFX_IDS_IDLEMESSAGE));
     m_wndStatusBar.ShowIdleText();
     setStatusBar(&m_wndStatusBar);
     return true;
@@ -100,27 +96,34 @@ bool CMainFrame::CreateStatusBar() {
 void CMainFrame::CreateMenuBar() {
     m_menuStyle = std::make_unique<CMenuStyle>();
     for (const MenuPopup& popup : MenuLayout::MainMenu()) {
-        QMenu* menu = menuBar()->addMenu(Text(popup.text));
-        menu->setStyle(m_menuStyle.get());
-        for (const MenuItem& item : popup.items) {
-            if (item.IsSeparator()) {
-                menu->addSeparator();
-                continue;
-            }
+        QMenu* menu = menuBar()->addMenu(ProgramText::PopupText(popup));
+        AddMenuItems(menu, popup.items);
+    }
+}
+
+// A submenu behaves as a pop-up of the menu bar: prompts, updates when it opens.
+void CMainFrame::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items) {
+    menu->setStyle(m_menuStyle.get());
+    for (const MenuItem& item : items) {
+        if (item.IsSeparator()) {
+            menu->addSeparator();
+        } else if (item.IsSubmenu()) {
+            AddMenuItems(menu->addMenu(ProgramText::ItemText(item)), item.submenu);
+        } else {
             const unsigned id = item.id;
-            QAction* action = menu->addAction(Text(MenuLayout::ShownText(item)));
+            QAction* action = menu->addAction(ProgramText::ItemText(item));
             action->setData(id);
             connect(action, &QAction::triggered, this, [this, id] { OnCmdMsg(id); });
             m_menuActions[id] = action;
         }
-        connect(menu, &QMenu::hovered, this,
-                [this](QAction* action) { ShowPrompt(action->data().toUInt()); });
-        // Qt announces no disabled item under the pointer, yet its prompt is shown.
-        menu->installEventFilter(this);
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
-        connect(menu, &QMenu::aboutToHide, &m_wndStatusBar, &CStatusBar::ShowIdleText);
-        m_menus.push_back(menu);
     }
+    connect(menu, &QMenu::hovered, this,
+            [this](QAction* action) { ShowPrompt(action->data().toUInt()); });
+    // Qt announces no disabled item under the pointer, yet its prompt is shown.
+    menu->installEventFilter(this);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+    connect(menu, &QMenu::aboutToHide, &m_wndStatusBar, &CStatusBar::ShowIdleText);
+    m_menus.push_back(menu);
 }
 
 // The shortcut column of the menu texts is only text: the keys work through these, which
@@ -148,7 +151,7 @@ void CMainFrame::ShowPrompt(unsigned id) {
             return;
         }
     }
-    m_wndStatusBar.SetMessageText(Text(StringTable::Prompt(id)));
+    m_wndStatusBar.SetMessageText(ProgramText::Prompt(id));
 }
 
 QMenu* CMainFrame::OwnMenu(QObject* watched) const {

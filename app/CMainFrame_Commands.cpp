@@ -13,7 +13,7 @@
 #include "CMainFrame.h"
 #include "CView.h"
 #include "CWinApp.h"
-#include "StringTable.h"
+#include "MessageText.h"
 #include "resource.h"
 
 // The frame's commands, each beside its handler and its enable rule; the keys that send them
@@ -48,8 +48,7 @@ bool CMainFrame::OnCmdMsg(unsigned id) {
 
 void CMainFrame::TellOutOfMemory() {
     try {
-        AfxTellUser(std::string(StringTable::LoadString(IDS_OUT_OF_MEMORY)),
-                    IUserDialogs::Icon::Error);
+        AfxTellUser(MessageText::Shown(IDS_OUT_OF_MEMORY), IUserDialogs::Icon::Error);
     } catch (const std::bad_alloc&) {
         // Not even the message fits: the program still goes on.
     }
@@ -59,7 +58,7 @@ void CMainFrame::UpdateCmdUI(CCmdUI& ui) const { Route().Update(ui); }
 
 void CMainFrame::UpdateMenu(QMenu* menu) {
     for (QAction* action : menu->actions()) {
-        if (action->isSeparator()) continue;
+        if (action->isSeparator() || action->menu() != nullptr) continue;
         CActionCmdUI ui(action->data().toUInt(), action);
         UpdateCmdUI(ui);
     }

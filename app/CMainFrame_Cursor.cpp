@@ -6,7 +6,7 @@
 #include "CCursorLoader.h"
 #include "CMainFrame.h"
 #include "EditorState.h"
-#include "StringTable.h"
+#include "MessageText.h"
 #include "resource.h"
 
 namespace {
@@ -25,7 +25,7 @@ void CMainFrame::LoadCursors() {
         m_hEraserCursor = CCursorLoader::LoadCursorFromFile(
             QDir(m_dataFolder).filePath(QString::fromUtf8(kEraserCursorName)));
     }
-    if (!m_hEraserCursor) AfxTellUser(std::string(StringTable::LoadString(IDS_CURSOR_LOAD_FAILED)));
+    if (!m_hEraserCursor) AfxTellUser(MessageText::Shown(IDS_CURSOR_LOAD_FAILED));
     m_hArrowCursor = QCursor(Qt::ArrowCursor);
     setCursor(m_hArrowCursor);
 }

@@ -3,16 +3,8 @@
 
 #include "CMainFrame.h"
 #include "CPreviewView.h"
-#include "StringTable.h"
+#include "ProgramText.h"
 #include "resource.h"
-
-namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 bool CMainFrame::BeginPreview(std::unique_ptr<CPreviewView> preview) {
     if (preview == nullptr || IsPreviewing()) return false;
@@ -58,7 +50,7 @@ void CMainFrame::SetPreviewMode(bool preview) {
         m_keysDisabledForPreview.clear();
     }
     menuBar()->setVisible(!preview);
-    m_wndStatusBar.SetIdleText(Text(preview ? StringTable::Prompt(AFX_IDS_PREVIEW_CLOSE)
-                                            : StringTable::LoadString(AFX_IDS_IDLEMESSAGE)));
+    m_wndStatusBar.SetIdleText(preview ? ProgramText::Prompt(AFX_IDS_PREVIEW_CLOSE)
+                                       : ProgramText::String(AFX_IDS_IDLEMESSAGE));
     m_wndStatusBar.ShowIdleText();
 }

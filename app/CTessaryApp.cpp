@@ -17,6 +17,8 @@
 #include "CSingleDocTemplate.h"
 #include "CTessaryDoc.h"
 #include "InstalledDataFolder.h"
+#include "MessageText.h"
+#include "ProgramLanguage.h"
 #include "StringTable.h"
 #include "resource.h"
 
@@ -52,6 +54,7 @@ bool CTessaryApp::InitInstance() {
         SetProfile(m_pQtProfile.get());
     }
     LoadStdProfileSettings(4);
+    StartLanguage();
 
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
         IDR_MAINFRAME, [] { return std::make_unique<CTessaryDoc>(); },
@@ -100,6 +103,8 @@ int CTessaryApp::ExitInstance() {
     StopRecovery();
     m_pSessionContext.reset();
     m_pMainFrame.reset();
+    MessageText::SetTextLookup(nullptr);
+    m_pLanguage.reset();
     const int exitCode = CWinApp::ExitInstance();
     if (m_pQtProfile) {
         m_pQtProfile->Flush();

@@ -10,11 +10,13 @@
 #include "CDocument.h"
 #include "CWinApp.h"
 #include "IUserDialogs.h"
+#include "LanguageChoice.h"
 
 class CBitmap;
 class CCmdUI;
 class CMainFrame;
 class CQtProfile;
+class ProgramLanguage;
 class CRecoveryKeeper;
 class CQtUserDialogs;
 class QObject;
@@ -61,6 +63,8 @@ protected:
     void OnShowCoords();
     void OnEditUndo();
     void OnEditRedo();
+    void OnLanguageChinese();
+    void OnLanguageEnglish();
 
     void OnUpdateDeleteMode(CCmdUI* pCmdUI);
     void OnUpdateShowCoords(CCmdUI* pCmdUI);
@@ -68,6 +72,7 @@ protected:
     void OnUpdateNeedsTileset(CCmdUI* pCmdUI);
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    void OnUpdateLanguage(CCmdUI* pCmdUI);
 
     // Null until the first tileset; then the same object to the end, whose image is replaced.
     std::unique_ptr<CBitmap> m_pTileset;
@@ -79,6 +84,9 @@ private:
     bool CreateMainFrame(CDocument& document);
     void ConnectSessionManager();
 
+    // The translation the texts are shown in, installed before the main window is built and
+    // removed after it is gone.
+    std::unique_ptr<ProgramLanguage> m_pLanguage;
     // Declared after the tileset, so that the views that point at it go first.
     std::unique_ptr<CMainFrame> m_pMainFrame;
     // The user's dialogs and settings when nobody set others before start-up.
@@ -90,6 +98,8 @@ private:
     // The file the tileset was loaded from; kept aside with the map.
     std::string m_tilesetPath;
     std::vector<std::string> m_commandLine;
+    void StartLanguage();
+    void ChooseLanguage(Language language);
     std::optional<std::string> m_dataFolder;
     bool DocumentIsModified() const;
 

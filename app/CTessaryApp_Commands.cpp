@@ -28,6 +28,8 @@ void CTessaryApp::RegisterMessageMap() {
         {ID_EXPAND_MAP, &CTessaryApp::OnExpandMap, &CTessaryApp::OnUpdateNeedsTileset},
         {ID_EDIT_UNDO, &CTessaryApp::OnEditUndo, &CTessaryApp::OnUpdateEditUndo},
         {ID_EDIT_REDO, &CTessaryApp::OnEditRedo, &CTessaryApp::OnUpdateEditRedo},
+        {ID_LANGUAGE_CHINESE, &CTessaryApp::OnLanguageChinese, &CTessaryApp::OnUpdateLanguage},
+        {ID_LANGUAGE_ENGLISH, &CTessaryApp::OnLanguageEnglish, &CTessaryApp::OnUpdateLanguage},
     });
 }
 

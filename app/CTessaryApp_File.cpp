@@ -16,12 +16,11 @@
 #include "EditorState.h"
 #include "MessageText.h"
 #include "ReadMapText.h"
-#include "StringTable.h"
 #include "resource.h"
 
 namespace {
 
-std::string Text(unsigned id) { return std::string(StringTable::LoadString(id)); }
+std::string Text(unsigned id) { return MessageText::Shown(id); }
 
 }  // namespace
 

@@ -44,7 +44,7 @@ void CTessaryApp::OfferKeptMap(const std::string& folder) {
     if (!orphan) return;
     const std::optional<KeptMap> map = RecoveryFile::Read(orphan->DataPath());
     if (!map) {
-        Tell(std::string(StringTable::LoadString(IDS_RECOVERY_DAMAGED)), IUserDialogs::Icon::Error);
+        Tell(MessageText::Shown(IDS_RECOVERY_DAMAGED), IUserDialogs::Icon::Error);
         orphan->Discard();
         return;
     }
@@ -55,8 +55,7 @@ void CTessaryApp::OfferKeptMap(const std::string& folder) {
         return;
     }
     if (!RestoreKeptMap(*map)) {
-        Tell(std::string(StringTable::LoadString(IDS_RECOVERY_KEPT)),
-             IUserDialogs::Icon::Exclamation);
+        Tell(MessageText::Shown(IDS_RECOVERY_KEPT), IUserDialogs::Icon::Exclamation);
         return;
     }
     // The map is in this editor's own slot before the crashed editor's one is given up.
@@ -98,7 +97,7 @@ bool CTessaryApp::LoadKeptTileset(const KeptMap& map, CBitmap& image, std::strin
                        static_cast<uint32_t>(image.Height()))) {
         return true;
     }
-    const QString title = QString::fromUtf8(StringTable::LoadString(IDS_MAP_TILESET_TITLE).data());
+    const QString title = QString::fromStdString(MessageText::Shown(IDS_MAP_TILESET_TITLE));
     return AskForTileset(title, image, path) == TilesetOutcome::Loaded &&
            AskTileSize(image, tileWidth, tileHeight);
 }

@@ -1,12 +1,11 @@
 #include "CommandChecks.h"
 
 #include "MessageText.h"
-#include "StringTable.h"
 #include "resource.h"
 
 namespace {
 
-std::string Text(unsigned id) { return std::string(StringTable::LoadString(id)); }
+std::string Text(unsigned id) { return MessageText::Shown(id); }
 
 }  // namespace
 

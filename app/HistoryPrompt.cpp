@@ -1,7 +1,7 @@
 #include "HistoryPrompt.h"
 
 #include "CTessaryDoc.h"
-#include "StringTable.h"
+#include "MessageText.h"
 #include "resource.h"
 
 namespace {
@@ -35,6 +35,5 @@ std::optional<std::string> HistoryPrompt(unsigned commandId, const CTessaryDoc& 
         prefixId = IDS_REDO_STEP;
     }
     if (!kind) return std::nullopt;
-    return std::string(StringTable::LoadString(prefixId)) +
-           std::string(StringTable::LoadString(StepNameId(*kind)));
+    return MessageText::Shown(prefixId) + MessageText::Shown(StepNameId(*kind));
 }

@@ -36,6 +36,13 @@ std::vector<MenuPopup> BuildMainMenu() {
              {ID_WINDOW_SPLIT, "拆分(&P)"},
              kSeparator,
              {ID_SHOW_COORDS, "坐标提示"},
+             kSeparator,
+             // Named in both languages, so that it is found whichever one is shown.
+             {0,
+              "语言 / Language(&L)",
+              MenuKey::Hidden,
+              {},
+              {{ID_LANGUAGE_CHINESE, "中文(简体)"}, {ID_LANGUAGE_ENGLISH, "English"}}},
          }},
         {"帮助(&H)",
          {
@@ -44,9 +51,22 @@ std::vector<MenuPopup> BuildMainMenu() {
     };
 }
 
+const MenuItem* FindIn(const std::vector<MenuItem>& items, unsigned id) {
+    for (const MenuItem& item : items) {
+        if (item.IsSubmenu()) {
+            if (const MenuItem* found = FindIn(item.submenu, id)) return found;
+        } else if (item.id == id) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool MenuItem::IsSeparator() const { return id == ID_SEPARATOR; }
+
+bool MenuItem::IsSubmenu() const { return !submenu.empty(); }
 
 const std::vector<MenuPopup>& MenuLayout::MainMenu() {
     static const std::vector<MenuPopup> menu = BuildMainMenu();
@@ -54,22 +74,16 @@ const std::vector<MenuPopup>& MenuLayout::MainMenu() {
 }
 
 const MenuPopup* MenuLayout::FindPopup(unsigned id) {
-    if (id == ID_SEPARATOR) return nullptr;
+    if (id == ID_SEPARATOR || id == 0) return nullptr;
     for (const MenuPopup& popup : MainMenu()) {
-        for (const MenuItem& item : popup.items) {
-            if (item.id == id) return &popup;
-        }
+        if (FindIn(popup.items, id) != nullptr) return &popup;
     }
     return nullptr;
 }
 
 const MenuItem* MenuLayout::FindItem(unsigned id) {
     const MenuPopup* popup = FindPopup(id);
-    if (popup == nullptr) return nullptr;
-    for (const MenuItem& item : popup->items) {
-        if (item.id == id) return &item;
-    }
-    return nullptr;
+    return popup != nullptr ? FindIn(popup->items, id) : nullptr;
 }
 
 std::string MenuLayout::ShownText(const MenuItem& item,

@@ -10,15 +10,18 @@
 // keys that their item does not show.
 enum class MenuKey { Hidden, Shown };
 
-// An entry of a pop-up: a command with its text, or a separator (id ID_SEPARATOR, no text).
-// The key is never written here: the accelerator table holds it, and ShownText adds it.
+// An entry of a pop-up: a command with its text, a separator (id ID_SEPARATOR, no text), or a
+// submenu (id 0, its text and its own items). The key is never written here: the accelerator
+// table holds it, and ShownText adds it.
 struct MenuItem {
     unsigned id;
     std::string_view text;  // before the shortcut column
     MenuKey key = MenuKey::Hidden;
     std::string_view afterKey = {};  // what follows the key in its column, such as a mnemonic
+    std::vector<MenuItem> submenu = {};
 
     bool IsSeparator() const;
+    bool IsSubmenu() const;
 };
 
 struct MenuPopup {
@@ -31,9 +34,9 @@ struct MenuPopup {
 class MenuLayout {
 public:
     static const std::vector<MenuPopup>& MainMenu();
-    // The item that sends id, or null when no item does.
+    // The item that sends id, or null when no item does; submenus are searched too.
     static const MenuItem* FindItem(unsigned id);
-    // The pop-up holding the item that sends id, or null.
+    // The pop-up of the menu bar holding the item that sends id (in a submenu of it too), or null.
     static const MenuPopup* FindPopup(unsigned id);
 
     // The item's text as the menu shows it: for an item that shows its key, a tab, then the

@@ -9,143 +9,146 @@ namespace {
 
 std::string Number(uint64_t value) { return std::to_string(value); }
 
+MessageText::TextLookup g_textLookup = nullptr;
+
 }  // namespace
 
 std::string MessageText::TileSizeRefused(uint64_t imageWidth, uint64_t imageHeight,
                                          uint64_t tileWidth, uint64_t tileHeight) {
-    return Format(StringTable::LoadString(IDS_TILE_SIZE_REFUSED),
+    return Format(Shown(IDS_TILE_SIZE_REFUSED),
                   {Number(imageWidth), Number(imageHeight), Number(tileWidth), Number(tileHeight)});
 }
 
 std::string MessageText::MapSizeRefused(uint64_t maxCells, uint64_t columns, uint64_t rows) {
-    return Format(StringTable::LoadString(IDS_MAP_SIZE_REFUSED),
-                  {Number(maxCells), Number(columns), Number(rows)});
+    return Format(Shown(IDS_MAP_SIZE_REFUSED), {Number(maxCells), Number(columns), Number(rows)});
 }
 
 std::string MessageText::GridTooLarge(uint64_t maxCells) {
-    return Format(StringTable::LoadString(IDS_GRID_TOO_LARGE), {Number(maxCells)});
+    return Format(Shown(IDS_GRID_TOO_LARGE), {Number(maxCells)});
 }
 
 std::string MessageText::TilesetTooLarge(uint64_t maxGigabytes) {
-    return Format(StringTable::LoadString(IDS_TILESET_TOO_LARGE), {Number(maxGigabytes)});
+    return Format(Shown(IDS_TILESET_TOO_LARGE), {Number(maxGigabytes)});
 }
 
 std::string MessageText::HeaderTooLarge(uint64_t maxCells) {
-    return Format(StringTable::LoadString(IDS_HEADER_TOO_LARGE), {Number(maxCells)});
+    return Format(Shown(IDS_HEADER_TOO_LARGE), {Number(maxCells)});
 }
 
 std::string MessageText::MapDamaged(uint64_t line, uint64_t column) {
-    return Format(StringTable::LoadString(IDS_MAP_DAMAGED), {Number(line), Number(column)});
+    return Format(Shown(IDS_MAP_DAMAGED), {Number(line), Number(column)});
 }
 
 std::string MessageText::RefusedMapUnchanged(std::string_view why) {
-    return Format(StringTable::LoadString(IDS_REFUSED_MAP_UNCHANGED), {why});
+    return Format(Shown(IDS_REFUSED_MAP_UNCHANGED), {why});
 }
 
 std::string MessageText::RefusedEnterAgain(std::string_view why) {
-    return Format(StringTable::LoadString(IDS_REFUSED_ENTER_AGAIN), {why});
+    return Format(Shown(IDS_REFUSED_ENTER_AGAIN), {why});
 }
 
 std::string MessageText::AskRecovery(std::string_view title) {
-    return Format(StringTable::LoadString(IDS_RECOVERY_ASK), {title});
+    return Format(Shown(IDS_RECOVERY_ASK), {title});
 }
 
 std::string MessageText::CliMapTooLarge(uint64_t maxCells) {
-    return Format(StringTable::LoadString(IDS_CLI_MAP_TOO_LARGE), {Number(maxCells)});
+    return Format(Shown(IDS_CLI_MAP_TOO_LARGE), {Number(maxCells)});
 }
 
 std::string MessageText::CliIoFailed(int errorNumber) {
-    return Format(StringTable::LoadString(IDS_CLI_IO_FAILED), {std::to_string(errorNumber)});
+    return Format(Shown(IDS_CLI_IO_FAILED), {std::to_string(errorNumber)});
 }
 
 std::string MessageText::CliCsvRagged(uint64_t cells, uint64_t firstLineCells) {
-    return Format(StringTable::LoadString(IDS_CLI_CSV_RAGGED),
-                  {Number(cells), Number(firstLineCells)});
+    return Format(Shown(IDS_CLI_CSV_RAGGED), {Number(cells), Number(firstLineCells)});
 }
 
 std::string MessageText::CliPngTooLarge(uint64_t width, uint64_t height, uint64_t maxSide) {
-    return Format(StringTable::LoadString(IDS_CLI_PNG_TOO_LARGE),
-                  {Number(width), Number(height), Number(maxSide)});
+    return Format(Shown(IDS_CLI_PNG_TOO_LARGE), {Number(width), Number(height), Number(maxSide)});
 }
 
 std::string MessageText::CliPngFailed(std::string_view why) {
-    return Format(StringTable::LoadString(IDS_CLI_PNG_FAILED), {why});
+    return Format(Shown(IDS_CLI_PNG_FAILED), {why});
 }
 
 std::string MessageText::CliBadScale(uint64_t maxScale) {
-    return Format(StringTable::LoadString(IDS_CLI_BAD_SCALE), {Number(maxScale)});
+    return Format(Shown(IDS_CLI_BAD_SCALE), {Number(maxScale)});
 }
 
 std::string MessageText::CliTileSizeRefused(uint64_t imageWidth, uint64_t imageHeight,
                                             uint64_t tileWidth, uint64_t tileHeight) {
-    return Format(StringTable::LoadString(IDS_CLI_TILE_SIZE_REFUSED),
+    return Format(Shown(IDS_CLI_TILE_SIZE_REFUSED),
                   {Number(imageWidth), Number(imageHeight), Number(tileWidth), Number(tileHeight)});
 }
 
 std::string MessageText::CliWithArgument(unsigned patternId, std::string_view argument) {
-    return Format(StringTable::LoadString(patternId), {argument});
+    return Format(Shown(patternId), {argument});
 }
 
 std::string MessageText::CliInfo(uint64_t columns, uint64_t rows, uint64_t usedColumns,
                                  uint64_t usedRows, uint64_t painted, uint64_t distinct,
                                  std::string_view largest) {
-    return Format(StringTable::LoadString(IDS_CLI_INFO),
+    return Format(Shown(IDS_CLI_INFO),
                   {Number(columns), Number(rows), Number(usedColumns), Number(usedRows),
                    Number(painted), Number(distinct), largest});
 }
 
 std::string MessageText::TiledNotOrthogonal(std::string_view orientation) {
-    return Format(StringTable::LoadString(IDS_TILED_NOT_ORTHOGONAL), {orientation});
+    return Format(Shown(IDS_TILED_NOT_ORTHOGONAL), {orientation});
 }
 
 std::string MessageText::TiledLayerNotFound(std::string_view name) {
-    return Format(StringTable::LoadString(IDS_TILED_LAYER_NOT_FOUND), {name});
+    return Format(Shown(IDS_TILED_LAYER_NOT_FOUND), {name});
 }
 
 std::string MessageText::TiledBadNumber(std::string_view what, int64_t least, int64_t most) {
-    return Format(StringTable::LoadString(IDS_TILED_BAD_NUMBER),
-                  {what, std::to_string(least), std::to_string(most)});
+    return Format(Shown(IDS_TILED_BAD_NUMBER), {what, std::to_string(least), std::to_string(most)});
 }
 
 std::string MessageText::TiledLayerTooLarge(uint64_t columns, uint64_t rows, uint64_t maxCells) {
-    return Format(StringTable::LoadString(IDS_TILED_LAYER_TOO_LARGE),
+    return Format(Shown(IDS_TILED_LAYER_TOO_LARGE),
                   {Number(columns), Number(rows), Number(maxCells)});
 }
 
 std::string MessageText::TiledBadEncoding(std::string_view encoding) {
-    return Format(StringTable::LoadString(IDS_TILED_BAD_ENCODING), {encoding});
+    return Format(Shown(IDS_TILED_BAD_ENCODING), {encoding});
 }
 
 std::string MessageText::TiledBadCompression(std::string_view compression) {
-    return Format(StringTable::LoadString(IDS_TILED_BAD_COMPRESSION), {compression});
+    return Format(Shown(IDS_TILED_BAD_COMPRESSION), {compression});
 }
 
 std::string MessageText::TiledDataTooLong(uint64_t cells) {
-    return Format(StringTable::LoadString(IDS_TILED_DATA_TOO_LONG), {Number(cells)});
+    return Format(Shown(IDS_TILED_DATA_TOO_LONG), {Number(cells)});
 }
 
 std::string MessageText::TiledDataTooShort(uint64_t cells, uint64_t found) {
-    return Format(StringTable::LoadString(IDS_TILED_DATA_TOO_SHORT),
-                  {Number(cells), Number(found)});
+    return Format(Shown(IDS_TILED_DATA_TOO_SHORT), {Number(cells), Number(found)});
 }
 
 std::string MessageText::TiledDataCannotFill(uint64_t cells) {
-    return Format(StringTable::LoadString(IDS_TILED_DATA_CANNOT_FILL), {Number(cells)});
+    return Format(Shown(IDS_TILED_DATA_CANNOT_FILL), {Number(cells)});
 }
 
 std::string MessageText::TiledFlippedCell(int64_t x, int64_t y, uint64_t gid) {
-    return Format(StringTable::LoadString(IDS_TILED_FLIPPED_CELL),
+    return Format(Shown(IDS_TILED_FLIPPED_CELL),
                   {std::to_string(x), std::to_string(y), Number(gid)});
 }
 
 std::string MessageText::TiledOtherTileset(int64_t x, int64_t y, uint64_t gid) {
-    return Format(StringTable::LoadString(IDS_TILED_OTHER_TILESET),
+    return Format(Shown(IDS_TILED_OTHER_TILESET),
                   {std::to_string(x), std::to_string(y), Number(gid)});
 }
 
 std::string MessageText::TiledCellTooLarge(uint64_t x, uint64_t y, int64_t cell) {
-    return Format(StringTable::LoadString(IDS_TILED_CELL_TOO_LARGE),
-                  {Number(x), Number(y), std::to_string(cell)});
+    return Format(Shown(IDS_TILED_CELL_TOO_LARGE), {Number(x), Number(y), std::to_string(cell)});
+}
+
+void MessageText::SetTextLookup(TextLookup lookup) { g_textLookup = lookup; }
+
+std::string MessageText::Shown(unsigned id) {
+    if (g_textLookup != nullptr) return g_textLookup(id);
+    return std::string(StringTable::LoadString(id));
 }
 
 std::string MessageText::Format(std::string_view pattern,

@@ -52,6 +52,13 @@ public:
     static std::string TiledOtherTileset(int64_t x, int64_t y, uint64_t gid);
     static std::string TiledCellTooLarge(uint64_t x, uint64_t y, int64_t cell);
 
+    // The text of a string-table entry as the program shows it, and the source of every
+    // pattern above. A program that shows its texts translated gives the lookup that does it;
+    // without one (nullptr) the table's own text is shown.
+    using TextLookup = std::string (*)(unsigned id);
+    static void SetTextLookup(TextLookup lookup);
+    static std::string Shown(unsigned id);
+
     // The pattern with the n-th argument in place of each "%n" (n from 1 to 9). The arguments
     // themselves are never scanned, so a "%1" inside one comes out as it is.
     static std::string Format(std::string_view pattern,

@@ -29,6 +29,9 @@ inline constexpr unsigned ID_OPEN_TILESET = 32776;
 inline constexpr unsigned ID_DELETE_MODE = 32778;
 inline constexpr unsigned ID_SHOW_COORDS = 32780;
 inline constexpr unsigned ID_EXPAND_MAP = 32786;
+// The language the program shows its texts in, from its next start.
+inline constexpr unsigned ID_LANGUAGE_CHINESE = 32820;
+inline constexpr unsigned ID_LANGUAGE_ENGLISH = 32821;
 
 // The program's messages and its one own dialog title. Numbered clear of every id above; the
 // ones with %1, %2... are patterns that MessageText fills in.
@@ -117,6 +120,8 @@ inline constexpr unsigned IDS_STEP_ERASE = 503;
 inline constexpr unsigned IDS_STEP_RECTANGLE_FILL = 504;
 inline constexpr unsigned IDS_STEP_FLOOD_FILL = 505;
 inline constexpr unsigned IDS_STEP_EXPAND = 506;
+// Told when another language is chosen, in that language.
+inline constexpr unsigned IDS_LANGUAGE_NEXT_START = 600;
 inline constexpr unsigned IDS_TILED_DATA_TOO_LONG = 412;
 inline constexpr unsigned IDS_TILED_DATA_TOO_SHORT = 413;
 inline constexpr unsigned IDS_TILED_DATA_CANNOT_FILL = 414;

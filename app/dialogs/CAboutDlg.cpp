@@ -1,6 +1,7 @@
 #include "CAboutDlg.h"
 
 #include "DialogTemplates.h"
+#include "ProgramText.h"
 #include "resource.h"
 
-CAboutDlg::CAboutDlg() : CDialog(DialogTemplates::Get(IDD_ABOUTBOX)) {}
+CAboutDlg::CAboutDlg() : CDialog(ProgramText::Dialog(DialogTemplates::Get(IDD_ABOUTBOX))) {}

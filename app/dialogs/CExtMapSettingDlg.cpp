@@ -2,10 +2,11 @@
 
 #include "CDataExchange.h"
 #include "DialogTemplates.h"
+#include "ProgramText.h"
 #include "resource.h"
 
 CExtMapSettingDlg::CExtMapSettingDlg(QWidget* parent)
-    : CDialog(DialogTemplates::Get(IDD_EXTMAPSETTING), parent) {}
+    : CDialog(ProgramText::Dialog(DialogTemplates::Get(IDD_EXTMAPSETTING)), parent) {}
 
 void CExtMapSettingDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_NEW_WIDTH, m_newWidth);

@@ -2,10 +2,11 @@
 
 #include "CDataExchange.h"
 #include "DialogTemplates.h"
+#include "ProgramText.h"
 #include "resource.h"
 
 CMapSettingDlg::CMapSettingDlg(QWidget* parent)
-    : CDialog(DialogTemplates::Get(IDD_MAPSETTING), parent) {}
+    : CDialog(ProgramText::Dialog(DialogTemplates::Get(IDD_MAPSETTING)), parent) {}
 
 // The height is read before the width, although Tab reaches the width field first.
 void CMapSettingDlg::DoDataExchange(CDataExchange* pDX) {

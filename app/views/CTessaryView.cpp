@@ -12,7 +12,7 @@
 #include "EditorState.h"
 #include "FloodFill.h"
 #include "GdiDefs.h"
-#include "StringTable.h"
+#include "MessageText.h"
 #include "TileGeometry.h"
 #include "TileOutline.h"
 #include "resource.h"
@@ -79,8 +79,7 @@ GridResult CTessaryView::StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t
 GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor anchor) {
     if (columns == m_cols && rows == m_rows) return GridResult::Ok;
     if (columns < m_cols || rows < m_rows) {
-        ShowMessage(std::string(StringTable::LoadString(IDS_SHRINK_REFUSED)),
-                    IUserDialogs::Icon::Error);
+        ShowMessage(MessageText::Shown(IDS_SHRINK_REFUSED), IUserDialogs::Icon::Error);
         return GridResult::WouldShrink;
     }
     CTessaryDoc* doc = GetDocument();
@@ -120,8 +119,7 @@ void CTessaryView::OnInitialUpdate() {
     // A command that ends before its new map keeps showing the old one: it must still scroll.
     if (m_tilesetLoaded) SetScrollSizesToMap();
     if (!m_toolTip.Create(viewport())) {
-        ShowMessage(std::string(StringTable::LoadString(IDS_TOOLTIP_FAILED)),
-                    IUserDialogs::Icon::Exclamation);
+        ShowMessage(MessageText::Shown(IDS_TOOLTIP_FAILED), IUserDialogs::Icon::Exclamation);
         return;
     }
     m_toolTip.SetDelayTime(TTDT_RESHOW, kReshowDelayMs);

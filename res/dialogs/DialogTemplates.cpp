@@ -1,6 +1,5 @@
 #include "DialogTemplates.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
@@ -122,11 +121,15 @@ DialogTemplate ExtMapSetting() {
 
 }  // namespace
 
+const std::vector<DialogTemplate>& DialogTemplates::All() {
+    static const std::vector<DialogTemplate> kTemplates = {AboutBox(), MapSetting(),
+                                                           MetaMapSetting(), ExtMapSetting()};
+    return kTemplates;
+}
+
 const DialogTemplate& DialogTemplates::Get(unsigned id) {
-    static const std::array<DialogTemplate, 4> kTemplates = {AboutBox(), MapSetting(),
-                                                             MetaMapSetting(), ExtMapSetting()};
     static const DialogTemplate kUnknown;
-    for (const DialogTemplate& t : kTemplates) {
+    for (const DialogTemplate& t : All()) {
         if (t.id == id) return t;
     }
     return kUnknown;
