@@ -12,7 +12,9 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Field(const QString& text, int index) { return text.section(QLatin1Char('\n'), index, index); }
+QString Field(const QString& text, int index) {
+    return text.section(QLatin1Char('\n'), index, index);
+}
 
 }  // namespace
 

@@ -38,7 +38,7 @@ std::vector<MenuPopup> BuildMainMenu() {
              {ID_SHOW_COORDS, "坐标提示"},
              kSeparator,
              // Named in both languages, so that it is found whichever one is shown.
-             {0,
+             {ID_SEPARATOR,
               "语言 / Language(&L)",
               MenuKey::Hidden,
               {},
@@ -64,7 +64,7 @@ const MenuItem* FindIn(const std::vector<MenuItem>& items, unsigned id) {
 
 }  // namespace
 
-bool MenuItem::IsSeparator() const { return id == ID_SEPARATOR; }
+bool MenuItem::IsSeparator() const { return id == ID_SEPARATOR && !IsSubmenu(); }
 
 bool MenuItem::IsSubmenu() const { return !submenu.empty(); }
 
@@ -74,7 +74,7 @@ const std::vector<MenuPopup>& MenuLayout::MainMenu() {
 }
 
 const MenuPopup* MenuLayout::FindPopup(unsigned id) {
-    if (id == ID_SEPARATOR || id == 0) return nullptr;
+    if (id == ID_SEPARATOR) return nullptr;
     for (const MenuPopup& popup : MainMenu()) {
         if (FindIn(popup.items, id) != nullptr) return &popup;
     }

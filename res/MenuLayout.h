@@ -11,8 +11,8 @@
 enum class MenuKey { Hidden, Shown };
 
 // An entry of a pop-up: a command with its text, a separator (id ID_SEPARATOR, no text), or a
-// submenu (id 0, its text and its own items). The key is never written here: the accelerator
-// table holds it, and ShownText adds it.
+// submenu (id ID_SEPARATOR too, with its text and its own items). The key is never written here:
+// the accelerator table holds it, and ShownText adds it.
 struct MenuItem {
     unsigned id;
     std::string_view text;  // before the shortcut column

@@ -57,4 +57,21 @@ TEST(MenuLayout, AChangedAcceleratorChangesTheMenu) {
     }
 }
 
+TEST(MenuLayout, TheLanguageSubmenuEndsTheViewMenuBehindASeparator) {
+    const std::vector<MenuItem>& view = MenuLayout::FindPopup(ID_SHOW_COORDS)->items;
+    ASSERT_GE(view.size(), 2u);
+    EXPECT_TRUE(view[view.size() - 2].IsSeparator());
+    const MenuItem& languages = view.back();
+    ASSERT_TRUE(languages.IsSubmenu());
+    EXPECT_FALSE(languages.IsSeparator());
+    EXPECT_EQ(languages.text, "语言 / Language(&L)");
+    ASSERT_EQ(languages.submenu.size(), 2u);
+    EXPECT_EQ(languages.submenu[0].id, ID_LANGUAGE_CHINESE);
+    EXPECT_EQ(languages.submenu[1].id, ID_LANGUAGE_ENGLISH);
+    // The items inside are found like any other, under the pop-up that holds the submenu.
+    EXPECT_EQ(MenuLayout::FindItem(ID_LANGUAGE_ENGLISH), &languages.submenu[1]);
+    EXPECT_EQ(MenuLayout::FindPopup(ID_LANGUAGE_CHINESE)->text, "视图(&V)");
+    EXPECT_EQ(MenuLayout::FindItem(ID_SEPARATOR), nullptr);
+}
+
 }  // namespace
