@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFile>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include "LanguageChoice.h"
 #include "ProgramLanguage.h"
 #include "ProgramTextCatalogue.h"
+#include "TranslationFile.h"
 
 namespace {
 
@@ -28,7 +30,8 @@ QString SettingsKey() {
 
 std::multiset<QString> Placeholders(const QString& text) {
     std::multiset<QString> found;
-    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("%[1-9]")).globalMatch(text);
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("%[1-9]")).globalMatch(text);
     while (it.hasNext()) found.insert(it.next().captured());
     return found;
 }
@@ -43,7 +46,8 @@ TEST(Translation, EveryProgramTextHasAFinishedEnglishTranslation) {
     for (const ProgramTextCatalogue::Entry& text : ProgramTextCatalogue::Entries()) {
         const QString source = QString::fromStdString(text.source);
         const QString translation = english.translate(text.context.c_str(), text.source.c_str());
-        const std::string line = "  [" + text.where + "] " + text.context + ": " + text.source + "\n";
+        const std::string line =
+            "  [" + text.where + "] " + text.context + ": " + text.source + "\n";
         if (translation.isNull()) {
             untranslated += line;
         } else if (Placeholders(translation) != Placeholders(source) ||
@@ -55,8 +59,7 @@ TEST(Translation, EveryProgramTextHasAFinishedEnglishTranslation) {
                                    "`cmake --build build --target update_translations`, then "
                                    "translate them in res/translations/tessary2d_en.ts:\n"
                                 << untranslated;
-    EXPECT_EQ(mismatched, "") << "These translations lose a placeholder or a line:\n"
-                              << mismatched;
+    EXPECT_EQ(mismatched, "") << "These translations lose a placeholder or a line:\n" << mismatched;
 }
 
 class LanguageTest : public AppTest {
@@ -181,4 +184,37 @@ TEST_F(EnglishShown, ChoosingChineseIsAnnouncedInChinese) {
     ASSERT_EQ(m_user.m_messages.size(), 1u);
     EXPECT_EQ(m_user.m_messages[0].text, TextOf(IDS_LANGUAGE_NEXT_START));
     EXPECT_EQ(ProgramSettings().value(SettingsKey()).toString(), "zh_CN");
+}
+
+// The generator's merge keeps every translation made, leaves new texts unfinished and drops
+// texts gone from the tables; a file it cannot read is refused and left as it is.
+TEST(TranslationFileTest, MergeKeepsTranslationsAndADamagedFileIsRefused) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.ts"));
+    const std::vector<TranslationFile::Message> before = {
+        {"Menu", "文件(&F)", "&File", true, ""},
+        {"Menu", "编辑(&E)", "&Edit?", false, ""},
+        {"Menu", "已删除的文字", "Gone", true, ""},
+    };
+    QString error;
+    ASSERT_TRUE(TranslationFile::Write(path, before, error)) << error.toStdString();
+    const auto read = TranslationFile::Read(path, error);
+    ASSERT_TRUE(read.has_value()) << error.toStdString();
+    const std::vector<ProgramTextCatalogue::Entry> texts = {
+        {"Menu", "文件(&F)", "menu"}, {"Menu", "编辑(&E)", "menu"}, {"Dialog", "确定", "dialog"}};
+    const std::vector<TranslationFile::Message> merged = TranslationFile::Merge(texts, *read);
+    ASSERT_EQ(merged.size(), 3u);
+    EXPECT_EQ(merged[0].translation, "&File");
+    EXPECT_TRUE(merged[0].finished);
+    EXPECT_EQ(merged[1].translation, "&Edit?");
+    EXPECT_FALSE(merged[1].finished);
+    EXPECT_EQ(merged[2].source, "确定");
+    EXPECT_FALSE(merged[2].finished);
+
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("<TS><context><name>Menu</name><message><source>x");
+    damaged.close();
+    EXPECT_FALSE(TranslationFile::Read(path, error).has_value());
+    EXPECT_FALSE(error.isEmpty());
 }

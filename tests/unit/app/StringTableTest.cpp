@@ -85,6 +85,9 @@ TEST(StringTable, HoldsTheProgramsMessagesAsTheyMustStand) {
         {IDS_RECOVERY_DAMAGED,
          "程序上次没有正常退出，但保留的未保存地图已损坏，无法恢复，已将其删除。"},
         {IDS_RECOVERY_KEPT, "未能恢复上次未保存的地图，下次启动时将再次询问。"},
+        {IDS_LANGUAGE_NEXT_START, "程序将在下次启动时以所选的语言显示。"},
+        {ID_LANGUAGE_CHINESE, "以简体中文显示程序的文字（下次启动时生效）\n中文(简体)"},
+        {ID_LANGUAGE_ENGLISH, "以英文显示程序的文字（下次启动时生效）\nEnglish"},
     };
     for (const Text& expected : messages) {
         EXPECT_EQ(StringTable::LoadString(expected.id), expected.text) << expected.id;
