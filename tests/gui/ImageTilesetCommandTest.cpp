@@ -37,7 +37,10 @@ QImage AlphaTiles() {
     QImage image(64, 32, QImage::Format_ARGB32);
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 64; ++x) {
-            const QRgb pixel = x < 16 ? qRgba(0, 0, 0, 0) : x < 32 ? kRed : x < 48 ? kBlue : kHalfGreen;
+            const QRgb pixel = x < 16   ? qRgba(0, 0, 0, 0)
+                               : x < 32 ? kRed
+                               : x < 48 ? kBlue
+                                        : kHalfGreen;
             image.setPixel(x, y, pixel);
         }
     }
@@ -72,7 +75,9 @@ bool Near(QRgb actual, QRgb expected, int tolerance = 3) {
 // A straight colour with alpha over an opaque background.
 QRgb Over(QRgb pixel, QRgb background) {
     const int alpha = qAlpha(pixel);
-    const auto mix = [alpha](int top, int below) { return (top * alpha + below * (255 - alpha)) / 255; };
+    const auto mix = [alpha](int top, int below) {
+        return (top * alpha + below * (255 - alpha)) / 255;
+    };
     return qRgb(mix(qRed(pixel), qRed(background)), mix(qGreen(pixel), qGreen(background)),
                 mix(qBlue(pixel), qBlue(background)));
 }
@@ -81,9 +86,8 @@ QRgb Over(QRgb pixel, QRgb background) {
                                    int tolerance = 3) {
     const QRgb actual = image.pixel(x, y);
     if (Near(actual, expected, tolerance)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "pixel (" << x << ", " << y << ") is " << std::hex << actual << ", expected "
-           << expected;
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex
+                                         << actual << ", expected " << expected;
 }
 
 class ImageTileset : public CommandTest {
