@@ -1,4 +1,5 @@
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,24 @@
 namespace {
 
 std::string Text(unsigned id) { return MessageText::Shown(id); }
+
+std::string UnreadableImageMessage(const QString& path, CBitmap::LoadResult result) {
+    const unsigned reason =
+        result == CBitmap::LoadResult::Truncated ? IDS_IMAGE_TRUNCATED : IDS_IMAGE_DAMAGED;
+    return MessageText::TilesetImageUnreadable(path.toStdString(), reason);
+}
+
+// BMP first, as ever, then every format that loads here, then any file (a tileset is told by
+// its content, whatever its name).
+QString TilesetFilter() {
+    QStringList patterns;
+    for (const QString& suffix : CBitmap::ReadableSuffixes()) patterns << "*." + suffix;
+    const QString imageFiles = QString::fromStdString(Text(IDS_FILTER_IMAGE_FILES));
+    const QString allFiles = QString::fromStdString(Text(IDS_FILTER_ALL_FILES));
+    return QStringLiteral("BMP Files (*.bmp)|*.bmp|%1 (%2)|%3|%4 (*.*)|*.*||")
+        .arg(imageFiles, patterns.join(QLatin1Char(' ')), patterns.join(QLatin1Char(';')),
+             allFiles);
+}
 
 }  // namespace
 
@@ -153,21 +172,26 @@ bool CTessaryApp::AskTileSize(const CBitmap& image, uint32_t& tileWidth, uint32_
     return true;
 }
 
-// Asks for a BMP file and loads it into image, which the caller makes the tileset only once
+// Asks for an image file and loads it into image, which the caller makes the tileset only once
 // the rest of its command has gone through; the tileset shown so far is left alone.
 CTessaryApp::TilesetOutcome CTessaryApp::AskForTileset(const QString& title, CBitmap& image,
                                                        std::string& path) {
     CFileDialog fileDialog(true, QStringLiteral("QKT"), QStringLiteral("*.bmp"),
-                           OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                           QStringLiteral("BMP Files (*.bmp)|*.bmp||"), GetMainFrame());
+                           OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TilesetFilter(), GetMainFrame());
     fileDialog.SetTitle(title);
     if (fileDialog.DoModal() != IDOK) return TilesetOutcome::Cancelled;
-    switch (image.Load(fileDialog.GetPathName())) {
+    const CBitmap::LoadResult result = image.Load(fileDialog.GetPathName());
+    switch (result) {
         case CBitmap::LoadResult::Loaded:
             path = fileDialog.GetPathName().toStdString();
             return TilesetOutcome::Loaded;
         case CBitmap::LoadResult::TooLarge:
             Tell(MessageText::TilesetTooLarge(CBitmap::kMaxFileBytes >> 30),
+                 IUserDialogs::Icon::Error);
+            return TilesetOutcome::Unloadable;
+        case CBitmap::LoadResult::Damaged:
+        case CBitmap::LoadResult::Truncated:
+            Tell(UnreadableImageMessage(fileDialog.GetPathName(), result),
                  IUserDialogs::Icon::Error);
             return TilesetOutcome::Unloadable;
         case CBitmap::LoadResult::Refused:

@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes through the whole tileset load: the size rules, the BMP checks, then
-// Qt's decoder and the conversion to the pixels the views paint. Nothing may crash, read
+// Feeds arbitrary bytes through the whole tileset load: the size rules, the BMP checks or, for
+// other formats, the cut-short check and the header's size, then Qt's decoders and the
+// conversion to the pixels the views paint. Nothing may crash, read
 // outside its buffers or allocate without bound; a refusal is a fine outcome.
 
 #include <QByteArray>

@@ -31,6 +31,11 @@ std::string MessageText::TilesetTooLarge(uint64_t maxGigabytes) {
     return Format(Shown(IDS_TILESET_TOO_LARGE), {Number(maxGigabytes)});
 }
 
+std::string MessageText::TilesetImageUnreadable(std::string_view fileName, unsigned reasonId) {
+    return Format(StringTable::LoadString(IDS_TILESET_IMAGE_UNREADABLE),
+                  {fileName, StringTable::LoadString(reasonId)});
+}
+
 std::string MessageText::HeaderTooLarge(uint64_t maxCells) {
     return Format(Shown(IDS_HEADER_TOO_LARGE), {Number(maxCells)});
 }

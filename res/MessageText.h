@@ -15,6 +15,8 @@ public:
     static std::string GridTooLarge(uint64_t maxCells);
     static std::string HeaderTooLarge(uint64_t maxCells);
     static std::string TilesetTooLarge(uint64_t maxGigabytes);
+    // An image file of another format than BMP that does not load, and the reason's string id.
+    static std::string TilesetImageUnreadable(std::string_view fileName, unsigned reasonId);
     // Line and column are 1-based.
     static std::string MapDamaged(uint64_t line, uint64_t column);
     // The command-line companion's messages.

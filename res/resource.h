@@ -59,6 +59,12 @@ inline constexpr unsigned IDS_OUT_OF_MEMORY = 341;
 inline constexpr unsigned IDS_RECOVERY_ASK = 345;
 inline constexpr unsigned IDS_RECOVERY_DAMAGED = 346;
 inline constexpr unsigned IDS_RECOVERY_KEPT = 347;
+// Tilesets in image formats other than BMP: the refusal and its reasons, the file filters.
+inline constexpr unsigned IDS_TILESET_IMAGE_UNREADABLE = 520;
+inline constexpr unsigned IDS_IMAGE_DAMAGED = 521;
+inline constexpr unsigned IDS_IMAGE_TRUNCATED = 522;
+inline constexpr unsigned IDS_FILTER_IMAGE_FILES = 523;
+inline constexpr unsigned IDS_FILTER_ALL_FILES = 524;
 
 // The command-line companion's messages and help.
 inline constexpr unsigned IDS_CLI_MAP_DAMAGED = 450;

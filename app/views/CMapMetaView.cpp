@@ -55,7 +55,10 @@ void CMapMetaView::OnDraw(CDC* pDC) {
 }
 
 QRect CMapMetaView::OpaqueClientRect() const {
-    if (m_pTileset == nullptr || !m_pTileset->IsLoaded()) return QRect();
+    // Transparent pixels show the background, which must then be filled below them.
+    if (m_pTileset == nullptr || !m_pTileset->IsLoaded() || m_pTileset->HasTransparency()) {
+        return QRect();
+    }
     const CPoint scroll = GetScrollPosition();
     return QRect(-scroll.x, -scroll.y, m_pTileset->Width(), m_pTileset->Height()) &
            viewport()->rect();

@@ -437,6 +437,8 @@ void CTessaryView::ShowCoordinateHint(bool inGrid, CPoint mapPoint) {
 QRect CTessaryView::OpaqueClientRect() const {
     const CTessaryDoc* doc = GetDocument();
     if (!m_tilesetLoaded || doc == nullptr || !GridMatchesDocument(*doc)) return QRect();
+    // Tiles with transparent pixels show the background, which must then be filled below them.
+    if (m_pTileset != nullptr && m_pTileset->HasTransparency()) return QRect();
     const CSize total = GetTotalSize();
     const CPoint scroll = GetScrollPosition();
     return QRect(-scroll.x, -scroll.y, total.cx, total.cy) & viewport()->rect();

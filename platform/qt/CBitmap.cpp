@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "BmpFileCheck.h"
+#include "ImageEndCheck.h"
 #include "RegularFile.h"
 
 namespace {
@@ -26,7 +27,37 @@ uint64_t DecoderLimitBytes() {
     return megabytes <= 0 ? UINT64_MAX : uint64_t(megabytes) << 20;
 }
 
+bool IsBmp(const QByteArray& head) { return head.startsWith("BM"); }
+
+bool IsOpaque(const QImage& premultiplied) {
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        for (int x = 0; x < premultiplied.width(); ++x) {
+            if (qAlpha(line[x]) != 255) return false;
+        }
+    }
+    return true;
+}
+
+// What the views copy from: opaque RGB32, or premultiplied ARGB32 where some pixel is not
+// opaque, which the copies then blend over the background. Null when memory runs out.
+QImage PaintPixels(const QImage& image) {
+    if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
+    QImage premultiplied = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (premultiplied.isNull() || !IsOpaque(premultiplied)) return premultiplied;
+    return premultiplied.convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
+
+QStringList CBitmap::ReadableSuffixes() {
+    QStringList suffixes;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        suffixes << QString::fromLatin1(format).toLower();
+    suffixes.sort();
+    suffixes.removeDuplicates();
+    return suffixes;
+}
 
 CBitmap::LoadResult CBitmap::Load(const QString& path) {
     // Opened without waiting and checked by its descriptor: a pipe or a device would block
@@ -37,6 +68,13 @@ CBitmap::LoadResult CBitmap::Load(const QString& path) {
     QByteArray bytes;
     if (!ReadMore(file, bytes, std::min<uint64_t>(file.Size(), kBmpHeadSize))) {
         return LoadResult::Refused;
+    }
+    if (!IsBmp(bytes)) {
+        // Other formats hold no size that tells how much of the file is the image.
+        if (!ReadMore(file, bytes, file.Size() - uint64_t(bytes.size()))) {
+            return LoadResult::Refused;
+        }
+        return DecodeOtherFormat(bytes);
     }
     const std::optional<uint64_t> wanted = BytesToRead(bytes, file.Size());
     if (!wanted) return LoadResult::TooLarge;
@@ -49,6 +87,8 @@ CBitmap::LoadResult CBitmap::Load(const QString& path) {
 }
 
 CBitmap::LoadResult CBitmap::LoadFromBytes(QByteArray bytes) {
+    if (uint64_t(bytes.size()) > kMaxFileBytes) return LoadResult::TooLarge;
+    if (!IsBmp(bytes)) return DecodeOtherFormat(bytes);
     const std::optional<uint64_t> wanted = BytesToRead(bytes, uint64_t(bytes.size()));
     if (!wanted) return LoadResult::TooLarge;
     bytes.truncate(static_cast<qsizetype>(*wanted));
@@ -59,9 +99,7 @@ std::optional<uint64_t> CBitmap::BytesToRead(const QByteArray& head, uint64_t fi
     if (fileSize > kMaxFileBytes) return std::nullopt;
     const BmpExtent extent =
         FindBmpExtent(reinterpret_cast<const uint8_t*>(head.constData()), std::size_t(head.size()));
-    // Not a BMP at all: the head is enough to refuse it. A layout the checks leave to the
-    // decoder: the whole file, which is below the limit.
-    if (!head.startsWith("BM")) return std::min(fileSize, uint64_t(head.size()));
+    // A layout the checks leave to the decoder: the whole file, which is below the limit.
     if (extent.bytes == 0) return fileSize;
     if (extent.pixels > DecoderLimitBytes() / 4) return std::nullopt;
     if (fileSize > extent.bytes && fileSize - extent.bytes > kMaxTrailingBytes) {
@@ -84,6 +122,32 @@ CBitmap::LoadResult CBitmap::Decode(const QByteArray& bytes) {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) return LoadResult::Refused;
     // Kept as opaque 32-bit pixels: block copies then need no conversion on every paint.
     QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    if (pixels.isNull()) return LoadResult::Refused;
+    m_image = std::move(pixels);
+    return LoadResult::Loaded;
+}
+
+// The format is told by the content alone: a name's suffix may lie. The size is checked from
+// the header before any pixel is decoded, and a decoder that would fill in a missing part is
+// never given a file cut short.
+CBitmap::LoadResult CBitmap::DecodeOtherFormat(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!reader.canRead()) return LoadResult::Refused;
+    if (IsImageCutShort(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                        static_cast<std::size_t>(bytes.size()))) {
+        return LoadResult::Truncated;
+    }
+    const QSize size = reader.size();
+    if (size.isValid() &&
+        uint64_t(size.width()) * uint64_t(size.height()) > DecoderLimitBytes() / 4) {
+        return LoadResult::TooLarge;
+    }
+    const QImage image = reader.read();
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return LoadResult::Damaged;
+    QImage pixels = PaintPixels(image);
     if (pixels.isNull()) return LoadResult::Refused;
     m_image = std::move(pixels);
     return LoadResult::Loaded;

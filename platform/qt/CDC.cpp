@@ -29,6 +29,34 @@ void CopyPixels(const QRgb* from, QRgb* to, int count) {
     for (; i < count; ++i) to[i] = from[i];
 }
 
+// c * f / 255, rounded.
+uint MultiplyByte(uint c, uint f) {
+    const uint t = c * f + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// A premultiplied pixel over a premultiplied (or opaque) one.
+QRgb Over(QRgb source, QRgb destination) {
+    const uint alpha = qAlpha(source);
+    if (alpha == 255) return source;
+    if (alpha == 0) return destination;
+    const uint rest = 255 - alpha;
+    return qRgba(qRed(source) + MultiplyByte(qRed(destination), rest),
+                 qGreen(source) + MultiplyByte(qGreen(destination), rest),
+                 qBlue(source) + MultiplyByte(qBlue(destination), rest),
+                 alpha + MultiplyByte(qAlpha(destination), rest));
+}
+
+void BlendPixels(const QRgb* from, QRgb* to, int count, bool straightTarget) {
+    for (int i = 0; i < count; ++i) {
+        if (!straightTarget) {
+            to[i] = Over(from[i], to[i]);
+        } else {
+            to[i] = qUnpremultiply(Over(from[i], qPremultiply(to[i])));
+        }
+    }
+}
+
 bool IsDirect32Bit(QImage::Format format) {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
            format == QImage::Format_ARGB32_Premultiplied;
@@ -124,9 +152,11 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
     CBitmap* previous = m_bitmap;
     m_bitmap = bitmap;
     m_convertedBitmap = QImage();
-    // Copies take opaque 32-bit pixels; a bitmap of another format is converted once here.
+    // Copies take opaque or premultiplied 32-bit pixels; a bitmap of another format is
+    // converted once here.
     if (bitmap != nullptr && !bitmap->Image().isNull() &&
-        bitmap->Image().format() != QImage::Format_RGB32) {
+        bitmap->Image().format() != QImage::Format_RGB32 &&
+        bitmap->Image().format() != QImage::Format_ARGB32_Premultiplied) {
         m_convertedBitmap = bitmap->Image().convertToFormat(QImage::Format_RGB32);
     }
     return previous;
@@ -346,9 +376,17 @@ void CDC::CopyClipped(const DeviceRect& dest, const QImage& source, int64_t srcX
     const int x = int(dest.left) - m_targetOrigin.x();
     const uchar* sourceBits = source.constBits();
     const qsizetype sourceStride = source.bytesPerLine();
+    // Transparent pixels show what was drawn below them, as a painter's copy does.
+    const bool blend = source.format() == QImage::Format_ARGB32_Premultiplied;
+    const bool straightTarget = m_image->format() == QImage::Format_ARGB32;
     for (int row = 0; row < height; ++row) {
         const auto* from =
             reinterpret_cast<const QRgb*>(sourceBits + (srcY + row) * sourceStride) + srcX;
-        CopyPixels(from, RasterLine(dest.top + row) + x, width);
+        QRgb* to = RasterLine(dest.top + row) + x;
+        if (blend) {
+            BlendPixels(from, to, width, straightTarget);
+        } else {
+            CopyPixels(from, to, width);
+        }
     }
 }

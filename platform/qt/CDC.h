@@ -63,7 +63,8 @@ public:
     bool Rectangle(int left, int top, int right, int bottom);
     void FillSolidRect(int x, int y, int width, int height, COLORREF color);
     // Copies a block of the bitmap selected into source; only SRCCOPY is supported. Parts of
-    // the block that lie outside the source bitmap are not drawn.
+    // the block that lie outside the source bitmap are not drawn; a bitmap with transparent
+    // pixels is blended over what is there.
     bool BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, uint32_t rop);
 
 private:

@@ -127,7 +127,9 @@ TEST(BmpLoad, MissingEmptyAndNonBmpFilesAreRefused) {
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
     EXPECT_FALSE(bitmap.LoadFromFile(missing));
-    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(missing, "PNG"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.write("neither a BMP nor any other image");
+    empty.close();
     EXPECT_FALSE(bitmap.LoadFromFile(missing));
     QFile::remove(missing);
     EXPECT_FALSE(bitmap.IsLoaded());
@@ -251,6 +253,92 @@ TEST(BmpLoad, FromBytesFollowsTheSameRules) {
     EXPECT_EQ(bitmap.LoadFromBytes(SmallBmp() + QByteArray(2 << 20, '\0')), Result::TooLarge);
     EXPECT_EQ(bitmap.LoadFromBytes(QByteArray("not a picture")), Result::Refused);
     EXPECT_EQ(bitmap.Width(), 4);
+}
+
+// The other formats go through their decoders under the same limits.
+QByteArray Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+uint32_t PngCrc(const QByteArray& bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= uint8_t(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header claims width x height pixels, its checksum made to match.
+QByteArray PngClaiming(quint32 width, quint32 height) {
+    QByteArray png = Encoded(QImage(4, 4, QImage::Format_RGB32), "PNG");
+    qToBigEndian(width, png.data() + 16);
+    qToBigEndian(height, png.data() + 20);
+    qToBigEndian(PngCrc(png.mid(12, 17)), png.data() + 29);
+    return png;
+}
+
+TEST(ImageLoad, OtherFormatsFollowTheSizeLimitsBeforeDecoding) {
+    CBitmap bitmap;
+    ASSERT_EQ(bitmap.LoadFromBytes(SmallBmp()), Result::Loaded);
+    const QImage before = bitmap.Image();
+    // 20000 x 20000 pixels is more than the decoder makes: refused from the header alone.
+    EXPECT_EQ(bitmap.LoadFromBytes(PngClaiming(20000, 20000)), Result::TooLarge);
+    EXPECT_EQ(bitmap.LoadFromBytes(PngClaiming(4, 4)), Result::Loaded);
+    EXPECT_EQ(bitmap.Width(), 4);
+
+    QTemporaryDir folder;
+    const QString overLimit = folder.filePath(QStringLiteral("over.png"));
+    ASSERT_TRUE(MakeSparse(overLimit, PngClaiming(4, 4), off_t(CBitmap::kMaxFileBytes) + 1));
+    ASSERT_EQ(bitmap.LoadFromBytes(SmallBmp()), Result::Loaded);
+    EXPECT_EQ(bitmap.Load(overLimit), Result::TooLarge);
+    EXPECT_EQ(bitmap.Image(), before);
+}
+
+TEST(ImageLoad, OtherFormatsAreToldByContentAndRefusedWhenBroken) {
+    QImage alpha(4, 2, QImage::Format_ARGB32);
+    alpha.fill(qRgba(200, 100, 0, 255));
+    alpha.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    const QByteArray png = Encoded(alpha, "PNG");
+    const QByteArray jpeg = Encoded(QImage(64, 64, QImage::Format_RGB32), "JPG");
+    struct Case {
+        QByteArray bytes;
+        Result expected;
+    };
+    const std::vector<Case> cases = {
+        {png, Result::Loaded},
+        {png.left(png.size() - 30), Result::Damaged},
+        {png.left(8) + QByteArray(100, '\x7f'), Result::Damaged},
+        {jpeg, Result::Loaded},
+        {jpeg.left(jpeg.size() - 3), Result::Truncated},
+        {QByteArray("GIF89a"), Result::Truncated},
+        {QByteArray("P6 not really"), Result::Damaged},
+        {QByteArray(), Result::Refused},
+    };
+    for (const Case& c : cases) {
+        CBitmap bitmap;
+        EXPECT_EQ(bitmap.LoadFromBytes(c.bytes), c.expected) << c.bytes.left(12).toHex().data();
+        EXPECT_EQ(bitmap.IsLoaded(), c.expected == Result::Loaded);
+    }
+    CBitmap bitmap;
+    ASSERT_EQ(bitmap.LoadFromBytes(png), Result::Loaded);
+    EXPECT_TRUE(bitmap.HasTransparency());
+    EXPECT_EQ(qAlpha(bitmap.Image().pixel(0, 0)), 0);
+    EXPECT_EQ(bitmap.Image().pixel(1, 0), qRgb(200, 100, 0));
+}
+
+// A 32-bit BMP with an alpha channel draws as before: opaque.
+TEST(ImageLoad, BmpFilesStayOpaque) {
+    QImage alpha(4, 4, QImage::Format_ARGB32);
+    alpha.fill(qRgba(10, 20, 30, 0));
+    CBitmap bitmap;
+    ASSERT_EQ(bitmap.LoadFromBytes(Encoded(alpha, "BMP")), Result::Loaded);
+    EXPECT_FALSE(bitmap.HasTransparency());
+    EXPECT_EQ(bitmap.Image().format(), QImage::Format_RGB32);
 }
 
 }  // namespace

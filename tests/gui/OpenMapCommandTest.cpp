@@ -120,7 +120,7 @@ TEST_F(OpenMap, ReadsTheCellsOfTheFileAndLeavesItAsItWas) {
     EXPECT_TRUE(requests[1].defExt.isEmpty());
     EXPECT_EQ(requests[1].flags, 0x1004u);
     EXPECT_EQ(requests[2].title, QTextOf(IDS_MAP_TILESET_TITLE));
-    EXPECT_EQ(requests[2].filter, "BMP Files (*.bmp)|*.bmp||");
+    EXPECT_EQ(requests[2].filter, requests[0].filter);
     EXPECT_EQ(requests[2].initialName, "*.bmp");
     ASSERT_EQ(m_dialogs.Seen().size(), 2u);
     EXPECT_EQ(m_dialogs.Seen()[1].templateId, IDD_METAMAPSETTING);

@@ -55,7 +55,8 @@ TEST_F(OpenTileset, MakesAnEmptyMapOfTheChosenSizeFromTheImage) {
 
     ASSERT_EQ(m_files.Requests().size(), 1u);
     const auto& request = m_files.Requests()[0];
-    EXPECT_EQ(request.filter, "BMP Files (*.bmp)|*.bmp||");
+    EXPECT_TRUE(request.filter.startsWith("BMP Files (*.bmp)|*.bmp|"))
+        << request.filter.toStdString();
     EXPECT_EQ(request.initialName, "*.bmp");
     EXPECT_EQ(request.defExt, "QKT");
     EXPECT_EQ(request.flags, 0x1004u);

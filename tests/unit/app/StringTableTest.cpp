@@ -88,6 +88,10 @@ TEST(StringTable, HoldsTheProgramsMessagesAsTheyMustStand) {
         {IDS_LANGUAGE_NEXT_START, "程序将在下次启动时以所选的语言显示。"},
         {ID_LANGUAGE_CHINESE, "以简体中文显示程序的文字（下次启动时生效）\n中文(简体)"},
         {ID_LANGUAGE_ENGLISH, "以英文显示程序的文字（下次启动时生效）\nEnglish"},
+        {IDS_IMAGE_DAMAGED, "图像数据已损坏"},
+        {IDS_IMAGE_TRUNCATED, "文件在图像结束之前就中断了"},
+        {IDS_FILTER_IMAGE_FILES, "图像文件"},
+        {IDS_FILTER_ALL_FILES, "所有文件"},
     };
     for (const Text& expected : messages) {
         EXPECT_EQ(StringTable::LoadString(expected.id), expected.text) << expected.id;
@@ -107,6 +111,9 @@ TEST(MessageText, PutsTheNumbersIntoTheMessages) {
     EXPECT_EQ(MessageText::TilesetTooLarge(1),
               "不能载入地图元：文件或其中的图像太大。\n"
               "地图元文件不能超过 1 GB，也不能比其中的图像所需的大得多。");
+    EXPECT_EQ(MessageText::TilesetImageUnreadable("/maps/tiles.png", IDS_IMAGE_TRUNCATED),
+              "不能载入地图元：无法读取图像文件“/maps/tiles.png”（文件在图像结束之前就中断了）。\n"
+              "地图元和地图没有改变。");
     EXPECT_EQ(MessageText::HeaderTooLarge(268435456),
               "地图文件中的地图太大：总格数不能超过 268435456。\n地图没有改变。");
     EXPECT_EQ(MessageText::MapDamaged(3, 7),
