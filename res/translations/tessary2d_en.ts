@@ -195,6 +195,33 @@ Do you want to restore them?</translation>
             <translation>Expand Map</translation>
         </message>
         <message>
+            <extracomment>string 520</extracomment>
+            <source>不能载入地图元：无法读取图像文件“%1”（%2）。
+地图元和地图没有改变。</source>
+            <translation>Cannot load the tileset: the image file “%1” could not be read (%2).
+The tileset and the map are unchanged.</translation>
+        </message>
+        <message>
+            <extracomment>string 521</extracomment>
+            <source>图像数据已损坏</source>
+            <translation>the image data is damaged</translation>
+        </message>
+        <message>
+            <extracomment>string 522</extracomment>
+            <source>文件在图像结束之前就中断了</source>
+            <translation>the file ends before the image does</translation>
+        </message>
+        <message>
+            <extracomment>string 523</extracomment>
+            <source>图像文件</source>
+            <translation>Image Files</translation>
+        </message>
+        <message>
+            <extracomment>string 524</extracomment>
+            <source>所有文件</source>
+            <translation>All Files</translation>
+        </message>
+        <message>
             <extracomment>string 600</extracomment>
             <source>程序将在下次启动时以所选的语言显示。</source>
             <translation>The program will show the chosen language the next time it starts.</translation>
