@@ -37,6 +37,7 @@ protected:
 private:
     void SetScrollSizesToImage();
     bool IsInsideImage(CPoint imagePoint) const;
+    void DrawHeldTileMark(CDC* pDC) const;
 
     CBitmap* m_pTileset = nullptr;
     CPoint m_hover;
