@@ -100,6 +100,8 @@ private:
     bool OnCreateClient();
     bool CreateToolBar();
     bool CreateStatusBar();
+    void CreateHeldTilePane();
+    void UpdateHeldTilePane();
     void CreateMenuBar();
     void CreateAccelerators();
     void LoadCursors();

@@ -90,6 +90,7 @@ bool CMainFrame::CreateStatusBar() {
         indicators.push_back({id, Text(StringTable::LoadString(id))});
     }
     if (!m_wndStatusBar.SetIndicators(indicators)) return false;
+    CreateHeldTilePane();
     m_wndStatusBar.setSizeGripEnabled(false);
     m_wndStatusBar.SetIdleText(Text(StringTable::LoadString(AFX_IDS_IDLEMESSAGE)));
     m_wndStatusBar.ShowIdleText();
