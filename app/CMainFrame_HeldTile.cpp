@@ -24,10 +24,9 @@ QImage HeldTilePicture(const CMapMetaView& palette, int32_t tileNumber) {
     if (tileset == nullptr || !tileset->IsLoaded()) return QImage();
     const QImage& image = tileset->Image();
     const uint32_t perRow = TilesPerRow(static_cast<uint32_t>(image.width()), palette.TileWidth());
-    const TileSourceBlock block =
-        TileSourceInImage(tileNumber, perRow, palette.TileWidth(), palette.TileHeight(),
-                          static_cast<uint32_t>(image.width()),
-                          static_cast<uint32_t>(image.height()));
+    const TileSourceBlock block = TileSourceInImage(
+        tileNumber, perRow, palette.TileWidth(), palette.TileHeight(),
+        static_cast<uint32_t>(image.width()), static_cast<uint32_t>(image.height()));
     if (block.insideWidth == 0 || block.insideHeight == 0) return QImage();
     return image.copy(static_cast<int>(block.x), static_cast<int>(block.y),
                       static_cast<int>(block.insideWidth), static_cast<int>(block.insideHeight));
@@ -41,8 +40,8 @@ void CMainFrame::CreateHeldTilePane() { m_wndStatusBar.AddPicturePane(ID_INDICAT
 void CMainFrame::UpdateHeldTilePane() {
     const CMapMetaView* palette = GetPaletteView();
     if (g_deleteMode) {
-        m_wndStatusBar.SetPicturePane(ID_INDICATOR_HELD_TILE,
-                                      Utf8(StringTable::LoadString(IDS_HELD_DELETE_MODE)), QImage());
+        m_wndStatusBar.SetPicturePane(
+            ID_INDICATOR_HELD_TILE, Utf8(StringTable::LoadString(IDS_HELD_DELETE_MODE)), QImage());
         return;
     }
     if (!g_tileHeld || palette == nullptr || g_selTileCol < 0 || g_selTileRow < 0) {

@@ -77,13 +77,13 @@ TEST_F(HeldTile, PaneFollowsANewTilesetWithTheTileStillHeld) {
 }
 
 TEST_F(HeldTile, PaneComesAfterTheLockKeyPanes) {
-    const QList<QWidget*> panes = Frame()->StatusBar().findChildren<QWidget*>(
-        QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> panes =
+        Frame()->StatusBar().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     QLabel* scroll = nullptr;
     QWidget* held = nullptr;
     for (QWidget* pane : panes) {
-        if (auto* label = qobject_cast<QLabel*>(pane); label && label->minimumWidth() > 0 &&
-                                                       pane->findChildren<QLabel*>().isEmpty())
+        if (auto* label = qobject_cast<QLabel*>(pane);
+            label && label->minimumWidth() > 0 && pane->findChildren<QLabel*>().isEmpty())
             scroll = label;
         if (!pane->findChildren<QLabel*>().isEmpty()) held = pane;
     }
