@@ -94,6 +94,7 @@ CTessaryView* CMainFrame::GetMapView() const {
 void CMainFrame::SetActiveView(CView* view) {
     if (view == nullptr || m_wndSplitter.indexOf(view) < 0) return;
     m_pActiveView = view;
+    m_wndSplitter.SetActivePane(view);
     view->setFocus(Qt::OtherFocusReason);
 }
 

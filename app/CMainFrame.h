@@ -101,6 +101,8 @@ private:
     bool OnCreateClient();
     bool CreateToolBar();
     bool CreateStatusBar();
+    void CreateHeldTilePane();
+    void UpdateHeldTilePane();
     void CreateMenuBar();
     void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items);
     void CreateAccelerators();

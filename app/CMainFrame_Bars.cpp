@@ -86,6 +86,7 @@ bool CMainFrame::CreateStatusBar() {
         indicators.push_back({id, ProgramText::String(id)});
     }
     if (!m_wndStatusBar.SetIndicators(indicators)) return false;
+    CreateHeldTilePane();
     m_wndStatusBar.setSizeGripEnabled(false);
     m_wndStatusBar.SetIdleText(ProgramText::String(AFX_IDS_IDLEMESSAGE));
     m_wndStatusBar.ShowIdleText();

@@ -70,6 +70,7 @@ void CMainFrame::OnIdleUpdateCmdUI() {
         UpdateCmdUI(ui);
     }
     m_wndStatusBar.UpdateLockKeys(CLockKeyState::Read());
+    UpdateHeldTilePane();
 }
 
 void CMainFrame::OnViewToolbar() { m_wndToolBar.setVisible(m_wndToolBar.isHidden()); }

@@ -27,6 +27,11 @@ std::string MessageText::GridTooLarge(uint64_t maxCells) {
     return Format(Shown(IDS_GRID_TOO_LARGE), {Number(maxCells)});
 }
 
+std::string MessageText::HeldTile(int64_t tileNumber) {
+    const std::string number = std::to_string(tileNumber);
+    return Format(StringTable::LoadString(IDS_HELD_TILE), {number});
+}
+
 std::string MessageText::TilesetTooLarge(uint64_t maxGigabytes) {
     return Format(Shown(IDS_TILESET_TOO_LARGE), {Number(maxGigabytes)});
 }

@@ -37,6 +37,8 @@ public:
     // A refusal of the settings after the dialog was cancelled, and after OK.
     static std::string RefusedMapUnchanged(std::string_view why);
     static std::string RefusedEnterAgain(std::string_view why);
+    // The held-tile pane's text for a tile number.
+    static std::string HeldTile(int64_t tileNumber);
     // Whether to restore the unsaved map of that title kept from the last run.
     static std::string AskRecovery(std::string_view title);
 

@@ -128,6 +128,12 @@ inline constexpr unsigned IDS_STEP_FLOOD_FILL = 505;
 inline constexpr unsigned IDS_STEP_EXPAND = 506;
 // Told when another language is chosen, in that language.
 inline constexpr unsigned IDS_LANGUAGE_NEXT_START = 600;
+
+// The held-tile pane of the status bar: the tile held, none, or delete mode.
+inline constexpr unsigned ID_INDICATOR_HELD_TILE = 32810;
+inline constexpr unsigned IDS_HELD_TILE = 580;
+inline constexpr unsigned IDS_NO_TILE_HELD = 581;
+inline constexpr unsigned IDS_HELD_DELETE_MODE = 582;
 inline constexpr unsigned IDS_TILED_DATA_TOO_LONG = 412;
 inline constexpr unsigned IDS_TILED_DATA_TOO_SHORT = 413;
 inline constexpr unsigned IDS_TILED_DATA_CANNOT_FILL = 414;

@@ -11,6 +11,14 @@
 namespace {
 
 constexpr COLORREF kHoverColor = 0xff;  // red
+// The held tile's frame: two pixels of the selection colour, then a white line inside, so that
+// it shows on dark and light tiles alike and never reads as the dotted hover outline.
+constexpr COLORREF kHeldFrameColor = RGB(0, 120, 215);
+constexpr COLORREF kHeldInnerColor = RGB(255, 255, 255);
+
+WidePixelRect Inset(WidePixelRect rect, int64_t by) {
+    return {rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
+}
 
 }  // namespace
 
@@ -51,7 +59,27 @@ void CMapMetaView::OnDraw(CDC* pDC) {
     pDC->SelectStockObject(NULL_BRUSH);
     if (m_hasHover) DrawTileRectAround(pDC, m_hover, m_tileWidth, m_tileHeight);
     pDC->SelectObject(previousPen);
+    DrawHeldTileMark(pDC);
     image.DeleteDC();
+}
+
+// Drawn last and in image pixels, so that it lies over the hover outline and scales with the
+// palette.
+void CMapMetaView::DrawHeldTileMark(CDC* pDC) const {
+    if (!g_tileHeld || g_deleteMode || g_selTileCol < 0 || g_selTileRow < 0) return;
+    if (m_tileWidth == 0 || m_tileHeight == 0) return;
+    const WidePixelRect tile =
+        WideCellRect(static_cast<uint32_t>(g_selTileCol), static_cast<uint32_t>(g_selTileRow),
+                     m_tileWidth, m_tileHeight);
+    CPen frame(PS_SOLID, 1, kHeldFrameColor);
+    CPen inner(PS_SOLID, 1, kHeldInnerColor);
+    CPen* previousPen = pDC->SelectObject(&frame);
+    pDC->SelectStockObject(NULL_BRUSH);
+    DrawTileRect(pDC, tile);
+    DrawTileRect(pDC, Inset(tile, 1));
+    pDC->SelectObject(&inner);
+    DrawTileRect(pDC, Inset(tile, 2));
+    pDC->SelectObject(previousPen);
 }
 
 QRect CMapMetaView::OpaqueClientRect() const {

@@ -20,6 +20,10 @@ public:
     // Shows this tileset cut into tiles of this size. Repaints nothing.
     void ConfigurePalette(CBitmap* tileset, uint32_t tileWidth, uint32_t tileHeight);
 
+    // The tileset shown; null before the first.
+    const CBitmap* Tileset() const { return m_pTileset; }
+    uint32_t TileWidth() const { return m_tileWidth; }
+    uint32_t TileHeight() const { return m_tileHeight; }
     int ImageWidth() const { return m_imageWidth; }
     int ImageHeight() const { return m_imageHeight; }
     // The hover point in image pixels; none before the first qualifying move or release.
@@ -37,6 +41,7 @@ protected:
 private:
     void SetScrollSizesToImage();
     bool IsInsideImage(CPoint imagePoint) const;
+    void DrawHeldTileMark(CDC* pDC) const;
 
     CBitmap* m_pTileset = nullptr;
     CPoint m_hover;

@@ -449,3 +449,10 @@ bool CTessaryView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinti
 void CTessaryView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
 
 void CTessaryView::OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
+
+// The whole grid, whatever part the screen shows and at whatever zoom.
+CSize CTessaryView::GetPrintExtent() const {
+    if (!m_tilesetLoaded) return CSize();
+    const WidePixelSize extent = WideMapExtent(m_cols, m_rows, m_tileWidth, m_tileHeight);
+    return CSize(ClampToInt(extent.width), ClampToInt(extent.height));
+}

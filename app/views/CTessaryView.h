@@ -55,6 +55,7 @@ public:
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    CSize GetPrintExtent() const override;
 
 protected:
     bool OnPreparePrinting(CPrintInfo* pInfo) override;

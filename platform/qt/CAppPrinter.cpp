@@ -39,9 +39,10 @@ CAppPrinter& CAppPrinter::Instance() {
 }
 
 QPrinter& CAppPrinter::Printer() {
-    // Made on first use, as a printer needs the GUI, and let go with the GUI.
+    // Made on first use, as a printer needs the GUI, and let go with the GUI. At the printer's
+    // own resolution, so that a page holds as many map pixels as the printer has dots.
     if (m_printer == nullptr) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         qAddPostRoutine([] { Instance().m_printer.reset(); });
     }
     return *m_printer;

@@ -315,10 +315,30 @@ void CDC::DrawStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t count, 
         }
         const int64_t xa = x0 + dx * i, xb = x0 + dx * (i + run - 1);
         const int64_t ya = y0 + dy * i, yb = y0 + dy * (i + run - 1);
-        FillDevice({std::min(xa, xb), std::min(ya, yb), std::max(xa, xb) + 1, std::max(ya, yb) + 1},
-                   on ? m_penColor : kGapColor);
+        FillPainterSpan(
+            {std::min(xa, xb), std::min(ya, yb), std::max(xa, xb) + 1, std::max(ya, yb) + 1}, on);
         i += run;
     }
+}
+
+// Scaled down on a page, a line one logical unit thick would fall between device pixels: it
+// keeps at least one device pixel, and a gap shorter than one is left out so that it cannot
+// wipe out the line around it.
+void CDC::FillPainterSpan(DeviceRect r, bool on) {
+    const QTransform& transform = m_painter->worldTransform();
+    const double scaleX = transform.m11();
+    const double scaleY = transform.m22();
+    if (scaleX >= 1.0 && scaleY >= 1.0) {
+        FillDevice(r, on ? m_penColor : kGapColor);
+        return;
+    }
+    if (!ClipToDevice(r) || scaleX <= 0.0 || scaleY <= 0.0) return;
+    const double width = double(r.right - r.left);
+    const double height = double(r.bottom - r.top);
+    if (!on && std::max(width * scaleX, height * scaleY) < 1.0) return;
+    const QRectF span(double(r.left), double(r.top), std::max(width, 1.0 / scaleX),
+                      std::max(height, 1.0 / scaleY));
+    m_painter->fillRect(span, QColor(ToRgb(on ? m_penColor : kGapColor)));
 }
 
 // The same pixels straight into the image: every step is inside the clip already, and a

@@ -83,6 +83,7 @@ private:
     void DrawOutline(const DeviceRect& box);
     void DrawStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t count, int64_t phase,
                         const int* pattern, int period);
+    void FillPainterSpan(DeviceRect r, bool on);
     void PlotStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t first, int64_t last,
                         int64_t phase, const int* pattern, int period);
     void CopyClipped(const DeviceRect& dest, const QImage& source, int64_t srcX, int64_t srcY);

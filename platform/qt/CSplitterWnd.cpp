@@ -4,6 +4,9 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
 #include <QSplitterHandle>
 
 #include <algorithm>
@@ -15,8 +18,61 @@ constexpr int kFineKeyStep = 1;
 constexpr int kMaxPendingWarps = 8;
 }  // namespace
 
+// The bar between the panes: it draws its part of the active pane's frame over itself.
+class CSplitterHandle : public QSplitterHandle {
+public:
+    CSplitterHandle(Qt::Orientation orientation, CSplitterWnd* parent)
+        : QSplitterHandle(orientation, parent), m_splitter(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QSplitterHandle::paintEvent(event);
+        QPainter painter(this);
+        m_splitter->PaintFocusFrame(this, painter);
+    }
+
+private:
+    CSplitterWnd* m_splitter;
+};
+
 CSplitterWnd::CSplitterWnd(QWidget* parent) : QSplitter(Qt::Vertical, parent) {
     setChildrenCollapsible(true);
+    // Room for the focus frame around the panes, so it never covers what they draw.
+    setContentsMargins(kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth);
+}
+
+QSplitterHandle* CSplitterWnd::createHandle() { return new CSplitterHandle(orientation(), this); }
+
+void CSplitterWnd::SetActivePane(QWidget* pane) {
+    if (pane != nullptr && indexOf(pane) < 0) return;
+    m_activePane = pane;
+    update();
+    for (int i = 0; i < count(); ++i) handle(i)->update();
+}
+
+QRect CSplitterWnd::FocusFrameRect() const {
+    if (m_activePane == nullptr || m_activePane->isHidden()) return QRect();
+    return m_activePane->geometry().adjusted(-kFocusFrameWidth, -kFocusFrameWidth, kFocusFrameWidth,
+                                             kFocusFrameWidth);
+}
+
+void CSplitterWnd::paintEvent(QPaintEvent* event) {
+    QSplitter::paintEvent(event);
+    QPainter painter(this);
+    PaintFocusFrame(this, painter);
+}
+
+// A ring of the palette's highlight colour; only the part outside the panes shows.
+void CSplitterWnd::PaintFocusFrame(QWidget* child, QPainter& painter) const {
+    const QRect frame = FocusFrameRect();
+    if (frame.isEmpty()) return;
+    const QRect local = frame.translated(-child->mapTo(this, QPoint(0, 0)));
+    const QColor colour = palette().color(QPalette::Highlight);
+    const int w = kFocusFrameWidth;
+    painter.fillRect(QRect(local.left(), local.top(), local.width(), w), colour);
+    painter.fillRect(QRect(local.left(), local.bottom() - w + 1, local.width(), w), colour);
+    painter.fillRect(QRect(local.left(), local.top(), w, local.height()), colour);
+    painter.fillRect(QRect(local.right() - w + 1, local.top(), w, local.height()), colour);
 }
 
 CSplitterWnd::~CSplitterWnd() {

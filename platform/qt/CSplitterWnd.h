@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QSplitter>
 
 // A static splitter of stacked panes (one column) that can also move its bar by keyboard:
@@ -32,12 +33,21 @@ public:
     // The y position of the bar, in the splitter's coordinates.
     int BarPosition() const;
 
+    // The active pane is framed, outside the pane itself: in the splitter's margin and the bar.
+    static constexpr int kFocusFrameWidth = 2;
+    void SetActivePane(QWidget* pane);
+    QWidget* ActivePane() const { return m_activePane; }
+    // Where the frame is drawn, in the splitter's coordinates; empty when no pane is active.
+    QRect FocusFrameRect() const;
+
 signals:
     void trackingEnded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    QSplitterHandle* createHandle() override;
 
 private:
     // What ending the tracking does with the bar: leaves it where it was moved, or puts it back.
@@ -51,6 +61,11 @@ private:
     void TrackPointer(const QPoint& global);
     void EndTracking(BarEnd end);
 
+    friend class CSplitterHandle;
+    // Draws the part of the focus frame that lies in the area of child, in its coordinates.
+    void PaintFocusFrame(QWidget* child, QPainter& painter) const;
+
+    QPointer<QWidget> m_activePane;
     int m_rows = 0;
     QList<int> m_idealHeights;
     bool m_idealApplied = false;

@@ -1,7 +1,12 @@
 #include "CStatusBar.h"
 
 #include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
+
+#include <algorithm>
 
 #include "CLockKeyState.h"
 #include "FrameworkIds.h"
@@ -62,4 +67,56 @@ QString CStatusBar::IndicatorText(unsigned id) const {
         if (pane.id == id) return pane.label->text();
     }
     return {};
+}
+
+void CStatusBar::AddPicturePane(unsigned id) {
+    auto* pane = new QFrame(this);
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    auto* row = new QHBoxLayout(pane);
+    row->setContentsMargins(3, 0, 3, 0);
+    row->setSpacing(4);
+    auto* picture = new QLabel(pane);
+    auto* text = new QLabel(pane);
+    text->setTextFormat(Qt::PlainText);
+    picture->hide();
+    row->addWidget(picture);
+    row->addWidget(text);
+    addPermanentWidget(pane);
+    m_picturePanes.push_back({id, picture, text, QImage()});
+}
+
+void CStatusBar::SetPicturePane(unsigned id, const QString& text, const QImage& picture) {
+    for (PicturePane& pane : m_picturePanes) {
+        if (pane.id != id) continue;
+        if (pane.text->text() != text) pane.text->setText(text);
+        if (picture == pane.source) return;
+        pane.source = picture;
+        pane.picture->setVisible(!picture.isNull());
+        if (picture.isNull()) {
+            pane.picture->clear();
+            return;
+        }
+        const int height = std::max(1, pane.text->fontMetrics().height());
+        pane.picture->setPixmap(QPixmap::fromImage(
+            picture.scaled(height * 4, height, Qt::KeepAspectRatio, Qt::FastTransformation)));
+    }
+}
+
+const CStatusBar::PicturePane* CStatusBar::FindPicturePane(unsigned id) const {
+    for (const PicturePane& pane : m_picturePanes) {
+        if (pane.id == id) return &pane;
+    }
+    return nullptr;
+}
+
+QString CStatusBar::PicturePaneText(unsigned id) const {
+    const PicturePane* pane = FindPicturePane(id);
+    return pane != nullptr ? pane->text->text() : QString();
+}
+
+QImage CStatusBar::PicturePaneImage(unsigned id) const {
+    const PicturePane* pane = FindPicturePane(id);
+    if (pane == nullptr || pane->source.isNull()) return QImage();
+    return pane->picture->pixmap().toImage();
 }

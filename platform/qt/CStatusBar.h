@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QStatusBar>
 #include <QString>
 #include <vector>
@@ -34,6 +35,15 @@ public:
     // The text a pane shows now: its text while lit, empty otherwise; empty for an unknown id.
     QString IndicatorText(unsigned id) const;
 
+    // A pane after those there are that shows a small picture before its text.
+    void AddPicturePane(unsigned id);
+    // The picture is drawn at the pane's text height, pixels kept square and crisp; a null
+    // picture shows the text alone.
+    void SetPicturePane(unsigned id, const QString& text, const QImage& picture);
+    QString PicturePaneText(unsigned id) const;
+    // What the pane's picture shows, at its shown size; null when it shows none.
+    QImage PicturePaneImage(unsigned id) const;
+
 private:
     struct Pane {
         unsigned id;
@@ -41,7 +51,16 @@ private:
         QLabel* label;
     };
 
+    struct PicturePane {
+        unsigned id;
+        QLabel* picture;
+        QLabel* text;
+        QImage source;
+    };
+    const PicturePane* FindPicturePane(unsigned id) const;
+
     QLabel* m_messagePane;
+    std::vector<PicturePane> m_picturePanes;
     QString m_idleText;
     std::vector<Pane> m_panes;
 };

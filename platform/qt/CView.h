@@ -2,12 +2,15 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QSize>
 
+#include <functional>
 #include <string>
 
 #include "CCmdTarget.h"
 #include "CPoint.h"
 #include "CRect.h"
+#include "CSize.h"
 #include "IDocumentObserver.h"
 #include "IUserDialogs.h"
 #include "WindowMessages.h"
@@ -51,6 +54,14 @@ public:
     void OnFilePrintPreview();
     // Draws every page of the job on the printer; false when printing could not start.
     bool PrintTo(QPrinter& printer, CPrintInfo& info);
+    // Draws the job's pages through a painter on a page of pageSize device units, its corner at
+    // the painter's origin: what PrintTo does on a printer, on any paint device. newPage is
+    // called between pages.
+    void RenderPages(QPainter& painter, QSize pageSize, CPrintInfo& info,
+                     const std::function<void()>& newPage);
+    // The whole drawing of a page in logical units. A page that does not hold it is drawn
+    // scaled down to fit; empty (the default) draws one device unit per logical unit.
+    virtual CSize GetPrintExtent() const { return CSize(); }
 
     // The mouse messages arrive here first, in client coordinates, then go to the handlers.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

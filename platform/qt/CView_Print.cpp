@@ -1,6 +1,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <cmath>
 #include <memory>
 
 #include "CAppPrinter.h"
@@ -10,6 +11,7 @@
 #include "CPrintInfo.h"
 #include "CView.h"
 #include "IPreviewFrame.h"
+#include "PageFit.h"
 
 namespace {
 
@@ -48,20 +50,34 @@ bool CView::PrintTo(QPrinter& printer, CPrintInfo& info) {
     if (m_pDocument != nullptr) printer.setDocName(QString::fromStdString(m_pDocument->GetTitle()));
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    // The painter's origin is the corner of the printable area: one device unit per pixel.
-    const QRect page(0, 0, printer.width(), printer.height());
-    CDC dc(&painter, page);
+    // The painter's origin is the corner of the printable area, in the printer's own units.
+    RenderPages(painter, QSize(printer.width(), printer.height()), info,
+                [&printer] { printer.newPage(); });
+    return painter.end();
+}
+
+// A drawing larger than the page is scaled down in the painter, so the view draws in its
+// logical units whatever the page; the context's clip is the page in those units.
+void CView::RenderPages(QPainter& painter, QSize pageSize, CPrintInfo& info,
+                        const std::function<void()>& newPage) {
+    const CSize extent = GetPrintExtent();
+    const double scale = PageFitScale(extent.cx, extent.cy, pageSize.width(), pageSize.height());
+    painter.save();
+    painter.scale(scale, scale);
+    const QRect logicalPage(0, 0, static_cast<int>(std::ceil(pageSize.width() / scale)),
+                            static_cast<int>(std::ceil(pageSize.height() / scale)));
+    CDC dc(&painter, logicalPage);
     dc.SetPrinting(true);
-    info.m_rectDraw = CRect(0, 0, page.width(), page.height());
+    info.m_rectDraw = CRect(0, 0, pageSize.width(), pageSize.height());
     OnBeginPrinting(&dc, &info);
     for (int number = info.GetMinPage(); number <= info.GetMaxPage(); ++number) {
-        if (number != info.GetMinPage()) printer.newPage();
+        if (number != info.GetMinPage() && newPage) newPage();
         info.m_nCurPage = number;
         OnPrepareDC(&dc, &info);
         OnPrint(&dc, &info);
     }
     OnEndPrinting(&dc, &info);
-    return painter.end();
+    painter.restore();
 }
 
 // The preview takes the place of the views inside the main window, as the framework's does.

@@ -1,8 +1,9 @@
 # Map editing steps for end-to-end tests, sourced after e2e_lib.sh. The main window has no
 # window manager around it, so it sits at the screen's origin and its panes at fixed places:
-# the palette's client area starts at PALETTE_TOP, the map's at MAP_TOP (window pixels).
-readonly PALETTE_TOP=${E2E_PALETTE_TOP:-50}
-readonly MAP_TOP=${E2E_MAP_TOP:-205}
+# the palette's client area starts at PALETTE_TOP, the map's at MAP_TOP (window pixels), inside
+# the two-pixel margin the splitter keeps for the active pane's frame.
+readonly PALETTE_TOP=${E2E_PALETTE_TOP:-52}
+readonly MAP_TOP=${E2E_MAP_TOP:-207}
 readonly TILE=32
 
 # e2e_answer_dialog TITLE [TEXT]: types TEXT (a file name, say) into the dialog of that title,

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 #include "AppTestSupport.h"
 #include "CursorFileHeader.h"
@@ -93,6 +94,53 @@ TEST_F(FrameTest, PaletteIsActiveAfterStartUpAndClicksOrF6MoveTheActivation) {
     QTest::keyClick(Frame(), Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(Frame()->GetActiveView(), MapView());
     EXPECT_TRUE(MapView()->hasFocus());
+}
+
+// Whether the ring just outside the pane, in the splitter's margin and bar, is all highlight.
+bool IsFramed(QWidget* pane, const QImage& splitter, QColor highlight) {
+    const QRect outside = pane->geometry().adjusted(-1, -1, 1, 1);
+    for (int x = outside.left(); x <= outside.right(); ++x) {
+        for (int y : {outside.top(), outside.bottom()}) {
+            if (splitter.pixelColor(x, y) != highlight) return false;
+        }
+    }
+    for (int y = outside.top(); y <= outside.bottom(); ++y) {
+        for (int x : {outside.left(), outside.right()}) {
+            if (splitter.pixelColor(x, y) != highlight) return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(FrameTest, TheActivePaneAloneIsFramedAndItsOwnPixelsStayAsTheyAre) {
+    CSplitterWnd& splitter = Frame()->m_wndSplitter;
+    const QColor highlight = splitter.palette().color(QPalette::Highlight);
+    const QImage paletteBefore = Palette()->grab().toImage();
+    const QSize paletteClient = Palette()->viewport()->size();
+    const QSize mapClient = MapView()->viewport()->size();
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool paletteActive;
+    } steps[] = {
+        {"start-up", [] {}, true},
+        {"a click into the map",
+         [&] { QTest::mouseClick(MapView()->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); },
+         false},
+        {"F6", [&] { QTest::keyClick(Frame(), Qt::Key_F6); }, true},
+        {"Shift+F6", [&] { QTest::keyClick(Frame(), Qt::Key_F6, Qt::ShiftModifier); }, false},
+        {"a click into the palette",
+         [&] { QTest::mouseClick(Palette()->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); }, true},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        const QImage shot = splitter.grab().toImage();
+        EXPECT_EQ(IsFramed(Palette(), shot, highlight), s.paletteActive) << s.step;
+        EXPECT_EQ(IsFramed(MapView(), shot, highlight), !s.paletteActive) << s.step;
+        EXPECT_EQ(Palette()->viewport()->size(), paletteClient) << s.step;
+        EXPECT_EQ(MapView()->viewport()->size(), mapClient) << s.step;
+        EXPECT_EQ(Palette()->grab().toImage(), paletteBefore) << s.step;
+    }
 }
 
 TEST_F(FrameTest, PrintCommandsAnswerOnlyWhileTheMapIsActive) {

@@ -169,6 +169,50 @@ TEST_F(PalettePaint, OutlineFollowsANewTileSizeAroundTheOldPoint) {
     ExpectDottedRedOutline(image, 32, 0, 32, m_tileset.Image());
 }
 
+// Whether every pixel of the ring inset by `inset` inside the tile at (left, top) is colour.
+bool RingIs(const QImage& image, int left, int top, int size, int inset, QRgb colour) {
+    const int first = inset, last = size - 1 - inset;
+    for (int i = first; i <= last; ++i) {
+        for (const QPoint p :
+             {QPoint(i, first), QPoint(i, last), QPoint(first, i), QPoint(last, i)}) {
+            if (image.pixel(left + p.x(), top + p.y()) != colour) return false;
+        }
+    }
+    return true;
+}
+
+// The held tile is framed: two pixels of the selection colour and a white line inside them,
+// over the hover outline; nothing when no tile is held or in delete mode, where a click paints
+// nothing with it.
+TEST_F(PalettePaint, HeldTileIsFramedOnlyWhileItIsHeldAndDeleteModeIsOff) {
+    constexpr QRgb kHighlight = 0xff0078d7;
+    const struct {
+        const char* state;
+        int releases;
+        bool deleteMode;
+        bool framed;
+    } cases[] = {
+        {"picked up", 1, false, true},
+        {"put down again", 2, false, false},
+        {"held, in delete mode", 1, true, false},
+        {"never picked", 0, false, false},
+    };
+    for (const auto& c : cases) {
+        ResetEditorState();
+        Configure(4, 4);
+        for (int i = 0; i < c.releases; ++i) ReleaseAt(m_palette, 40, 20);  // tile (2, 1)
+        g_deleteMode = c.deleteMode ? 1 : 0;
+        const QImage image = Paint(m_palette, 160, 80);
+        EXPECT_EQ(RingIs(image, 32, 16, kTile, 0, kHighlight), c.framed) << c.state;
+        EXPECT_EQ(RingIs(image, 32, 16, kTile, 1, kHighlight), c.framed) << c.state;
+        EXPECT_EQ(RingIs(image, 32, 16, kTile, 2, kWhite), c.framed) << c.state;
+        // Inside the frame, and every other tile, the image stays as it is.
+        EXPECT_TRUE(BlockEquals(image, 35, 19, m_tileset.Image(), 35, 19, 10, 10)) << c.state;
+        EXPECT_TRUE(BlockEquals(image, 0, 0, m_tileset.Image(), 0, 0, 32, 16)) << c.state;
+        EXPECT_FALSE(RingIs(image, 0, 0, kTile, 0, kHighlight)) << c.state;
+    }
+}
+
 using ClippedPaint = ViewFixture;
 
 // A map with tiles, empty cells, a missing tile and a hover outline, painted once whole and

@@ -1,10 +1,12 @@
 // Printing and previewing the map: one page, drawn by the same routine as the screen.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -28,6 +30,8 @@ namespace {
 
 class ViewPrint : public ViewFixture {
 protected:
+    static constexpr int kDpi = 600;
+
     void SetUp() override {
         ViewFixture::SetUp();
         Configure(4, 3);
@@ -36,23 +40,44 @@ protected:
         MoveTo(m_map, 40, 20);
         m_pdf = m_dir.filePath(QStringLiteral("map.pdf"));
         CAppPrinter::Instance().SetOutputFileName(m_pdf);
+        m_defaultResolution = Printer().resolution();
+        Printer().setResolution(kDpi);
     }
     void TearDown() override {
+        Printer().setResolution(m_defaultResolution);
         CAppPrinter::Instance().SetOutputFileName(QString());
         ViewFixture::TearDown();
     }
+    static QPrinter& Printer() { return CAppPrinter::Instance().Printer(); }
 
-    // The PDF as pages of pixels at one pixel per point of the printer's resolution; empty
-    // when poppler's converter is not installed.
-    QImage RenderFirstPage() { return RenderFirstPage(m_pdf); }
-    QImage RenderFirstPage(const QString& pdf) {
+    // The PDF's first page as pixels at the given resolution, or only its top-left corner of
+    // the given size; empty when poppler's converter is not installed.
+    QImage RenderFirstPage(int dpi = 96, QSize corner = QSize()) {
+        return RenderFirstPage(m_pdf, dpi, corner);
+    }
+    QImage RenderFirstPage(const QString& pdf, int dpi = 96, QSize corner = QSize()) {
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
         if (tool.isEmpty()) return QImage();
         const QString stem = m_dir.filePath(QStringLiteral("page"));
-        const int rc = QProcess::execute(
-            tool, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                   QStringLiteral("-singlefile"), pdf, stem});
+        QStringList arguments{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                              QStringLiteral("-singlefile")};
+        if (corner.isValid()) {
+            arguments << QStringLiteral("-W") << QString::number(corner.width())
+                      << QStringLiteral("-H") << QString::number(corner.height());
+        }
+        const int rc = QProcess::execute(tool, arguments << pdf << stem);
         return rc == 0 ? QImage(stem + QStringLiteral(".png")) : QImage();
+    }
+
+    // The printed page as the print routine draws it, into an image of the printable area at
+    // the printer's resolution.
+    QImage RenderPrintedPage() {
+        QImage page(Printer().width(), Printer().height(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        CPrintInfo info;
+        m_map.RenderPages(painter, page.size(), info, [] {});
+        return page;
     }
 
     static int CountPixels(const QImage& image, bool (*test)(QRgb)) {
@@ -62,8 +87,21 @@ protected:
         }
         return count;
     }
+    // The smallest rectangle that holds every pixel that passes the test.
+    static QRect BoundsOf(const QImage& image, const std::function<bool(QRgb)>& test) {
+        QRect bounds;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (test(image.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
+            }
+        }
+        return bounds;
+    }
+    static bool IsOutlineBlue(QRgb p) { return qBlue(p) > 200 && qRed(p) < 80 && qGreen(p) < 80; }
+    static bool IsHoverRed(QRgb p) { return qRed(p) > 200 && qBlue(p) < 80 && qGreen(p) < 80; }
 
     QString m_pdf;
+    int m_defaultResolution = 0;
 };
 
 int PageObjects(const QByteArray& pdf) {
@@ -79,13 +117,23 @@ TEST_F(ViewPrint, DirectPrintToAFileWritesOnePageWithTheMap) {
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_EQ(PageObjects(bytes), 1);
     EXPECT_TRUE(m_user.m_messages.empty());
-    const QImage page = RenderFirstPage();
+    // At the printer's resolution the map lands at the corner of the printable area, one
+    // device pixel per map pixel: 4 x 3 cells of 16 pixels.
+    const QImage page = RenderFirstPage(kDpi, QSize(800, 800));
     if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed; the page was not looked at";
+    const QRect printable = Printer().pageLayout().paintRectPixels(kDpi);
+    const QRect drawn = BoundsOf(page, [](QRgb p) { return qGray(p) < 250; });
+    EXPECT_NEAR(drawn.left(), printable.left(), 1);
+    EXPECT_NEAR(drawn.top(), printable.top(), 1);
+    EXPECT_NEAR(drawn.width(), 4 * kTile, 1);
+    EXPECT_NEAR(drawn.height(), 3 * kTile, 1);
     // The dotted blue outlines of the empty cells and the red dashed hover outline.
-    const auto blue = [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 80 && qGreen(p) < 80; };
-    const auto red = [](QRgb p) { return qRed(p) > 200 && qBlue(p) < 80 && qGreen(p) < 80; };
-    EXPECT_GT(CountPixels(page, blue), 50);
-    EXPECT_GT(CountPixels(page, red), 20);
+    EXPECT_GT(CountPixels(page, IsOutlineBlue), 200);
+    EXPECT_GT(CountPixels(page, IsHoverRed), 20);
+}
+
+TEST_F(ViewPrint, ThePrinterWorksAtItsOwnResolutionNotTheScreens) {
+    EXPECT_GT(m_defaultResolution, QPrinter(QPrinter::ScreenResolution).resolution());
 }
 
 TEST_F(ViewPrint, PrintCommandAsksThroughThePrintDialog) {
@@ -266,31 +314,69 @@ TEST_F(PrintSetup, CancelledSetupKeepsThePrinterAsItWas) {
     EXPECT_EQ(CAppPrinter::Instance().Printer().pageLayout().orientation(), QPageLayout::Portrait);
 }
 
-// The page is the printable area, not its transpose: a map of tall tiles, taller than the page
-// is wide, is drawn down to the page's foot, one device unit per map pixel.
-TEST_F(ViewPrint, TallTilesAreDrawnDownTheWholePage) {
-    LoadTileset(MakeTilesetImage(100, 96, 16, 48));
-    ASSERT_EQ(m_map.StartMap(m_tileset, 16, 48, 3, 40), GridResult::Ok);
-    ASSERT_TRUE(m_map.DispatchCommand(ID_FILE_PRINT_DIRECT));
-    const QImage page = RenderFirstPage();
-    if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed; the page was not looked at";
-    QPrinter& printer = CAppPrinter::Instance().Printer();
-    ASSERT_LT(printer.width() + 20, printer.height());  // portrait
-    ASSERT_LT(printer.height(), 40 * 48);
-    int top = page.height(), bottom = -1, left = page.width(), right = -1;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            const QRgb p = page.pixel(x, y);
-            if (qBlue(p) < 200 || qRed(p) > 80 || qGreen(p) > 80) continue;
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
+// A map wider and taller than the page is scaled down to fit, never cut: the first and the
+// last cell's tiles are both on the page, at one scale across and down. At a tenth of their
+// size the outlines, one map pixel wide, still show.
+TEST_F(ViewPrint, MapLargerThanThePageIsScaledDownWholeOntoIt) {
+    constexpr int kBigTile = 128, kColumns = 50, kRows = 40;
+    Printer().setResolution(75);
+    LoadTileset(MakeTilesetImage(1024, 256, kBigTile, kBigTile));
+    ASSERT_EQ(m_map.StartMap(m_tileset, kBigTile, kBigTile, kColumns, kRows), GridResult::Ok);
+    m_doc.SetCell(0, 0, 3);
+    m_doc.SetCell(kColumns - 1, kRows - 1, 5);
+    const QImage page = RenderPrintedPage();
+    ASSERT_LT(page.width(), kColumns * kBigTile);
+    ASSERT_LT(page.height(), kRows * kBigTile);
+
+    const double scale = std::min(double(page.width()) / (kColumns * kBigTile),
+                                  double(page.height()) / (kRows * kBigTile));
+    const int right = int(kColumns * kBigTile * scale);
+    const int bottom = int(kRows * kBigTile * scale);
+    const auto tileAt = [&](int x, int y) { return qBlue(page.pixel(x, y)) / 7; };
+    EXPECT_EQ(tileAt(2, 2), 3) << "the first cell's tile at the page corner";
+    EXPECT_EQ(tileAt(right - 3, bottom - 3), 5) << "the last cell's tile, scaled alike";
+    EXPECT_GE(right, page.width() - 1) << "the tighter side is filled";
+    for (int x = 0; x < page.width(); ++x) {
+        ASSERT_EQ(page.pixel(x, bottom + 2), kWhite) << "nothing below the map, at x=" << x;
     }
-    // Three columns of 16 pixels across; down to the foot of the printable area.
-    EXPECT_NEAR(right - left + 1, 3 * 16, 2);
-    EXPECT_NEAR(bottom - top + 1, printer.height(), 3);
+    // The outlines of the empty cells stay visible at the smaller scale.
+    const QImage middle = page.copy(page.width() / 4, bottom / 4, page.width() / 2, bottom / 2);
+    EXPECT_GT(CountPixels(middle, IsOutlineBlue), middle.width() * middle.height() / 20);
+}
+
+// The preview draws its page through the same routine: the map covers the same part of the
+// page as on the printed page.
+TEST_F(ViewPrint, PreviewShowsThePrintedPage) {
+    constexpr int kBigTile = 128, kColumns = 50, kRows = 40;
+    Printer().setResolution(75);
+    LoadTileset(MakeTilesetImage(1024, 256, kBigTile, kBigTile));
+    ASSERT_EQ(m_map.StartMap(m_tileset, kBigTile, kBigTile, kColumns, kRows), GridResult::Ok);
+    for (uint32_t row = 0; row < kRows; ++row) {
+        for (uint32_t col = 0; col < kColumns; ++col) m_doc.SetCell(col, row, 2);
+    }
+    const QImage printed = RenderPrintedPage();
+    const QRect printedMap = BoundsOf(printed, [](QRgb p) { return qGray(p) < 250; });
+
+    CPrintInfo info;
+    CPreviewView preview(m_map, Printer(), info);
+    preview.resize(500, 700);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    preview.PageArea()->fitInView();
+    QApplication::processEvents();
+    const QImage shown = preview.PageArea()->grab().toImage();
+    // The paper is the widest run of white in the middle row; the map is the tiles' colour.
+    const QRect paper = BoundsOf(shown, [](QRgb p) { return p == 0xffffffff; });
+    const QRect map = BoundsOf(shown, [](QRgb p) { return qBlue(p) == 14 && qRed(p) < 250; });
+    ASSERT_FALSE(paper.isEmpty());
+    ASSERT_FALSE(map.isEmpty());
+    const QRect paperPixels = Printer().pageLayout().fullRectPixels(75);
+    const QPoint margin = Printer().pageLayout().paintRectPixels(75).topLeft();
+    const double factor = double(paper.width()) / paperPixels.width();
+    EXPECT_NEAR(map.left() - paper.left(), (margin.x() + printedMap.left()) * factor, 3);
+    EXPECT_NEAR(map.top() - paper.top(), (margin.y() + printedMap.top()) * factor, 3);
+    EXPECT_NEAR(map.width(), printedMap.width() * factor, 3);
+    EXPECT_NEAR(map.height(), printedMap.height() * factor, 3);
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ TEST(StringTable, HoldsTheProgramsMessagesAsTheyMustStand) {
         {IDS_STEP_RECTANGLE_FILL, "矩形填充 (Shift+拖动)"},
         {IDS_STEP_FLOOD_FILL, "区域填充 (Ctrl+单击)"},
         {IDS_STEP_EXPAND, "扩展地图"},
+        {IDS_HELD_TILE, "图块 %1"},
+        {IDS_NO_TILE_HELD, "未选图块"},
+        {IDS_HELD_DELETE_MODE, "删除模式"},
         {IDS_GRID_NO_MEMORY, "内存不足，无法建立这样大小的地图，地图没有改变。"},
         {IDS_GRID_BAD_COUNT, "地图的宽度和高度必须至少为 1 个地图元，地图没有改变。"},
         {IDS_HEADER_UNREADABLE,
@@ -119,6 +122,7 @@ TEST(MessageText, PutsTheNumbersIntoTheMessages) {
     EXPECT_EQ(MessageText::MapDamaged(3, 7),
               "地图文件从第 3 行第 7 列起已损坏，只载入了此前的内容，其余的格子为空。\n"
               "保存时将只保存已载入的内容。");
+    EXPECT_EQ(MessageText::HeldTile(12), "图块 12");
     EXPECT_EQ(MessageText::RefusedMapUnchanged("太大"), "太大\n地图没有改变。");
     EXPECT_EQ(MessageText::RefusedEnterAgain("太大"), "太大\n请重新输入。");
     EXPECT_EQ(MessageText::AskRecovery("first"),
