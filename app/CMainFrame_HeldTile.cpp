@@ -7,7 +7,6 @@
 #include "CMainFrame.h"
 #include "EditorState.h"
 #include "MessageText.h"
-#include "StringTable.h"
 #include "TileGeometry.h"
 #include "resource.h"
 
@@ -41,12 +40,12 @@ void CMainFrame::UpdateHeldTilePane() {
     const CMapMetaView* palette = GetPaletteView();
     if (g_deleteMode) {
         m_wndStatusBar.SetPicturePane(
-            ID_INDICATOR_HELD_TILE, Utf8(StringTable::LoadString(IDS_HELD_DELETE_MODE)), QImage());
+            ID_INDICATOR_HELD_TILE, Utf8(MessageText::Shown(IDS_HELD_DELETE_MODE)), QImage());
         return;
     }
     if (!g_tileHeld || palette == nullptr || g_selTileCol < 0 || g_selTileRow < 0) {
         m_wndStatusBar.SetPicturePane(ID_INDICATOR_HELD_TILE,
-                                      Utf8(StringTable::LoadString(IDS_NO_TILE_HELD)), QImage());
+                                      Utf8(MessageText::Shown(IDS_NO_TILE_HELD)), QImage());
         return;
     }
     const uint32_t perRow =

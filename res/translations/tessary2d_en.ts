@@ -222,6 +222,21 @@ The tileset and the map are unchanged.</translation>
             <translation>All Files</translation>
         </message>
         <message>
+            <extracomment>string 580</extracomment>
+            <source>图块 %1</source>
+            <translation>Tile %1</translation>
+        </message>
+        <message>
+            <extracomment>string 581</extracomment>
+            <source>未选图块</source>
+            <translation>No tile selected</translation>
+        </message>
+        <message>
+            <extracomment>string 582</extracomment>
+            <source>删除模式</source>
+            <translation>Delete mode</translation>
+        </message>
+        <message>
             <extracomment>string 600</extracomment>
             <source>程序将在下次启动时以所选的语言显示。</source>
             <translation>The program will show the chosen language the next time it starts.</translation>
