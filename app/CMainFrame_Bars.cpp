@@ -121,6 +121,7 @@ void CMainFrame::CreateMenuBar() {
         connect(menu, &QMenu::aboutToHide, &m_wndStatusBar, &CStatusBar::ShowIdleText);
         m_menus.push_back(menu);
     }
+    if (!m_menus.empty()) AddRecentFileItems(m_menus.front());
 }
 
 // The shortcut column of the menu texts is only text: the keys work through these, which
@@ -147,6 +148,10 @@ void CMainFrame::ShowPrompt(unsigned id) {
             m_wndStatusBar.SetMessageText(QString::fromStdString(*prompt));
             return;
         }
+    }
+    if (const std::optional<QString> path = RecentFilePrompt(id)) {
+        m_wndStatusBar.SetMessageText(*path);
+        return;
     }
     m_wndStatusBar.SetMessageText(Text(StringTable::Prompt(id)));
 }

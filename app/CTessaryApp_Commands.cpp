@@ -29,6 +29,10 @@ void CTessaryApp::RegisterMessageMap() {
         {ID_EDIT_UNDO, &CTessaryApp::OnEditUndo, &CTessaryApp::OnUpdateEditUndo},
         {ID_EDIT_REDO, &CTessaryApp::OnEditRedo, &CTessaryApp::OnUpdateEditRedo},
     });
+    // The recent maps of the File menu, shown only while the list holds them.
+    for (unsigned id = ID_FILE_MRU_FILE1; id < ID_FILE_MRU_FILE1 + kRecentMaps; ++id) {
+        OnCommand(id, [this, id] { OnOpenRecentFile(id); });
+    }
 }
 
 void CTessaryApp::OnDeleteMode() { g_deleteMode = g_deleteMode == 0 ? 1 : 0; }

@@ -103,7 +103,8 @@ void RememberedTilesets::Remember(const std::string& mapPath, const std::string&
 std::string RememberedTilesets::CanonicalPath(const std::string& path) {
     if (path.empty()) return path;
     std::error_code error;
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(FullPath(path), error);
+    const std::filesystem::path canonical =
+        std::filesystem::weakly_canonical(FullPath(path), error);
     return error ? FullPath(path) : canonical.string();
 }
 

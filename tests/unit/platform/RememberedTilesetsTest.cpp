@@ -55,8 +55,12 @@ TEST(RememberedTilesets, TheOldestFallsOffBeyondTheLimit) {
 
 TEST(RememberedTilesets, OddPathsComeBackByteForByteAndNeverBecomeKeys) {
     const std::string odd[] = {
-        "/maps/a=b/c\\d.map",      "/maps/line\nbreak.map",     "/maps/第一关 [1]%20.map",
-        "/maps/bad\xff\xfe.map",   "/maps/cut\xe4\xb8.map",     "/maps/tab\there;#.map",
+        "/maps/a=b/c\\d.map",
+        "/maps/line\nbreak.map",
+        "/maps/第一关 [1]%20.map",
+        "/maps/bad\xff\xfe.map",
+        "/maps/cut\xe4\xb8.map",
+        "/maps/tab\there;#.map",
         "/maps/surrogate\xed\xa0\x80.map",
     };
     MemoryProfile profile;
