@@ -87,9 +87,8 @@ void CTessaryApp::ApplyStartupOptions(const EditorOptions& options, const std::s
 // The map named on the command line, read with the given tileset; a tile size of 0 is asked for
 // (the dialog filled with what the map was last opened with). A refusal leaves the new empty
 // map of the start-up.
-void CTessaryApp::OpenMapFromCommandLine(const std::string& mapPath,
-                                         const std::string& tilesetPath, uint32_t tileWidth,
-                                         uint32_t tileHeight) {
+void CTessaryApp::OpenMapFromCommandLine(const std::string& mapPath, const std::string& tilesetPath,
+                                         uint32_t tileWidth, uint32_t tileHeight) {
     const std::optional<std::string> refusal =
         StartupOpenRefusal(mapPath, tilesetPath, tileWidth, tileHeight);
     if (!refusal) {
@@ -129,11 +128,9 @@ std::optional<std::string> CTessaryApp::StartupOpenRefusal(const std::string& ma
         return refusal;
     }
     g_deleteMode = 0;
-    const std::string tileset = QFileInfo(QString::fromStdString(tilesetPath))
-                                    .absoluteFilePath()
-                                    .toStdString();
-    if (!FillOpenedMap(reader, header, std::move(image), tileset, tileWidth, tileHeight,
-                       mapPath)) {
+    const std::string tileset =
+        QFileInfo(QString::fromStdString(tilesetPath)).absoluteFilePath().toStdString();
+    if (!FillOpenedMap(reader, header, std::move(image), tileset, tileWidth, tileHeight, mapPath)) {
         return std::string();
     }
     return std::nullopt;

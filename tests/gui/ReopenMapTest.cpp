@@ -35,7 +35,8 @@ protected:
     QString Fixture(const QString& name = QStringLiteral("level.map")) {
         const QString copy = m_folder.filePath(name);
         QFile::remove(copy);
-        EXPECT_TRUE(QFile::copy(QStringLiteral(TESSARY_MAP_FIXTURES "/three-by-two-crlf.map"), copy));
+        EXPECT_TRUE(
+            QFile::copy(QStringLiteral(TESSARY_MAP_FIXTURES "/three-by-two-crlf.map"), copy));
         return copy;
     }
 
@@ -260,8 +261,8 @@ TEST_F(Drops, AMapOpensAsOpenFileDoesWithItsRememberedTileset) {
     m_dialogs.Confirm();
     const QString image = MakeTileset(m_folder, QStringLiteral("second.bmp"), 64, 64);
     // The first local file of several is the one taken.
-    ASSERT_TRUE(Drop({QUrl(QStringLiteral("https://example.org/a.map")),
-                      QUrl::fromLocalFile(m_map), QUrl::fromLocalFile(image)}));
+    ASSERT_TRUE(Drop({QUrl(QStringLiteral("https://example.org/a.map")), QUrl::fromLocalFile(m_map),
+                      QUrl::fromLocalFile(image)}));
     EXPECT_EQ(m_user.m_questions.size(), 1u);
     EXPECT_EQ(m_files.Requests().back().initialName, m_tileset);
     EXPECT_EQ(ShownTileSize(), std::make_pair(QString("16"), QString("32")));
