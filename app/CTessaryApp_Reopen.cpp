@@ -25,7 +25,9 @@ namespace {
 std::string Text(unsigned id) { return std::string(StringTable::LoadString(id)); }
 
 // An image by its content, whatever its name says: a map file is text no image reader takes.
+// Only a regular file is looked into: opening a named pipe would wait for a writer.
 bool IsImageFile(const std::string& path) {
+    if (!QFileInfo(QString::fromStdString(path)).isFile()) return false;
     QImageReader reader(QString::fromStdString(path));
     reader.setDecideFormatFromContent(true);
     return reader.canRead();

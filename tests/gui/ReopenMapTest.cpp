@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDropEvent>
 #include <QFile>
@@ -292,6 +294,15 @@ TEST_F(Drops, OnlyLocalFilesAreTakenAndABadOneIsRefusedWithTheMapKept) {
     EXPECT_EQ(Messages(), std::vector<std::string>{HeaderRefusalMessage(HeaderStatus::Unreadable)});
     EXPECT_EQ(Doc()->Cell(1, 1), 5);
     EXPECT_EQ(MapView()->Columns(), 4u);
+    m_user.m_messages.clear();
+
+    // A named pipe is never waited on: it is refused as a map file that cannot be opened.
+    const QString pipe = m_folder.filePath("pipe.map");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    m_user.m_answers.push_back(IUserDialogs::Answer::No);
+    ASSERT_TRUE(Drop({QUrl::fromLocalFile(pipe)}));
+    EXPECT_EQ(Messages(), std::vector<std::string>{TextOf(IDS_FILE_OPEN_FAILED)});
+    EXPECT_EQ(Doc()->Cell(1, 1), 5);
     m_user.m_messages.clear();
 }
 
