@@ -50,6 +50,7 @@ bool CMainFrame::LoadFrame() {
     if (!CreateStatusBar()) return false;
     CreateMenuBar();
     CreateAccelerators();
+    setAcceptDrops(true);
     setWindowIcon(QIcon(QStringLiteral(":/mainframe.ico")));
     LoadCursors();
     SetActiveView(GetPaletteView());

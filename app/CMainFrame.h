@@ -3,9 +3,11 @@
 #include <QCursor>
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,9 @@ class CView;
 class QAction;
 class QMenu;
 class QShortcut;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 
 // The program's one top-level window: menu, accelerators, toolbar and status bar around a
 // splitter with the tile palette above the map. It routes commands to the active pane first,
@@ -74,6 +79,15 @@ public:
     CToolBar& ToolBar() { return m_wndToolBar; }
     CStatusBar& StatusBar() { return m_wndStatusBar; }
 
+    // The recent maps of the File menu, at most this many.
+    static constexpr unsigned kRecentFileItems = 4;
+    // Shows the recent maps as the list now holds them; the File menu does so as it opens.
+    void UpdateRecentFileItems();
+    // Who opens a file dropped on the window; without one, drops are refused.
+    void SetFileDropHandler(std::function<void(const std::string& path)> handler) {
+        m_fileDropHandler = std::move(handler);
+    }
+
     // Sets the cursor by the rule of delete mode; the window applies it at each mouse move.
     void OnSetCursor();
     bool EraserCursorLoaded() const { return m_hEraserCursor.has_value(); }
@@ -96,6 +110,9 @@ protected:
     // No menu of bars on a right click: the View menu shows and hides them.
     QMenu* createPopupMenu() override { return nullptr; }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool OnCreateClient();
@@ -105,6 +122,8 @@ private:
     void UpdateHeldTilePane();
     void CreateMenuBar();
     void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items);
+    void AddRecentFileItems(QMenu* fileMenu);
+    std::optional<QString> RecentFilePrompt(unsigned id) const;
     void CreateAccelerators();
     void LoadCursors();
     void RegisterMessageMap();
@@ -141,6 +160,9 @@ private:
     std::unique_ptr<CMenuStyle> m_menuStyle;
     std::vector<QMenu*> m_menus;
     std::map<unsigned, QAction*> m_menuActions;
+    std::vector<QAction*> m_recentActions;
+    QAction* m_recentSeparator = nullptr;
+    std::function<void(const std::string&)> m_fileDropHandler;
 
     void SetPreviewMode(bool preview);
     std::unique_ptr<CPreviewView> m_pPreview;

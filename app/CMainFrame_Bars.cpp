@@ -100,6 +100,7 @@ void CMainFrame::CreateMenuBar() {
         QMenu* menu = menuBar()->addMenu(ProgramText::PopupText(popup));
         AddMenuItems(menu, popup.items);
     }
+    if (!m_menus.empty()) AddRecentFileItems(m_menus.front());
 }
 
 // A submenu behaves as a pop-up of the menu bar: prompts, updates when it opens.
@@ -151,6 +152,10 @@ void CMainFrame::ShowPrompt(unsigned id) {
             m_wndStatusBar.SetMessageText(QString::fromStdString(*prompt));
             return;
         }
+    }
+    if (const std::optional<QString> path = RecentFilePrompt(id)) {
+        m_wndStatusBar.SetMessageText(*path);
+        return;
     }
     m_wndStatusBar.SetMessageText(ProgramText::Prompt(id));
 }

@@ -39,8 +39,8 @@ void CMainFrame::CreateHeldTilePane() { m_wndStatusBar.AddPicturePane(ID_INDICAT
 void CMainFrame::UpdateHeldTilePane() {
     const CMapMetaView* palette = GetPaletteView();
     if (g_deleteMode) {
-        m_wndStatusBar.SetPicturePane(
-            ID_INDICATOR_HELD_TILE, Utf8(MessageText::Shown(IDS_HELD_DELETE_MODE)), QImage());
+        m_wndStatusBar.SetPicturePane(ID_INDICATOR_HELD_TILE,
+                                      Utf8(MessageText::Shown(IDS_HELD_DELETE_MODE)), QImage());
         return;
     }
     if (!g_tileHeld || palette == nullptr || g_selTileCol < 0 || g_selTileRow < 0) {

@@ -16,9 +16,12 @@
 #include "CRecoverySlot.h"
 #include "CSingleDocTemplate.h"
 #include "CTessaryDoc.h"
+#include "CTessaryView.h"
+#include "EditorOptions.h"
 #include "InstalledDataFolder.h"
 #include "MessageText.h"
 #include "ProgramLanguage.h"
+#include "RememberedTilesets.h"
 #include "StringTable.h"
 #include "resource.h"
 
@@ -53,20 +56,37 @@ bool CTessaryApp::InitInstance() {
             std::make_unique<CQtProfile>(QString::fromUtf8(kSettingsOrganization), AppTitle());
         SetProfile(m_pQtProfile.get());
     }
-    LoadStdProfileSettings(4);
+
+    LoadStdProfileSettings(kRecentMaps);
     StartLanguage();
+    m_pRemembered = std::make_unique<RememberedTilesets>(*GetProfile());
 
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(
         IDR_MAINFRAME, [] { return std::make_unique<CTessaryDoc>(); },
         [this](CDocument& document) { return CreateMainFrame(document); }));
 
+    const EditorOptions options = EditorOptions::Parse(m_commandLine);
+    if (!options.Error().empty()) {
+        Tell(MessageText::Format(MessageText::Shown(IDS_EDITOR_OPTION_ERROR), {options.Error()}),
+             IUserDialogs::Icon::Error);
+        return false;
+    }
     CCommandLineInfo cmdInfo;
-    ParseCommandLine(cmdInfo, m_commandLine);
+    ParseCommandLine(cmdInfo, options.Rest());
+    // With a tileset the map is read once the window is up, rather than named by the
+    // framework's open path, which reads nothing.
+    std::string mapPath;
+    if (options.Tileset() && cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen) {
+        mapPath = cmdInfo.m_strFileName;
+        cmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
+    }
     if (!ProcessShellCommand(cmdInfo)) return false;
     if (m_pMainFrame == nullptr) return false;
+    MapDocument()->SetSavedListener([this](const std::string& path) { RememberTileset(path); });
 
     ConnectSessionManager();
     m_pMainFrame->show();
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew) ApplyStartupOptions(options, mapPath);
     // Filed beside the settings' names, in the state folder rather than the settings folder.
     StartRecovery(CRecoverySlot::FolderFor(kSettingsOrganization, AppTitle().toStdString()));
     return true;
@@ -77,6 +97,7 @@ bool CTessaryApp::CreateMainFrame(CDocument& document) {
     frame->SetDataFolder(m_dataFolder ? QString::fromStdString(*m_dataFolder)
                                       : InstalledDataFolder::Path());
     if (!frame->LoadFrame()) return false;
+    frame->SetFileDropHandler([this](const std::string& path) { OpenDroppedFile(path); });
     // A size of our choosing, as the system chooses one there; smaller on a small screen.
     QSize size(kInitialWidth, kInitialHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -102,9 +123,11 @@ void CTessaryApp::ConnectSessionManager() {
 int CTessaryApp::ExitInstance() {
     StopRecovery();
     m_pSessionContext.reset();
+    if (m_pMainFrame) MapDocument()->SetSavedListener(nullptr);
     m_pMainFrame.reset();
     MessageText::SetTextLookup(nullptr);
     m_pLanguage.reset();
+    m_pRemembered.reset();
     const int exitCode = CWinApp::ExitInstance();
     if (m_pQtProfile) {
         m_pQtProfile->Flush();

@@ -21,7 +21,9 @@ class CRecoveryKeeper;
 class CQtUserDialogs;
 class QObject;
 class CTessaryDoc;
+class EditorOptions;
 class QString;
+class RememberedTilesets;
 class ReadMapText;
 struct KeptMap;
 struct MapHeader;
@@ -30,6 +32,9 @@ struct MapHeader;
 // map from a tileset, open map, expand map, the two mode toggles) with their enable rules.
 class CTessaryApp : public CWinApp {
 public:
+    // The recent-file list's length, and so the File menu's recent maps.
+    static constexpr unsigned kRecentMaps = 4;
+
     CTessaryApp();
     ~CTessaryApp() override;
 
@@ -53,6 +58,15 @@ public:
     // Keeps the unsaved map aside while the program runs; null when the state folder cannot
     // be used, and before start-up and after the end.
     CRecoveryKeeper* GetRecoveryKeeper() const { return m_pRecoveryKeeper.get(); }
+    // The tileset and tile size of each map last opened or saved; null before start-up.
+    const RememberedTilesets* GetRememberedTilesets() const { return m_pRemembered.get(); }
+
+    // A file dropped on the main window: an image starts a new map of it as 打开地图元...
+    // does, anything else is opened as a map as 打开文件... does.
+    void OpenDroppedFile(const std::string& path);
+    // The recent-file command ID_FILE_MRU_FILE1 + index: opens that map as 打开文件... does;
+    // a file that is gone is taken out of the list.
+    void OnOpenRecentFile(unsigned id);
 
 protected:
     void OnAppAbout();
@@ -100,20 +114,44 @@ private:
     std::vector<std::string> m_commandLine;
     void StartLanguage();
     void ChooseLanguage(Language language);
+    std::unique_ptr<RememberedTilesets> m_pRemembered;
     std::optional<std::string> m_dataFolder;
     bool DocumentIsModified() const;
 
     // Steps shared by the new-map and open-map commands.
     enum class TilesetOutcome { Cancelled, Unloadable, Loaded };
-    TilesetOutcome AskForTileset(const QString& title, CBitmap& image, std::string& path);
+    TilesetOutcome AskForTileset(const QString& title, CBitmap& image, std::string& path,
+                                 const std::string& remembered = {});
+    TilesetOutcome LoadTileset(const QString& file, CBitmap& image, std::string& path);
+    std::optional<std::string> TilesetRefusal(const QString& file, CBitmap& image);
+    void NewMapOfTileset(const std::string& file, uint32_t tileWidth, uint32_t tileHeight);
+    void StartNewMapOf(CBitmap image, const std::string& tilesetPath, uint32_t tileWidth,
+                       uint32_t tileHeight);
     template <class Dialog, class Check>
     bool AskSettings(Dialog& dialog, Check refusal);
     bool StartMap(CBitmap image, const std::string& tilesetPath, uint32_t tileWidth,
                   uint32_t tileHeight, uint32_t columns, uint32_t rows);
     bool AskTileSize(const CBitmap& image, uint32_t& tileWidth, uint32_t& tileHeight);
     CDocument::Name AskToSaveThenNewDocument();
+    CDocument::Name NewDocumentWithoutAsking();
+    void OpenNamedMapAfterSavePrompt(const std::string& path);
     bool OpenChosenMap();
-    bool OpenMapWithTileset(ReadMapText& reader, const MapHeader& header);
+    bool OpenNamedMap(const std::string& path);
+    bool OpenMapWithTileset(ReadMapText& reader, const MapHeader& header,
+                            const std::string& mapPath);
+    bool FillOpenedMap(ReadMapText& reader, const MapHeader& header, CBitmap image,
+                       const std::string& tilesetPath, uint32_t tileWidth, uint32_t tileHeight,
+                       const std::string& mapPath);
+    void RememberTileset(const std::string& mapPath) const;
+    // The editor's own options after the framework's start-up: a map opened with the given
+    // tileset, or a new map of it.
+    void ApplyStartupOptions(const EditorOptions& options, const std::string& mapPath);
+    void OpenMapFromCommandLine(const std::string& mapPath, const std::string& tilesetPath,
+                                uint32_t tileWidth, uint32_t tileHeight);
+    std::optional<std::string> StartupOpenRefusal(const std::string& mapPath,
+                                                  const std::string& tilesetPath,
+                                                  uint32_t tileWidth, uint32_t tileHeight);
+
     CTessaryDoc* MapDocument() const;
     void RepaintPanes() const;
     void ShowUndoneOrRedone();

@@ -31,6 +31,10 @@ void CTessaryApp::RegisterMessageMap() {
         {ID_LANGUAGE_CHINESE, &CTessaryApp::OnLanguageChinese, &CTessaryApp::OnUpdateLanguage},
         {ID_LANGUAGE_ENGLISH, &CTessaryApp::OnLanguageEnglish, &CTessaryApp::OnUpdateLanguage},
     });
+    // The recent maps of the File menu, shown only while the list holds them.
+    for (unsigned id = ID_FILE_MRU_FILE1; id < ID_FILE_MRU_FILE1 + kRecentMaps; ++id) {
+        OnCommand(id, [this, id] { OnOpenRecentFile(id); });
+    }
 }
 
 void CTessaryApp::OnDeleteMode() { g_deleteMode = g_deleteMode == 0 ? 1 : 0; }

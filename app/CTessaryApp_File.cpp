@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,8 +16,10 @@
 #include "CTessaryView.h"
 #include "CommandChecks.h"
 #include "EditorState.h"
+#include "FileDialogFilter.h"
 #include "MessageText.h"
 #include "ReadMapText.h"
+#include "RememberedTilesets.h"
 #include "resource.h"
 
 namespace {
@@ -41,6 +44,33 @@ QString TilesetFilter() {
              allFiles);
 }
 
+// The map's caption while it opens, as the file dialog gives it: the name without its last
+// extension, but a name that is nothing but an extension kept whole.
+std::string MapFileTitle(const std::string& path) {
+    const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return (dot > 0 ? name.left(dot) : name).toStdString();
+}
+
+// What the tileset dialog starts with: the remembered file, else "*.bmp" in its folder, else
+// "*.bmp" as ever.
+struct DialogStart {
+    QString name;
+    bool isFileName = false;
+};
+
+DialogStart TilesetDialogStart(const std::string& remembered) {
+    const QString pattern = QStringLiteral("*.bmp");
+    if (remembered.empty()) return {pattern};
+    const QFileInfo file(QString::fromStdString(remembered));
+    if (file.isFile()) return {file.absoluteFilePath(), true};
+    const QString folder = file.absolutePath();
+    if (!QFileInfo(folder).isDir() || FileDialogFilter::HasWildcards(folder.toStdString())) {
+        return {pattern};
+    }
+    return {folder + QLatin1Char('/') + pattern};
+}
+
 }  // namespace
 
 // New map from a tileset: the image, then the tile and map size, then a fresh empty map.
@@ -51,8 +81,31 @@ void CTessaryApp::OnOpenTileset() {
     CBitmap image;
     std::string tilesetPath;
     if (AskForTileset(QString(), image, tilesetPath) != TilesetOutcome::Loaded) return;
+    StartNewMapOf(std::move(image), tilesetPath, 0, 0);
+}
 
+// The new-map command with the image already chosen and the new-document step taken: a file
+// dropped on the window or named on the command line.
+void CTessaryApp::NewMapOfTileset(const std::string& file, uint32_t tileWidth,
+                                  uint32_t tileHeight) {
+    g_deleteMode = 0;
+
+    CBitmap image;
+    std::string tilesetPath;
+    if (LoadTileset(QString::fromStdString(file), image, tilesetPath) != TilesetOutcome::Loaded) {
+        return;
+    }
+    StartNewMapOf(std::move(image), tilesetPath, tileWidth, tileHeight);
+}
+
+// The settings dialog of a new map, its tile size filled in unless given as 0, then the map.
+void CTessaryApp::StartNewMapOf(CBitmap image, const std::string& tilesetPath, uint32_t tileWidth,
+                                uint32_t tileHeight) {
     CMapSettingDlg dialog;
+    if (tileWidth != 0 && tileHeight != 0) {
+        dialog.m_tileWidth = tileWidth;
+        dialog.m_tileHeight = tileHeight;
+    }
     const bool settled = AskSettings(dialog, [&image](const CMapSettingDlg& values) {
         if (auto refusal = CheckTileSize(values.m_tileWidth, values.m_tileHeight,
                                          static_cast<uint32_t>(image.Width()),
@@ -90,6 +143,12 @@ CDocument::Name CTessaryApp::AskToSaveThenNewDocument() {
     CTessaryDoc* document = MapDocument();
     // Cancelled: the new-document step does nothing, but the command goes on.
     if (!document->SaveModified()) return document->GetName();
+    return NewDocumentWithoutAsking();
+}
+
+// The new-document step once the save prompt has been answered.
+CDocument::Name CTessaryApp::NewDocumentWithoutAsking() {
+    CTessaryDoc* document = MapDocument();
     const CDocument::Name name = document->GetName();
     const bool modified = document->IsModified();
     document->SetModifiedFlag(false);
@@ -103,15 +162,19 @@ bool CTessaryApp::OpenChosenMap() {
     CFileDialog fileDialog(true, QString(), QString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                            QString(), GetMainFrame());
     if (fileDialog.DoModal() != IDOK) return false;
+    return OpenNamedMap(fileDialog.GetPathName().toStdString());
+}
 
+// The open-map command from its second step on, once the map file is known.
+bool CTessaryApp::OpenNamedMap(const std::string& path) {
     CTessaryDoc* document = MapDocument();
     // The caption names the chosen map while its tileset is asked for.
-    document->SetTitle(fileDialog.GetFileTitle().toStdString());
+    document->SetTitle(MapFileTitle(path));
     // The opened map is never saved into its own file by itself: the first Save asks.
     document->OnNewDocument();
 
     // Read only, and closed when the reader goes out of scope, on every path.
-    ReadMapText reader(fileDialog.GetPathName().toStdString());
+    ReadMapText reader(path);
     if (!reader.IsOpen()) {
         Tell(Text(IDS_FILE_OPEN_FAILED), IUserDialogs::Icon::Exclamation);
         return false;
@@ -123,27 +186,44 @@ bool CTessaryApp::OpenChosenMap() {
         Tell(HeaderRefusalMessage(header.status), IUserDialogs::Icon::Error);
         return false;
     }
-    return OpenMapWithTileset(reader, header);
+    return OpenMapWithTileset(reader, header, path);
 }
 
-// The rest of opening a map whose size is known: tileset, tile size, grid, cells. False when
-// it ended before the map was replaced.
-bool CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& header) {
+// The rest of opening a map whose size is known: tileset, tile size, grid, cells. Both dialogs
+// start from what the map was last opened or saved with. False when it ended before the map
+// was replaced.
+bool CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& header,
+                                     const std::string& mapPath) {
+    std::optional<RememberedTilesets::Entry> remembered;
+    if (m_pRemembered) remembered = m_pRemembered->Find(mapPath);
     CBitmap image;
     std::string tilesetPath;
-    if (AskForTileset(QString::fromStdString(Text(IDS_MAP_TILESET_TITLE)), image, tilesetPath) !=
+    if (AskForTileset(QString::fromStdString(Text(IDS_MAP_TILESET_TITLE)), image, tilesetPath,
+                      remembered ? remembered->tilesetPath : std::string()) !=
         TilesetOutcome::Loaded) {
         return false;
     }
     CMetaMapSettingDlg dialog;
+    if (remembered) {
+        dialog.m_tileWidth = remembered->tileWidth;
+        dialog.m_tileHeight = remembered->tileHeight;
+    }
     const bool settled = AskSettings(dialog, [&image](const CMetaMapSettingDlg& values) {
         return CheckTileSize(values.m_tileWidth, values.m_tileHeight,
                              static_cast<uint32_t>(image.Width()),
                              static_cast<uint32_t>(image.Height()));
     });
     if (!settled) return false;
+    return FillOpenedMap(reader, header, std::move(image), tilesetPath, dialog.m_tileWidth,
+                         dialog.m_tileHeight, mapPath);
+}
 
-    if (!StartMap(std::move(image), tilesetPath, dialog.m_tileWidth, dialog.m_tileHeight,
+// The grid of the opened map and its cells; the map remembers its tileset. False when the grid
+// was refused, which StartMap told.
+bool CTessaryApp::FillOpenedMap(ReadMapText& reader, const MapHeader& header, CBitmap image,
+                                const std::string& tilesetPath, uint32_t tileWidth,
+                                uint32_t tileHeight, const std::string& mapPath) {
+    if (!StartMap(std::move(image), tilesetPath, tileWidth, tileHeight,
                   static_cast<uint32_t>(header.columns), static_cast<uint32_t>(header.rows))) {
         return false;
     }
@@ -152,6 +232,7 @@ bool CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& heade
         reader.ReadCells(document->CellsToFill(), header.columns, header.rows);
     document->SetModifiedFlag(false);
     RepaintPanes();
+    RememberTileset(mapPath);
     if (cells.damaged) Tell(DamagedMapMessage(cells), IUserDialogs::Icon::Exclamation);
     return true;
 }
@@ -173,32 +254,46 @@ bool CTessaryApp::AskTileSize(const CBitmap& image, uint32_t& tileWidth, uint32_
 }
 
 // Asks for an image file and loads it into image, which the caller makes the tileset only once
-// the rest of its command has gone through; the tileset shown so far is left alone.
+// the rest of its command has gone through; the tileset shown so far is left alone. A
+// remembered tileset is where the dialog starts: the file itself, else its folder.
 CTessaryApp::TilesetOutcome CTessaryApp::AskForTileset(const QString& title, CBitmap& image,
-                                                       std::string& path) {
-    CFileDialog fileDialog(true, QStringLiteral("QKT"), QStringLiteral("*.bmp"),
+                                                       std::string& path,
+                                                       const std::string& remembered) {
+    const DialogStart start = TilesetDialogStart(remembered);
+    CFileDialog fileDialog(true, QStringLiteral("QKT"), start.name,
                            OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TilesetFilter(), GetMainFrame());
+    if (start.isFileName) fileDialog.SetInitialNameIsFileName();
     fileDialog.SetTitle(title);
     if (fileDialog.DoModal() != IDOK) return TilesetOutcome::Cancelled;
-    const CBitmap::LoadResult result = image.Load(fileDialog.GetPathName());
+    return LoadTileset(fileDialog.GetPathName(), image, path);
+}
+
+// Loads the file into image, telling the user why it could not be.
+CTessaryApp::TilesetOutcome CTessaryApp::LoadTileset(const QString& file, CBitmap& image,
+                                                     std::string& path) {
+    if (const std::optional<std::string> refusal = TilesetRefusal(file, image)) {
+        Tell(*refusal, IUserDialogs::Icon::Error);
+        return TilesetOutcome::Unloadable;
+    }
+    path = QFileInfo(file).absoluteFilePath().toStdString();
+    return TilesetOutcome::Loaded;
+}
+
+// Why the file could not be loaded as a tileset; nothing once it is in image.
+std::optional<std::string> CTessaryApp::TilesetRefusal(const QString& file, CBitmap& image) {
+    const CBitmap::LoadResult result = image.Load(file);
     switch (result) {
         case CBitmap::LoadResult::Loaded:
-            path = fileDialog.GetPathName().toStdString();
-            return TilesetOutcome::Loaded;
+            return std::nullopt;
         case CBitmap::LoadResult::TooLarge:
-            Tell(MessageText::TilesetTooLarge(CBitmap::kMaxFileBytes >> 30),
-                 IUserDialogs::Icon::Error);
-            return TilesetOutcome::Unloadable;
+            return MessageText::TilesetTooLarge(CBitmap::kMaxFileBytes >> 30);
         case CBitmap::LoadResult::Damaged:
         case CBitmap::LoadResult::Truncated:
-            Tell(UnreadableImageMessage(fileDialog.GetPathName(), result),
-                 IUserDialogs::Icon::Error);
-            return TilesetOutcome::Unloadable;
+            return UnreadableImageMessage(file, result);
         case CBitmap::LoadResult::Refused:
             break;
     }
-    Tell(Text(IDS_TILESET_LOAD_FAILED), IUserDialogs::Icon::Error);
-    return TilesetOutcome::Unloadable;
+    return Text(IDS_TILESET_LOAD_FAILED);
 }
 
 // Shows the settings dialog until its values pass refusal(). A cancel goes on with the values

@@ -242,6 +242,12 @@ MapGridView<int32_t> CTessaryDoc::CellsToFill() {
     return {m_grid.data(), m_columns, m_rows, m_lastUsedColumn, m_lastUsedRow};
 }
 
+bool CTessaryDoc::OnSaveDocument(const std::string& pathName) {
+    if (!CDocument::OnSaveDocument(pathName)) return false;
+    if (m_savedListener) m_savedListener(pathName);
+    return true;
+}
+
 void CTessaryDoc::Serialize(CArchive& ar) {
     if (ar.IsLoading()) return;
     RaiseUsedBlockToCells();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,11 @@ public:
     void SetModifiedListener(std::function<void(bool modified)> listener) {
         m_modifiedListener = std::move(listener);
     }
+    // Told of every successful save, with the file written; the path name is not yet set.
+    void SetSavedListener(std::function<void(const std::string& pathName)> listener) {
+        m_savedListener = std::move(listener);
+    }
+    bool OnSaveDocument(const std::string& pathName) override;
     // Forgets the path only: the grid, the used block and the modified flag stay.
     bool OnNewDocument() override;
     // Storing writes the map text of the used block; loading reads nothing.
@@ -121,6 +127,7 @@ private:
     uint32_t m_lastUsedColumn = 0;
     uint32_t m_lastUsedRow = 0;
     std::function<void(bool)> m_modifiedListener;
+    std::function<void(const std::string&)> m_savedListener;
     EditHistory m_history;
     // The step being gathered between BeginEdit and EndEdit.
     std::optional<EditStep> m_openStep;

@@ -239,6 +239,11 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_TILED_WRITE_FAILED, "写入失败。"},
         {IDS_TILED_NEEDS_TILESET, "写入这种格式需要地图元图片和地图元大小。"},
         {IDS_TILED_GROUPS_TOO_DEEP, "图层组的嵌套太深，无法读入。"},
+        {IDS_TILE_SIZE_NEEDS_TILESET, "--tile-size 只能与 --tileset 一起使用。"},
+        {IDS_EDITOR_OPTION_ERROR, "tessary2d：%1\n用 tessary2d --help 查看用法。"},
+        {IDS_RECENT_MAP_MISSING,
+         "无法打开最近的地图“%1”：文件不存在或无法读取。\n已将它从最近的地图中去掉。"},
+        {IDS_STARTUP_MAP_REFUSED, "无法打开命令行中的地图“%1”：%2\n程序以空白地图启动。"},
     };
     for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) {
         entries.push_back({id, "打开此文档"});

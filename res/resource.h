@@ -146,3 +146,9 @@ inline constexpr unsigned IDS_TILED_CELL_TOO_LARGE = 420;
 inline constexpr unsigned IDS_TILED_WRITE_FAILED = 421;
 inline constexpr unsigned IDS_TILED_NEEDS_TILESET = 422;
 inline constexpr unsigned IDS_TILED_GROUPS_TOO_DEEP = 423;
+
+// Reopening maps: the editor's start-up options, the recent maps of the File menu.
+inline constexpr unsigned IDS_TILE_SIZE_NEEDS_TILESET = 560;
+inline constexpr unsigned IDS_EDITOR_OPTION_ERROR = 561;
+inline constexpr unsigned IDS_RECENT_MAP_MISSING = 562;
+inline constexpr unsigned IDS_STARTUP_MAP_REFUSED = 563;

@@ -19,6 +19,15 @@ public:
     std::size_t GetSize() const { return m_maxSize; }
     std::size_t GetCount() const { return m_paths.size(); }
     const std::string& operator[](std::size_t index) const { return m_paths[index]; }
+    // Takes the entry out, the others moving up; an index past the end does nothing.
+    void Remove(std::size_t index);
+
+    // The entry's menu text as desktop programs show it: "&1 /maps/level.map", numbered from 1
+    // with the number as mnemonic, a path longer than maxChars characters shortened in the
+    // middle (the file's name is kept whole), and each '&' of the path doubled so that it is
+    // shown and never taken as a mnemonic.
+    std::string GetMenuText(std::size_t index, std::size_t maxChars = kMenuTextChars) const;
+    static constexpr std::size_t kMenuTextChars = 48;
 
     // Empty and duplicate entries in the profile are skipped.
     void ReadList(IProfile& profile);

@@ -81,4 +81,8 @@ void CWinApp::AddToRecentFileList(const std::string& path) {
     if (m_pRecentFileList) m_pRecentFileList->Add(path);
 }
 
+void CWinApp::RemoveFromRecentFileList(std::size_t index) {
+    if (m_pRecentFileList) m_pRecentFileList->Remove(index);
+}
+
 void CWinApp::OnAppExit() { CloseMainWindow(); }

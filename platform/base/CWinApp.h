@@ -52,6 +52,7 @@ public:
     void LoadStdProfileSettings(unsigned maxMruCount = 4);
     void SaveStdProfileSettings();
     void AddToRecentFileList(const std::string& path);
+    void RemoveFromRecentFileList(std::size_t index);
     const CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     bool SavesSettingsAtExit() const { return m_bSaveSettings; }
     int m_nNumPreviewPages = 0;

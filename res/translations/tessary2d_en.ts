@@ -222,6 +222,32 @@ The tileset and the map are unchanged.</translation>
             <translation>All Files</translation>
         </message>
         <message>
+            <extracomment>string 560</extracomment>
+            <source>--tile-size 只能与 --tileset 一起使用。</source>
+            <translation>--tile-size can only be used together with --tileset.</translation>
+        </message>
+        <message>
+            <extracomment>string 561</extracomment>
+            <source>tessary2d：%1
+用 tessary2d --help 查看用法。</source>
+            <translation>tessary2d: %1
+See tessary2d --help for usage.</translation>
+        </message>
+        <message>
+            <extracomment>string 562</extracomment>
+            <source>无法打开最近的地图“%1”：文件不存在或无法读取。
+已将它从最近的地图中去掉。</source>
+            <translation>Cannot open the recent map “%1”: the file does not exist or cannot be read.
+It has been removed from the recent maps.</translation>
+        </message>
+        <message>
+            <extracomment>string 563</extracomment>
+            <source>无法打开命令行中的地图“%1”：%2
+程序以空白地图启动。</source>
+            <translation>Cannot open the map “%1” given on the command line: %2
+The program starts with an empty map.</translation>
+        </message>
+        <message>
             <extracomment>string 580</extracomment>
             <source>图块 %1</source>
             <translation>Tile %1</translation>

@@ -71,6 +71,8 @@ TEST_F(BarsTest, MenuBarHasThePopupsItemsAndSeparatorsInOrder) {
     for (QAction* popup : Frame()->menuBar()->actions()) {
         std::vector<QString> texts = {popup->text()};
         for (QAction* item : popup->menu()->actions()) {
+            // The recent maps and their separator are hidden while the list is empty.
+            if (!item->isVisible()) continue;
             texts.push_back(item->isSeparator() ? QStringLiteral("-") : item->text());
             EXPECT_TRUE(item->shortcut().isEmpty()) << "keys belong to the accelerators";
         }

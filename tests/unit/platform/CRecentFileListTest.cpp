@@ -61,3 +61,39 @@ TEST(CRecentFileList, WritingAShorterListLeavesNoOldEntries) {
 }
 
 }  // namespace
+
+TEST(CRecentFileList, RemovingAnEntryMovesTheOthersUp) {
+    CRecentFileList list("Recent File List", 4);
+    for (const char* path : {"/a", "/b", "/c"}) list.Add(path);
+    list.Remove(1);
+    EXPECT_EQ(Paths(list), (std::vector<std::string>{"/c", "/a"}));
+    list.Remove(7);
+    EXPECT_EQ(Paths(list), (std::vector<std::string>{"/c", "/a"}));
+    list.Remove(0);
+    list.Remove(0);
+    EXPECT_EQ(list.GetCount(), 0u);
+}
+
+TEST(CRecentFileList, MenuTextsAreNumberedShortenedInTheMiddleAndShowAmpersands) {
+    struct Case {
+        const char* path;
+        std::size_t maxChars;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"/maps/level.map", 48, "&1 /maps/level.map"},
+        {"/maps/R&D/a&&b.map", 48, "&1 /maps/R&&D/a&&&&b.map"},
+        {"/home/someone/projects/game/maps/level.map", 30, "&1 /home/someone/pro.../level.map"},
+        // Characters, not bytes, are counted, and none is cut apart.
+        {"/地图/第一关/第二关/第三关/关卡.map", 14, "&1 /地图/.../关卡.map"},
+        {"/a/very-long-file-name-of-a-map.map", 20, "&1 .../very-long-file-name-of-a-map.map"},
+    };
+    for (const Case& c : cases) {
+        CRecentFileList list("Recent File List", 4);
+        list.Add(c.path);
+        EXPECT_EQ(list.GetMenuText(0, c.maxChars), c.text) << c.path;
+    }
+    CRecentFileList list("Recent File List", 4);
+    for (const char* path : {"/a", "/b", "/c", "/d"}) list.Add(path);
+    EXPECT_EQ(list.GetMenuText(3), "&4 /a");
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The editor's own start-up options, --tileset FILE and --tile-size WxH (also written
+// --tileset=FILE, --tile-size=WxH), taken out of the arguments before the framework reads the
+// rest. Read before anything needs a display, so that a bad value ends the program at once.
+class EditorOptions {
+public:
+    static EditorOptions Parse(const std::vector<std::string>& args);
+
+    // Why the options cannot be used (UTF-8, one line); empty when they can.
+    const std::string& Error() const { return m_error; }
+    const std::optional<std::string>& Tileset() const { return m_tileset; }
+    bool HasTileSize() const { return m_tileWidth != 0; }
+    uint32_t TileWidth() const { return m_tileWidth; }
+    uint32_t TileHeight() const { return m_tileHeight; }
+    // The arguments without these options and their values, in their order.
+    const std::vector<std::string>& Rest() const { return m_rest; }
+
+    // "WxH" with both at least 1 and within 32 bits, digits only.
+    static bool ParseTileSize(const std::string& text, uint32_t& width, uint32_t& height);
+
+private:
+    bool TakeValue(const std::string& name, const std::string& value);
+
+    std::string m_error;
+    std::optional<std::string> m_tileset;
+    uint32_t m_tileWidth = 0;
+    uint32_t m_tileHeight = 0;
+    std::vector<std::string> m_rest;
+};
