@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -257,19 +259,37 @@ void BM_ReadFromFile(benchmark::State& state, MapShape shape) {
     CountBytes(state, *map);
 }
 
+// Collects the bytes in memory that is reserved and touched once, so that the figure is the
+// writer's rather than the cost of fresh pages.
+class BufferStream : public IArchiveStream {
+public:
+    explicit BufferStream(std::size_t capacity) : m_bytes(capacity, '\0') {}
+    int Write(const char* data, std::size_t size) override {
+        if (size > m_bytes.size() - m_used) return ENOSPC;
+        std::memcpy(m_bytes.data() + m_used, data, size);
+        m_used += size;
+        return 0;
+    }
+    void Clear() { m_used = 0; }
+    std::string_view Bytes() const { return {m_bytes.data(), m_used}; }
+
+private:
+    std::string m_bytes;
+    std::size_t m_used = 0;
+};
+
 void BM_WriteInMemory(benchmark::State& state, MapShape shape) {
     BenchMap* map = MapFor(state, shape);
     if (!map) return;
+    BufferStream stream(map->Text().size());
     for (auto _ : state) {
-        CMemoryArchiveStream stream(map->Text().size());
-        {
-            CArchive ar(stream, CArchive::store);
-            map->Doc().Serialize(ar);
-        }
-        state.PauseTiming();
-        if (stream.Bytes() != map->Text()) state.SkipWithError("the text differs");
-        state.ResumeTiming();
+        stream.Clear();
+        CArchive ar(stream, CArchive::store);
+        map->Doc().Serialize(ar);
+        ar.Flush();
+        if (ar.Failed()) state.SkipWithError("the text did not fit");
     }
+    if (stream.Bytes() != map->Text()) state.SkipWithError("the text differs");
     CountBytes(state, *map);
 }
 
