@@ -115,8 +115,8 @@ unsigned ReadFixedBlock(const char* next, const WindowMasks& masks, int32_t* cel
 // Reads kBlock cells, each ended by one of the separators, if they all fit the shape; returns
 // the bytes they took, or 0.
 unsigned ReadBlock(const char* next, uint32_t separators, int32_t* cells) {
-    // A guard bit past the window, so that a window with too few separators ends at it.
-    uint64_t left = uint64_t{separators} | uint64_t{1} << kWindow;
+    // Guard bits past the window, so that a window with too few separators ends on them.
+    uint64_t left = uint64_t{separators} | ~uint64_t{0} << kWindow;
     unsigned starts[kBlock + 1];
     unsigned lengths[kBlock];
     bool misfit = false;
