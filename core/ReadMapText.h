@@ -38,7 +38,9 @@ struct CellsResult {
 };
 
 // Reads one map text file: its header, then its cells into a fresh grid. Reads
-// through a fixed-size buffer, never holding a copy of the whole file.
+// through a fixed-size buffer, never holding a copy of the whole file. Cells in the shape that
+// saves write go through a fast path (CommonShapeCells) that hands every other byte to the
+// general rules below, which read each file the same with or without it.
 class ReadMapText {
 public:
     static constexpr std::size_t kBufferSize = 64 * 1024;
