@@ -108,6 +108,23 @@ std::string MixedDigits(int x, int y) {
     return (x + y) % 4 == 0 ? std::to_string(value) : TwoDigits(x, y);
 }
 
+std::string Signed(int x, int) { return x % 3 == 0 ? "+5" : x % 2 == 0 ? "-3" : "-0"; }
+std::string LeadingZeros(int x, int) { return x % 2 == 0 ? "0007" : "000"; }
+std::string FourDigitsAndMore(int x, int y) { return std::to_string(1000 + x * 997 + y * 100003); }
+
+std::string TwoByteLimits(int x, int) {
+    static const char* const kValues[] = {"32767",  "32768",  "32769",  "65535", "65536", "65537",
+                                          "-32767", "-32768", "-32769", "99",    "999",   "1000"};
+    return kValues[x];
+}
+
+// Common rows, then a row with spaces, one of one-digit cells, and one that turns to signs.
+std::string SwitchingShapes(int x, int y) {
+    if (y == 2) return " " + ThreeDigits(x, y) + " ";
+    if (y == 3) return std::to_string(x);
+    return y == 4 && x > 8 ? "+" + TwoDigits(x, y) : TwoDigits(x, y);
+}
+
 struct ShapeCase {
     const char* name;
     std::string text;
@@ -128,18 +145,10 @@ TEST(ReadMapTextPaths, EveryShapeReadsAsTheGeneralRulesReadIt) {
          MapText(12, 3, [](int x, int y) { return (x % 2 ? " \t" : "") + TwoDigits(x, y) + " "; })},
         {"blank lines and CR alone between rows", MapText(12, 4, TwoDigits, "\r\r\n\n\v\f")},
         {"a row end that is CR alone", MapText(12, 3, TwoDigits, "\r")},
-        {"signs", MapText(12, 3, [](int x, int) { return x % 3 ? "+5" : x % 2 ? "-3" : "-0"; })},
-        {"leading zeros", MapText(12, 3, [](int x, int) { return x % 2 ? "0007" : "000"; })},
-        {"four digits and more", MapText(12, 3, [](int x, int y) {
-             return std::to_string(1000 + x * 997 + y * 100003);
-         })},
-        {"the 2-byte limits and beyond",
-         MapText(12, 1, [](int x, int) {
-             static const char* values[] = {"32767", "32768", "32769", "65535", "65536",
-                                            "65537", "-32767", "-32768", "-32769", "99", "999",
-                                            "1000"};
-             return values[x];
-         })},
+        {"signs", MapText(12, 3, Signed)},
+        {"leading zeros", MapText(12, 3, LeadingZeros)},
+        {"four digits and more", MapText(12, 3, FourDigitsAndMore)},
+        {"the 2-byte limits and beyond", MapText(12, 1, TwoByteLimits)},
         {"the 4-byte limits", "4|1\r\n2147483648|-2147483647|2147483647|01"},
         {"beyond the greatest cell", MapText(12, 2, TwoDigits) + "|2147483649"},
         {"below the smallest cell", "3|1\r\n01|-2147483648|02"},
@@ -149,7 +158,8 @@ TEST(ReadMapTextPaths, EveryShapeReadsAsTheGeneralRulesReadIt) {
          MapText(20, 3, [](int x, int y) { return x == 19 && y == 2 ? "?" : TwoDigits(x, y); })},
         {"damage after a run of common cells",
          MapText(30, 3, [](int x, int y) { return x == 17 && y == 1 ? "1x" : ThreeDigits(x, y); })},
-        {"an empty cell", MapText(20, 2, [](int x, int y) { return x == 11 ? "" : TwoDigits(x, y); })},
+        {"an empty cell",
+         MapText(20, 2, [](int x, int y) { return x == 11 ? "" : TwoDigits(x, y); })},
         {"a separator after the row's last cell", MapText(20, 3, TwoDigits) + "|"},
         {"rows longer than the header says", "10|3\r\n" + Rows(12, 3, TwoDigits)},
         {"rows shorter than the header says", "14|3\r\n" + Rows(12, 3, TwoDigits)},
@@ -158,12 +168,7 @@ TEST(ReadMapTextPaths, EveryShapeReadsAsTheGeneralRulesReadIt) {
         {"ends inside a number", MapText(20, 3, ThreeDigits).substr(0, 98)},
         {"ends at a row end", MapText(20, 3, TwoDigits).substr(0, 6 + 59 + 2)},
         {"the header's row end missing", "20|2 " + Rows(20, 2, TwoDigits)},
-        {"switches shape in the middle",
-         MapText(16, 6, [](int x, int y) {
-             if (y == 2) return " " + ThreeDigits(x, y) + " ";
-             if (y == 3) return std::to_string(x);
-             return y == 4 && x > 8 ? "+" + TwoDigits(x, y) : TwoDigits(x, y);
-         })},
+        {"switches shape in the middle", MapText(16, 6, SwitchingShapes)},
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,8 +178,9 @@ TEST(ReadMapTextPaths, EveryShapeReadsAsTheGeneralRulesReadIt) {
 
 // The agreement above would hide a fault that both readings share: these pin what is read.
 TEST(ReadMapTextPaths, CommonShapesGiveTheirCellsAndDamageWhereItIs) {
-    ReadMapText mixed = ReadMapText::FromBytes("10|2\r\n1|02|003|04|999|06|07|08|09|10\n"
-                                               "11|12|13|14|15|16|17|18|19|20");
+    ReadMapText mixed = ReadMapText::FromBytes(
+        "10|2\r\n1|02|003|04|999|06|07|08|09|10\n"
+        "11|12|13|14|15|16|17|18|19|20");
     const Reading read = ReadAll(mixed);
     EXPECT_FALSE(read.damage.damaged);
     EXPECT_EQ(read.cells, (CellRows{{0, 1, 2, 3, 998, 5, 6, 7, 8, 9},
