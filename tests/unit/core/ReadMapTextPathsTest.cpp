@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -174,6 +177,30 @@ TEST(ReadMapTextPaths, EveryShapeReadsAsTheGeneralRulesReadIt) {
         SCOPED_TRACE(c.name);
         ExpectFastPathAgrees(c.text);
     }
+}
+
+// Rows of a file far larger than the reader's buffer, so that the fast path tops the buffer up
+// in every kind of place, including inside rows that the general rules read.
+TEST(ReadMapTextPaths, AFileLargerThanTheBufferReadsAsTheGeneralRulesReadIt) {
+    const std::string text = MapText(301, 250, [](int x, int y) {
+        if (y % 7 == 3 && x % 50 == 0) return " " + MixedDigits(x, y);
+        return MixedDigits(x, y);
+    });
+    ASSERT_GT(text.size(), 2 * ReadMapText::kBufferSize);
+    std::mt19937 random(std::random_device{}());
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tessary-paths-" + std::to_string(random()));
+    std::filesystem::create_directory(folder);
+    const std::filesystem::path file = folder / "large.map";
+    std::ofstream(file, std::ios::binary) << text;
+    {
+        ReadMapText reader(file.string());
+        ASSERT_TRUE(reader.IsOpen());
+        const Reading read = ReadAll(reader);
+        EXPECT_FALSE(read.damage.damaged);
+        ExpectSame(read, ReadWithGeneralRules(text));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // The agreement above would hide a fault that both readings share: these pin what is read.
