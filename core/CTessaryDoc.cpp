@@ -259,17 +259,12 @@ void CTessaryDoc::Serialize(CArchive& ar) {
 void CTessaryDoc::RaiseUsedBlockToCells() {
     if (!HasGrid()) return;
     for (uint32_t y = 0; y < m_rows; ++y) {
+        // From the right, so that a painted row is done at its last tile.
         const int32_t* row = m_grid.data() + std::size_t{y} * m_columns;
-        uint32_t lastTile = 0;
-        bool rowHoldsTile = false;
-        for (uint32_t x = 0; x < m_columns; ++x) {
-            if (HoldsTile(row[x])) {
-                lastTile = x;
-                rowHoldsTile = true;
-            }
-        }
-        if (!rowHoldsTile) continue;
-        m_lastUsedColumn = std::max(m_lastUsedColumn, lastTile);
+        uint32_t end = m_columns;
+        while (end != 0 && !HoldsTile(row[end - 1])) --end;
+        if (end == 0) continue;
+        m_lastUsedColumn = std::max(m_lastUsedColumn, end - 1);
         m_lastUsedRow = std::max(m_lastUsedRow, y);
     }
 }

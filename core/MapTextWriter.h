@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "MapGridView.h"
 
@@ -23,7 +24,11 @@ public:
 private:
     // Room for the longest piece, the header: two ten-digit counts, "|" and a line end.
     static constexpr std::size_t kLongestPiece = 32;
-    static constexpr std::size_t kChunkSize = 16 * 1024;
+    // Room for the longest cell, "-2147483647" and its separator, and the bytes that its text
+    // copy may write beyond them.
+    static constexpr std::size_t kLongestCell = 16;
+    // At least the archive's buffer, so that every full chunk goes straight to the stream.
+    static constexpr std::size_t kChunkSize = 1024 * 1024;
 
     void WriteHeader(uint32_t width, uint32_t height);
     void WriteRow(const int32_t* cells, uint32_t width, bool lastRow);
@@ -31,5 +36,6 @@ private:
 
     CArchive& m_ar;
     std::size_t m_used = 0;
-    char m_chunk[kChunkSize];
+    // Sized for the text to write, up to kChunkSize.
+    std::vector<char> m_chunk;
 };

@@ -1,7 +1,10 @@
 #include "ReadMapText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <istream>
+
+#include "CommonShapeCells.h"
 
 namespace {
 
@@ -73,18 +76,46 @@ CellsResult ReadMapText::ReadCells(const MapGridView<int32_t>& grid, int32_t col
     return result;
 }
 
+// The fast path reads what it can; the general rules read the cell it stops at, and the fast
+// path goes on after it.
 void ReadMapText::ReadRow(int32_t* row, int32_t columns, CellsResult& result) {
-    for (int32_t x = 0; x < columns && !m_atEnd; ++x) {
-        int64_t number = 0;
-        const Number read = ReadInteger(number);
-        if (read == Number::AtEnd) break;
-        if (read == Number::NotANumber || !GivesCell(number)) {
-            result = {true, m_line, m_tokenStart - m_lineStart + 1};
-            break;
+    int32_t x = 0;
+    while (x < columns && !m_atEnd) {
+        if (!m_generalRulesOnly) {
+            x = ReadCommonCells(row, x, columns);
+            if (x == columns) break;
         }
-        if (x != columns - 1) ReadSeparator();
-        row[x] = static_cast<int32_t>(number - 1);
+        if (!ReadCell(row, x, columns, result)) break;
+        ++x;
     }
+}
+
+int32_t ReadMapText::ReadCommonCells(int32_t* row, int32_t column, int32_t columns) {
+    for (;;) {
+        const CommonShapeCells::Stop stop =
+            CommonShapeCells::ReadRow(m_next, m_end, row, column, columns);
+        if (stop.lineStart) {
+            ++m_line;
+            m_lineStart = m_offsetOfBegin + static_cast<uint64_t>(stop.lineStart - m_begin);
+        }
+        m_next = stop.next;
+        column = stop.column;
+        if (column == columns || !stop.wantsMoreBytes || !TopUp()) return column;
+    }
+}
+
+// False when the row ends here: at the end of the input or at a cell that holds no number.
+bool ReadMapText::ReadCell(int32_t* row, int32_t column, int32_t columns, CellsResult& result) {
+    int64_t number = 0;
+    const Number read = ReadInteger(number);
+    if (read == Number::AtEnd) return false;
+    if (read == Number::NotANumber || !GivesCell(number)) {
+        result = {true, m_line, m_tokenStart - m_lineStart + 1};
+        return false;
+    }
+    if (column != columns - 1) ReadSeparator();
+    row[column] = static_cast<int32_t>(number - 1);
+    return true;
 }
 
 // The common number: one to three digits at once, followed by another byte in hand. Its four
@@ -161,17 +192,35 @@ bool ReadMapText::Refill() {
     if (m_atEnd) return false;
     m_offsetOfBegin += static_cast<uint64_t>(m_end - m_begin);
     m_begin = m_next = m_end;
-    if (m_file || m_source) {
-        const long long got =
-            m_file
-                ? m_file->Read(m_buffer.data(), m_buffer.size())
-                : m_source->sgetn(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
-        if (got > 0) {
-            m_begin = m_next = m_buffer.data();
-            m_end = m_begin + got;
-            return true;
-        }
+    const long long got = ReadSource(m_buffer.data(), m_buffer.size());
+    if (got > 0) {
+        m_begin = m_next = m_buffer.data();
+        m_end = m_begin + got;
+        return true;
     }
     m_atEnd = true;
     return false;
+}
+
+// Moves the few bytes not yet read to the buffer's front and fills the rest, so that the fast
+// path need not stop at every buffer's end. The end of the input is left for Refill to find.
+bool ReadMapText::TopUp() {
+    if (m_atEnd || (!m_file && !m_source)) return false;
+    const auto kept = static_cast<std::size_t>(m_end - m_next);
+    if (kept >= m_buffer.size()) return false;
+    m_offsetOfBegin += static_cast<uint64_t>(m_next - m_begin);
+    std::memmove(m_buffer.data(), m_next, kept);
+    m_begin = m_next = m_buffer.data();
+    m_end = m_begin + kept;
+    const long long got = ReadSource(m_buffer.data() + kept, m_buffer.size() - kept);
+    if (got <= 0) return false;
+    m_end += got;
+    return true;
+}
+
+// Up to size bytes from the file or stream: fewer only at its end, 0 or below once it is over.
+long long ReadMapText::ReadSource(char* into, std::size_t size) {
+    if (m_file) return m_file->Read(into, size);
+    if (m_source) return m_source->sgetn(into, static_cast<std::streamsize>(size));
+    return 0;
 }

@@ -38,7 +38,9 @@ struct CellsResult {
 };
 
 // Reads one map text file: its header, then its cells into a fresh grid. Reads
-// through a fixed-size buffer, never holding a copy of the whole file.
+// through a fixed-size buffer, never holding a copy of the whole file. Cells in the shape that
+// saves write go through a fast path (CommonShapeCells) that hands every other byte to the
+// general rules below, which read each file the same with or without it.
 class ReadMapText {
 public:
     static constexpr std::size_t kBufferSize = 64 * 1024;
@@ -65,6 +67,10 @@ public:
     // that holds no number, that cell and all later ones are left as they are.
     CellsResult ReadCells(const MapGridView<int32_t>& grid, int32_t columns, int32_t rows);
 
+    // Reads every cell with the general rules alone, never the fast path for the common shape:
+    // the reference that tests and the differential fuzzer compare the fast path with.
+    void UseGeneralRulesOnly() { m_generalRulesOnly = true; }
+
 private:
     enum class Number { Read, AtEnd, NotANumber };
     struct InPlace {};
@@ -72,12 +78,16 @@ private:
     ReadMapText(std::string_view bytes, InPlace);
 
     void ReadRow(int32_t* row, int32_t columns, CellsResult& result);
+    int32_t ReadCommonCells(int32_t* row, int32_t column, int32_t columns);
+    bool ReadCell(int32_t* row, int32_t column, int32_t columns, CellsResult& result);
     Number ReadInteger(int64_t& value);
     Number ReadAnyInteger(int64_t& value);
     void ReadSeparator();
     bool SkipWhiteSpace();
     bool HaveByte() { return m_next != m_end || Refill(); }
     bool Refill();
+    bool TopUp();
+    long long ReadSource(char* into, std::size_t size);
     uint64_t Offset() const { return m_offsetOfBegin + static_cast<uint64_t>(m_next - m_begin); }
 
     std::unique_ptr<RegularFile> m_file;
@@ -85,6 +95,7 @@ private:
     std::vector<char> m_buffer;
     bool m_open = false;
     bool m_atEnd = false;
+    bool m_generalRulesOnly = false;
 
     // The bytes in hand: [m_begin, m_end), the next one to read at m_next.
     const char* m_begin = nullptr;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,66 @@ TEST(MapTextWriter, LargeBlockCrossesEveryBufferIntact) {
     }
     EXPECT_GT(expected.size(), 200u * 1024);
     EXPECT_EQ(SavedText(doc), expected);
+}
+
+// The map text written the plain way: each cell with printf's "%.2lld" of its value + 1.
+std::string ReferenceText(const CellRows& cells) {
+    std::size_t width = 0;
+    std::size_t height = 0;
+    for (std::size_t y = 0; y < cells.size(); ++y) {
+        for (std::size_t x = 0; x < cells[y].size(); ++x) {
+            if (!HoldsTile(cells[y][x])) continue;
+            width = std::max(width, x + 1);
+            height = std::max(height, y + 1);
+        }
+    }
+    if (width == 0) return "1|1\r\n00";
+    std::string text = std::to_string(width) + "|" + std::to_string(height);
+    for (std::size_t y = 0; y < height; ++y) {
+        text += "\r\n";
+        for (std::size_t x = 0; x < width; ++x) {
+            char cell[24];
+            std::snprintf(cell, sizeof cell, "%.2lld", static_cast<long long>(cells[y][x]) + 1);
+            text += (x == 0 ? "" : "|") + std::string(cell);
+        }
+    }
+    return text;
+}
+
+CellRows Generated(uint32_t columns, uint32_t rows, int32_t (*cell)(uint32_t, uint32_t)) {
+    CellRows cells(rows, std::vector<int32_t>(columns));
+    for (uint32_t y = 0; y < rows; ++y)
+        for (uint32_t x = 0; x < columns; ++x) cells[y][x] = cell(x, y);
+    return cells;
+}
+
+TEST(MapTextWriter, WritesWhatThePlainConversionWrites) {
+    const struct {
+        const char* name;
+        CellRows cells;
+    } cases[] = {
+        {"negative values", {{-2, -9, -10, -11, -100, -1001}, {0, INT32_MIN, -3, 5, E, -2}}},
+        {"large values",
+         {{98, 99, 998, 999, 9999, 65534, 65535, 65536},
+          {INT32_MAX - 1, INT32_MAX, 1, 2, 3, 4, 5, 6}}},
+        {"empty cells inside the block", {{E, E, E}, {E, E, E}, {E, E, 4}}},
+        {"no tile at all", {{E, -5}, {-7, E}}},
+        {"one column", {{3}, {E}, {1000}, {-4}}},
+        {"one row", {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}},
+        {"more text than one chunk holds",
+         Generated(1100, 400,
+                   [](uint32_t x, uint32_t y) {
+                       const uint32_t mix = x * 2654435761u ^ y * 40503u;
+                       return mix % 7 == 0 ? static_cast<int32_t>(mix)
+                                           : static_cast<int32_t>(mix % 1003) - 2;
+                   })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTessaryDoc doc;
+        FillGrid(doc, c.cells);
+        EXPECT_EQ(SavedText(doc), ReferenceText(c.cells));
+    }
 }
 
 }  // namespace
