@@ -114,6 +114,7 @@ private:
     QMenu* OwnMenu(QObject* watched) const;
     void ActivatePaneOf(QObject* watched);
     void UpdateCaption();
+    void UpdateZoomPane();
 
     void OnViewToolbar();
     void OnUpdateViewToolbar(CCmdUI* pCmdUI);

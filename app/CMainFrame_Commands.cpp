@@ -71,6 +71,7 @@ void CMainFrame::OnIdleUpdateCmdUI() {
         UpdateCmdUI(ui);
     }
     m_wndStatusBar.UpdateLockKeys(CLockKeyState::Read());
+    UpdateZoomPane();
 }
 
 void CMainFrame::OnViewToolbar() { m_wndToolBar.setVisible(m_wndToolBar.isHidden()); }

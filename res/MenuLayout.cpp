@@ -36,6 +36,10 @@ std::vector<MenuPopup> BuildMainMenu() {
              {ID_WINDOW_SPLIT, "拆分(&P)"},
              kSeparator,
              {ID_SHOW_COORDS, "坐标提示"},
+             kSeparator,
+             {ID_VIEW_ZOOM_IN, "放大(&I)", MenuKey::Shown},
+             {ID_VIEW_ZOOM_OUT, "缩小(&O)", MenuKey::Shown},
+             {ID_VIEW_ZOOM_RESET, "实际大小(&Z)", MenuKey::Shown},
          }},
         {"帮助(&H)",
          {

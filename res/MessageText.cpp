@@ -164,3 +164,17 @@ std::string MessageText::Format(std::string_view pattern,
     }
     return text;
 }
+
+std::string MessageText::ZoomOnly(int percent) {
+    return Format(StringTable::LoadString(IDS_ZOOM_ONLY), {std::to_string(percent)});
+}
+
+std::string MessageText::ZoomMapCell(int percent, uint64_t column, uint64_t row) {
+    return Format(StringTable::LoadString(IDS_ZOOM_MAP_CELL),
+                  {std::to_string(percent), Number(column), Number(row)});
+}
+
+std::string MessageText::ZoomPaletteTile(int percent, int64_t tile) {
+    return Format(StringTable::LoadString(IDS_ZOOM_PALETTE_TILE),
+                  {std::to_string(percent), std::to_string(tile)});
+}

@@ -52,6 +52,12 @@ public:
     static std::string TiledOtherTileset(int64_t x, int64_t y, uint64_t gid);
     static std::string TiledCellTooLarge(uint64_t x, uint64_t y, int64_t cell);
 
+    // The zoom pane of the status bar: the zoom alone, with the map cell under the pointer, or
+    // with the palette's tile under it.
+    static std::string ZoomOnly(int percent);
+    static std::string ZoomMapCell(int percent, uint64_t column, uint64_t row);
+    static std::string ZoomPaletteTile(int percent, int64_t tile);
+
     // The pattern with the n-th argument in place of each "%n" (n from 1 to 9). The arguments
     // themselves are never scanned, so a "%1" inside one comes out as it is.
     static std::string Format(std::string_view pattern,

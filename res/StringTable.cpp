@@ -227,6 +227,13 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_TILED_WRITE_FAILED, "写入失败。"},
         {IDS_TILED_NEEDS_TILESET, "写入这种格式需要地图元图片和地图元大小。"},
         {IDS_TILED_GROUPS_TOO_DEEP, "图层组的嵌套太深，无法读入。"},
+        {ID_VIEW_ZOOM_IN, "放大活动窗格的显示\n放大"},
+        {ID_VIEW_ZOOM_OUT, "缩小活动窗格的显示\n缩小"},
+        {ID_VIEW_ZOOM_RESET, "把活动窗格恢复为实际大小 (100%)\n实际大小"},
+        {ID_INDICATOR_ZOOM, "800%  列 00000, 行 00000"},
+        {IDS_ZOOM_ONLY, "%1%"},
+        {IDS_ZOOM_MAP_CELL, "%1%  列 %2, 行 %3"},
+        {IDS_ZOOM_PALETTE_TILE, "%1%  地图元 %2"},
     };
     for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) {
         entries.push_back({id, "打开此文档"});

@@ -29,6 +29,10 @@ inline constexpr unsigned ID_OPEN_TILESET = 32776;
 inline constexpr unsigned ID_DELETE_MODE = 32778;
 inline constexpr unsigned ID_SHOW_COORDS = 32780;
 inline constexpr unsigned ID_EXPAND_MAP = 32786;
+// Zoom of the active pane.
+inline constexpr unsigned ID_VIEW_ZOOM_IN = 32800;
+inline constexpr unsigned ID_VIEW_ZOOM_OUT = 32801;
+inline constexpr unsigned ID_VIEW_ZOOM_RESET = 32802;
 
 // The program's messages and its one own dialog title. Numbered clear of every id above; the
 // ones with %1, %2... are patterns that MessageText fills in.
@@ -129,3 +133,10 @@ inline constexpr unsigned IDS_TILED_CELL_TOO_LARGE = 420;
 inline constexpr unsigned IDS_TILED_WRITE_FAILED = 421;
 inline constexpr unsigned IDS_TILED_NEEDS_TILESET = 422;
 inline constexpr unsigned IDS_TILED_GROUPS_TOO_DEEP = 423;
+
+// The status-bar pane of the zoom and the cell under the pointer (its text sizes the pane), and
+// what it shows.
+inline constexpr unsigned ID_INDICATOR_ZOOM = 540;
+inline constexpr unsigned IDS_ZOOM_ONLY = 541;
+inline constexpr unsigned IDS_ZOOM_MAP_CELL = 542;
+inline constexpr unsigned IDS_ZOOM_PALETTE_TILE = 543;

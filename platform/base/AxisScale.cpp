@@ -26,6 +26,12 @@ int64_t AxisScale::ToLogical(int64_t device) const {
     return FloorDiv((2 * device + 1) * m_den, 2 * m_num);
 }
 
+// The pixel that holds the point, moved into the unit's own pixels where rounding put it just
+// past them; a unit that no pixel shows (a shrinking scale) keeps the nearest pixel.
 int64_t AxisScale::DeviceKeepingPoint(int64_t device, const AxisScale& from) const {
-    return FloorDiv((2 * device + 1) * from.m_den * m_num, 2 * from.m_num * m_den);
+    const int64_t holding = FloorDiv((2 * device + 1) * from.m_den * m_num, 2 * from.m_num * m_den);
+    const int64_t unit = from.ToLogical(device);
+    const int64_t first = ToDevice(unit);
+    const int64_t end = ToDevice(unit + 1);
+    return first < end ? std::clamp(holding, first, end - 1) : holding;
 }

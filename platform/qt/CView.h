@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
+#include <optional>
 #include <string>
 
 #include "CCmdTarget.h"
@@ -52,6 +53,9 @@ public:
     // Draws every page of the job on the printer; false when printing could not start.
     bool PrintTo(QPrinter& printer, CPrintInfo& info);
 
+    // Where the pointer is over the client area, in client pixels; none once it has left.
+    std::optional<CPoint> PointerPosition() const { return m_pointer; }
+
     // The mouse messages arrive here first, in client coordinates, then go to the handlers.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -86,6 +90,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void SendMouseMessage(UINT message, QMouseEvent* event);
@@ -94,6 +99,7 @@ private:
     void PrintJob(PrintRoute route);
 
     CDocument* m_pDocument = nullptr;
+    std::optional<CPoint> m_pointer;
     // Reused from paint to paint, so that a repaint need not allocate.
     QImage m_paintBuffer;
 };
