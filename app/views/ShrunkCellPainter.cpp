@@ -40,8 +40,8 @@ bool ShrunkCellPainter::Paint(CDC& dc, const Map& map) {
     const WidePixelRect shown{int64_t{clip.left()} - origin.x, int64_t{clip.top()} - origin.y,
                               int64_t{clip.right()} + 1 - origin.x,
                               int64_t{clip.bottom()} + 1 - origin.y};
-    const CellRange cells = CellsTouchingDeviceRect(shown, scale, map.tileWidth, map.tileHeight,
-                                                    map.columns, map.rows);
+    const CellRange cells =
+        CellsTouchingDeviceRect(shown, scale, map.tileWidth, map.tileHeight, map.columns, map.rows);
     for (uint32_t row = cells.firstRow; row < cells.endRow; ++row)
         PaintCellRow(dc, row, cells, cellWidth, cellHeight, map);
     return true;
@@ -80,8 +80,8 @@ void ShrunkCellPainter::UpdateEmptyCell(int width, int height) {
     stamp.Rectangle(0, 0, width, height);
 }
 
-ShrunkCellPainter::Source ShrunkCellPainter::SourceOf(int32_t value, const Map& map,
-                                                      int cellWidth, int cellHeight) const {
+ShrunkCellPainter::Source ShrunkCellPainter::SourceOf(int32_t value, const Map& map, int cellWidth,
+                                                      int cellHeight) const {
     if (!HoldsTile(value)) {
         return {reinterpret_cast<const QRgb*>(m_emptyCell.constBits()),
                 m_emptyCell.bytesPerLine() / qsizetype(sizeof(QRgb)), cellHeight, cellWidth};
@@ -98,8 +98,8 @@ ShrunkCellPainter::Source ShrunkCellPainter::SourceOf(int32_t value, const Map& 
             rowsInside, columnsInside};
 }
 
-void ShrunkCellPainter::PaintCellRow(CDC& dc, uint32_t row, const CellRange& cells,
-                                     int cellWidth, int cellHeight, const Map& map) {
+void ShrunkCellPainter::PaintCellRow(CDC& dc, uint32_t row, const CellRange& cells, int cellWidth,
+                                     int cellHeight, const Map& map) {
     m_sources.clear();
     for (uint32_t column = cells.firstColumn; column < cells.endColumn; ++column)
         m_sources.push_back(SourceOf(map.doc.Cell(column, row), map, cellWidth, cellHeight));

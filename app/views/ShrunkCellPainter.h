@@ -46,8 +46,8 @@ private:
     void UpdateScaledTileset(const QImage& tileset, const DeviceScale& scale);
     void UpdateEmptyCell(int width, int height);
     Source SourceOf(int32_t value, const Map& map, int cellWidth, int cellHeight) const;
-    void PaintCellRow(CDC& dc, uint32_t row, const CellRange& cells, int cellWidth,
-                      int cellHeight, const Map& map);
+    void PaintCellRow(CDC& dc, uint32_t row, const CellRange& cells, int cellWidth, int cellHeight,
+                      const Map& map);
 
     QRgb m_outlineColor;
     QRgb m_missingColor;
