@@ -281,8 +281,8 @@ TEST_F(ShrunkPaint, ComposedCellsEqualCellsDrawnOneByOne) {
 
         QImage pieces(400, 300, QImage::Format_RGB32);
         pieces.fill(kSentinel);
-        for (const QRect& clip : {QRect(0, 0, 133, 300), QRect(133, 0, 267, 97),
-                                  QRect(133, 97, 267, 203)}) {
+        for (const QRect& clip :
+             {QRect(0, 0, 133, 300), QRect(133, 0, 267, 97), QRect(133, 97, 267, 203)}) {
             CDC dc(&pieces, QPoint(0, 0), clip);
             m_map.OnPrepareDC(&dc);
             m_map.OnDraw(&dc);
