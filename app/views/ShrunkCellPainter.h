@@ -35,25 +35,27 @@ public:
     bool Paint(CDC& dc, const Map& map);
 
 private:
-    // Where a visible cell's device rows come from.
-    struct Source {
-        const QRgb* firstRow;  // null: the whole cell is missing
-        qsizetype stride;
-        int64_t rowsInside;     // the rows below are missing
-        int64_t columnsInside;  // the columns to the right are missing
-    };
-
-    void UpdateScaledTileset(const QImage& tileset, const DeviceScale& scale);
-    void UpdateEmptyCell(int width, int height);
-    Source SourceOf(int32_t value, const Map& map, int cellWidth, int cellHeight) const;
-    void PaintCellRow(CDC& dc, uint32_t row, const CellRange& cells, int cellWidth, int cellHeight,
-                      const Map& map);
+    // The scaled tileset with a band below for the empty cell and the missing-tile colour, so
+    // that every cell's rows come from one image: where the tileset has no pixels, the atlas
+    // holds the missing-tile colour.
+    void UpdateAtlas(const QImage& tileset, const DeviceScale& scale, int cellWidth,
+                     int cellHeight, uint32_t tilesPerRow);
+    void DrawEmptyCell(int left, int top, int width, int height);
+    const QRgb* SourceOf(int32_t value) const;
+    void PaintCellRow(CDC& dc, uint32_t row, const CellRange& cells, int cellWidth,
+                      int cellHeight, const Map& map);
 
     QRgb m_outlineColor;
     QRgb m_missingColor;
-    QImage m_scaledTileset;
+    QImage m_atlas;
     qint64 m_tilesetKey = 0;
-    DeviceScale m_tilesetScale;
-    QImage m_emptyCell;
-    std::vector<Source> m_sources;
+    DeviceScale m_atlasScale;
+    uint32_t m_atlasTilesPerRow = 0;
+    qsizetype m_stride = 0;
+    // The first pixel of each tile number that has pixels, then of the empty cell and of a
+    // missing tile.
+    std::vector<const QRgb*> m_tiles;
+    const QRgb* m_emptyCell = nullptr;
+    const QRgb* m_missingTile = nullptr;
+    std::vector<const QRgb*> m_rowSources;
 };
