@@ -68,16 +68,16 @@ bool ShrunkCellPainter::Paint(CDC& dc, const Map& map) {
     const WidePixelRect shown{int64_t{clip.left()} - origin.x, int64_t{clip.top()} - origin.y,
                               int64_t{clip.right()} + 1 - origin.x,
                               int64_t{clip.bottom()} + 1 - origin.y};
-    const CellRange cells = CellsTouchingDeviceRect(shown, scale, map.tileWidth, map.tileHeight,
-                                                    map.columns, map.rows);
+    const CellRange cells =
+        CellsTouchingDeviceRect(shown, scale, map.tileWidth, map.tileHeight, map.columns, map.rows);
     for (uint32_t row = cells.firstRow; row < cells.endRow; ++row)
         PaintCellRow(dc, row, cells, cellWidth, cellHeight, map);
     return true;
 }
 
 // Each device pixel shows the tileset pixel under its centre, as a scaled copy does.
-void ShrunkCellPainter::UpdateAtlas(const QImage& tileset, const DeviceScale& scale,
-                                    int cellWidth, int cellHeight, uint32_t tilesPerRow) {
+void ShrunkCellPainter::UpdateAtlas(const QImage& tileset, const DeviceScale& scale, int cellWidth,
+                                    int cellHeight, uint32_t tilesPerRow) {
     if (tileset.cacheKey() == m_tilesetKey && scale == m_atlasScale &&
         tilesPerRow == m_atlasTilesPerRow && !m_atlas.isNull())
         return;
@@ -137,8 +137,8 @@ const QRgb* ShrunkCellPainter::SourceOf(int32_t value) const {
     return number < m_tiles.size() ? m_tiles[number] : m_missingTile;
 }
 
-void ShrunkCellPainter::PaintCellRow(CDC& dc, uint32_t row, const CellRange& cells,
-                                     int cellWidth, int cellHeight, const Map& map) {
+void ShrunkCellPainter::PaintCellRow(CDC& dc, uint32_t row, const CellRange& cells, int cellWidth,
+                                     int cellHeight, const Map& map) {
     m_rowSources.clear();
     for (uint32_t column = cells.firstColumn; column < cells.endColumn; ++column)
         m_rowSources.push_back(SourceOf(map.doc.Cell(column, row)));

@@ -38,12 +38,12 @@ private:
     // The scaled tileset with a band below for the empty cell and the missing-tile colour, so
     // that every cell's rows come from one image: where the tileset has no pixels, the atlas
     // holds the missing-tile colour.
-    void UpdateAtlas(const QImage& tileset, const DeviceScale& scale, int cellWidth,
-                     int cellHeight, uint32_t tilesPerRow);
+    void UpdateAtlas(const QImage& tileset, const DeviceScale& scale, int cellWidth, int cellHeight,
+                     uint32_t tilesPerRow);
     void DrawEmptyCell(int left, int top, int width, int height);
     const QRgb* SourceOf(int32_t value) const;
-    void PaintCellRow(CDC& dc, uint32_t row, const CellRange& cells, int cellWidth,
-                      int cellHeight, const Map& map);
+    void PaintCellRow(CDC& dc, uint32_t row, const CellRange& cells, int cellWidth, int cellHeight,
+                      const Map& map);
 
     QRgb m_outlineColor;
     QRgb m_missingColor;

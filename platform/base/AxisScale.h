@@ -25,12 +25,13 @@ public:
     // scale: the device pixel that holds that same point.
     int64_t DeviceKeepingPoint(int64_t device, const AxisScale& from) const;
 
-    friend bool operator==(const AxisScale& a, const AxisScale& b) {
-        return a.m_num * b.m_den == b.m_num * a.m_den;
-    }
+    // The same ratio, however written.
+    friend bool operator==(const AxisScale& a, const AxisScale& b) { return a.SameRatio(b); }
     friend bool operator!=(const AxisScale& a, const AxisScale& b) { return !(a == b); }
 
 private:
+    bool SameRatio(const AxisScale& other) const;
+
     int64_t m_num = 1;
     int64_t m_den = 1;
 };

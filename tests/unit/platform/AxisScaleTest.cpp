@@ -28,6 +28,11 @@ TEST(AxisScale, UnitsAndPixelsTileTheAxis) {
     EXPECT_EQ(AxisScale(3, 1).ToDevice(5), 15);
     EXPECT_TRUE(AxisScale(0, -3).IsIdentity());  // parts below 1 count as 1
     EXPECT_EQ(AxisScale(2, 4), AxisScale(1, 2));
+    // A huge map's far corner at a large tile's scale saturates instead of wrapping around.
+    const AxisScale large(int64_t{1} << 35, int64_t{1} << 32);
+    EXPECT_EQ(large.ToDevice(INT64_MAX / 2), INT64_MAX);
+    EXPECT_EQ(large.ToDevice(-(INT64_MAX / 2)), INT64_MIN);
+    EXPECT_EQ(large.ToLogical(int64_t{1} << 40), int64_t{1} << 37);
 }
 
 // Zooming keeps the unit under a device pixel under the pixel it moves to. Where the new scale
