@@ -100,7 +100,8 @@ void CScrollView::wheelEvent(QWheelEvent* event) {
     }
     constexpr int kNotch = 120;
     m_wheelRemainder += event->angleDelta().y();
-    const QPoint client = viewport()->mapFrom(this, event->position().toPoint());
+    // The wheel reaches the scroll area through its viewport, in the viewport's coordinates.
+    const QPoint client = event->position().toPoint();
     const CPoint point(client.x(), client.y());
     unsigned flags = MK_CONTROL;
     if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;

@@ -172,8 +172,17 @@ TEST_F(ViewZoom, CtrlWheelKeepsTheMapPointUnderThePointer) {
     wheel(-120, Qt::NoModifier);
     EXPECT_EQ(m_map.Zoom().Percent(), 100);
     EXPECT_GT(m_map.GetScrollPosition().y, before);
-    // The palette zooms on its own.
+    // The palette zooms on its own, under the pointer.
     EXPECT_EQ(m_palette.Zoom().Percent(), 100);
+    m_palette.resize(100, 60);  // smaller than the zoomed image, so that it can scroll
+    const QPoint overPalette(40, 30);
+    const CPoint imagePoint = m_palette.DocumentPointAt(CPoint(40, 30));
+    QWheelEvent event(overPalette, m_palette.viewport()->mapToGlobal(overPalette), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_palette.viewport(), &event);
+    EXPECT_EQ(m_palette.Zoom().Percent(), 150);
+    EXPECT_EQ(m_palette.DocumentPointAt(CPoint(40, 30)), imagePoint);
+    EXPECT_EQ(m_map.Zoom().Percent(), 100);
 }
 
 // The scroll range follows the zoomed size, and a zoom never leaves the view scrolled past it.
