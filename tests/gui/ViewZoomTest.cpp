@@ -126,6 +126,27 @@ TEST_F(ViewZoom, PointerPathsHitTheCellDrawnUnderThePointer) {
             EXPECT_EQ(m_doc.Cell(column, 4), column >= 2 && column <= 5 ? 10 : kEmptyCell)
                 << column;
 
+        // Shift+drag fills the rectangle from cell (7, 1) to cell (8, 3).
+        const QPoint corner = MiddleOf(c, 7, 1), opposite = MiddleOf(c, 8, 3);
+        QTest::mousePress(m_map.viewport(), Qt::LeftButton, Qt::ShiftModifier, corner);
+        QMouseEvent across(QEvent::MouseMove, opposite, m_map.viewport()->mapToGlobal(opposite),
+                           Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(m_map.viewport(), &across);
+        QTest::mouseRelease(m_map.viewport(), Qt::LeftButton, Qt::ShiftModifier, opposite);
+        for (uint32_t row = 0; row < 5; ++row) {
+            for (uint32_t column = 6; column < 10; ++column) {
+                const bool inside = column >= 7 && column <= 8 && row >= 1 && row <= 3;
+                EXPECT_EQ(m_doc.Cell(column, row), inside ? 10 : kEmptyCell)
+                    << column << "," << row;
+            }
+        }
+
+        // Ctrl+click on cell (9, 1) fills the empty cells joined to it: all that are left.
+        QTest::mouseClick(m_map.viewport(), Qt::LeftButton, Qt::ControlModifier, MiddleOf(c, 9, 1));
+        EXPECT_EQ(m_doc.Cell(9, 1), 10);
+        EXPECT_EQ(m_doc.Cell(11, 7), 10);
+        EXPECT_EQ(m_doc.Cell(0, 0), 10);
+
         // The hint shows map pixels, whatever the zoom.
         g_showCoords = 1;
         QTest::mouseMove(m_map.viewport(), middle - QPoint(1, 0));
