@@ -137,6 +137,7 @@ private:
     QMenu* OwnMenu(QObject* watched) const;
     void ActivatePaneOf(QObject* watched);
     void UpdateCaption();
+    void UpdateZoomPane();
 
     void OnViewToolbar();
     void OnUpdateViewToolbar(CCmdUI* pCmdUI);

@@ -14,6 +14,7 @@
 #include "CTessaryDoc.h"
 #include "HistoryPrompt.h"
 #include "MenuLayout.h"
+#include "MessageText.h"
 #include "ProgramText.h"
 #include "ToolbarLayout.h"
 #include "resource.h"
@@ -48,6 +49,14 @@ int QtKey(AccelKey key) {
             return Qt::Key_Insert;
         case AccelKey::F6:
             return Qt::Key_F6;
+        case AccelKey::Equal:
+            return Qt::Key_Equal;
+        case AccelKey::Plus:
+            return Qt::Key_Plus;
+        case AccelKey::Minus:
+            return Qt::Key_Minus;
+        case AccelKey::Zero:
+            return Qt::Key_0;
     }
     return 0;
 }
@@ -86,6 +95,7 @@ bool CMainFrame::CreateStatusBar() {
         indicators.push_back({id, ProgramText::String(id)});
     }
     if (!m_wndStatusBar.SetIndicators(indicators)) return false;
+    m_wndStatusBar.AddTextPane(ID_INDICATOR_ZOOM, ProgramText::String(ID_INDICATOR_ZOOM));
     CreateHeldTilePane();
     m_wndStatusBar.setSizeGripEnabled(false);
     m_wndStatusBar.SetIdleText(ProgramText::String(AFX_IDS_IDLEMESSAGE));
@@ -187,4 +197,27 @@ void CMainFrame::ShowPromptOfActiveMenuItemAfter(QObject* watched, QEvent* event
             ShowPrompt(action->data().toUInt());
         }
     });
+}
+
+// The pane under the pointer, else the active one: its zoom, and the cell or tile under the
+// pointer while there is one.
+void CMainFrame::UpdateZoomPane() {
+    CMapMetaView* palette = GetPaletteView();
+    CTessaryView* map = GetMapView();
+    if (palette == nullptr || map == nullptr) return;
+    CView* pane = m_pActiveView;
+    if (palette->PointerPosition()) pane = palette;
+    if (map->PointerPosition()) pane = map;
+    std::string text;
+    if (pane == map) {
+        const int percent = map->Zoom().Percent();
+        const std::optional<TileCoord> cell = map->CellUnderPointer();
+        text = cell ? MessageText::ZoomMapCell(percent, cell->column, cell->row)
+                    : MessageText::ZoomOnly(percent);
+    } else if (pane == palette) {
+        const int percent = palette->Zoom().Percent();
+        const std::optional<int32_t> tile = palette->TileUnderPointer();
+        text = tile ? MessageText::ZoomPaletteTile(percent, *tile) : MessageText::ZoomOnly(percent);
+    }
+    m_wndStatusBar.SetPaneText(ID_INDICATOR_ZOOM, QString::fromStdString(text));
 }

@@ -70,6 +70,7 @@ void CMainFrame::OnIdleUpdateCmdUI() {
         UpdateCmdUI(ui);
     }
     m_wndStatusBar.UpdateLockKeys(CLockKeyState::Read());
+    UpdateZoomPane();
     UpdateHeldTilePane();
 }
 

@@ -1,6 +1,8 @@
-// One repaint of a 1920 x 1080 map view, for a 64 x 64 map and a 4096 x 4096 map of 16 x 16
-// tiles, run in the same process. A repaint draws only the cells it shows, so the large map
-// should cost about what the small one does; the ratio is printed against its target.
+// One repaint of a 1920 x 1080 map view at zooms from 25 to 800 %, on a 512 x 512 map (which
+// still fills the view at 25 %) and a 4096 x 4096 map of 16 x 16 tiles, every visible cell
+// painted or empty. A repaint draws only what it shows, so the large map should cost what the
+// small one does, and at 25 % (16 times the cells of 100 %) no more than 1.5 times the 100 %
+// figure; the ratios are printed against that target.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "CBitmap.h"
 #include "CTessaryDoc.h"
@@ -44,9 +47,9 @@ CBitmap& TheTileset() {
 }
 
 // A view the size of a full-HD screen on a map of side x side cells, three in four painted
-// with random tiles, scrolled into the middle, with a hover outline on screen.
+// with random tiles, at the zoom, scrolled into the middle, with a hover outline on screen.
 struct PaintedMap {
-    explicit PaintedMap(uint32_t side) {
+    PaintedMap(uint32_t side, int percent) {
         view.SetDocument(&doc);
         view.resize(kViewWidth, kViewHeight);
         view.OnInitialUpdate();
@@ -57,10 +60,12 @@ struct PaintedMap {
             for (uint32_t col = 0; col < side; ++col)
                 doc.SetCell(col, row, std::max(tile(random), -1));
         }
+        while (view.Zoom().Percent() < percent) view.OnZoomIn();
+        while (view.Zoom().Percent() > percent) view.OnZoomOut();
         view.show();
         QApplication::processEvents();
-        const int middle = int(side) * kTile / 2;
-        view.ScrollToPosition(CPoint(middle, middle));
+        const CSize total = view.GetDeviceTotalSize();
+        view.ScrollToPosition(CPoint(total.cx / 2, total.cy / 2));
         g_tileHeld = 1;
         view.WindowProc(WM_MOUSEMOVE, 0, MAKELPARAM(300, 200));
         g_tileHeld = 0;
@@ -72,21 +77,26 @@ struct PaintedMap {
     CTessaryView view;
 };
 
-void RepaintMap(benchmark::State& state, uint32_t side) {
-    PaintedMap map(side);
+constexpr uint32_t kSmallSide = 512;
+constexpr uint32_t kLargeSide = 4096;
+
+// Arguments: the zoom in percent, the map's side in cells.
+void BM_Repaint(benchmark::State& state) {
+    PaintedMap map(static_cast<uint32_t>(state.range(1)), static_cast<int>(state.range(0)));
     for (auto _ : state) map.view.viewport()->repaint();
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 
-void BM_Repaint64x64(benchmark::State& state) { RepaintMap(state, 64); }
-void BM_Repaint4096x4096(benchmark::State& state) { RepaintMap(state, 4096); }
+// Medians of a few runs, in processor time: the figures are ratios of runs made one after the
+// other, and other work on the machine should not tip them.
+BENCHMARK(BM_Repaint)
+    ->ArgsProduct({{25, 50, 100, 200, 400, 800}, {kSmallSide, kLargeSide}})
+    ->ArgNames({"zoom", "side"})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
 
-// Medians of a few runs, in processor time: the figure is a ratio of two runs made one after
-// the other, and other work on the machine should not tip it.
-BENCHMARK(BM_Repaint64x64)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_Repaint4096x4096)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-// The console report, followed by the large map's repaint as a multiple of the small one's.
+// The console report, followed by each zoom's repaint of the large map as a multiple of the
+// large map at 100 % and of the small map at the same zoom.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -94,27 +104,37 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Aggregate) continue;
             if (run.aggregate_name != "median") continue;
-            m_times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            int zoom = 0;
+            unsigned side = 0;
+            if (std::sscanf(run.run_name.args.c_str(), "zoom:%d/side:%u", &zoom, &side) == 2)
+                m_times[{zoom, side}] = run.GetAdjustedCPUTime();
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto small = m_times.find("BM_Repaint64x64");
-        const auto large = m_times.find("BM_Repaint4096x4096");
-        if (small == m_times.end() || large == m_times.end() || small->second <= 0) return;
-        const double ratio = large->second / small->second;
-        m_met = ratio <= kTargetRatio;
-        std::printf(
-            "\nrepaint of a %dx%d view: 4096x4096 map %.2fx the 64x64 map  "
-            "(target %.2fx: %s)\n",
-            kViewWidth, kViewHeight, ratio, kTargetRatio, m_met ? "met" : "MISSED");
+        const auto base = m_times.find({100, kLargeSide});
+        if (base == m_times.end() || base->second <= 0) return;
+        std::printf("\nrepaint of a %dx%d view, %ux%u map (target %.2fx the 100 %% figure):\n",
+                    kViewWidth, kViewHeight, kLargeSide, kLargeSide, kTargetRatio);
+        for (const auto& [key, time] : m_times) {
+            if (key.second != kLargeSide) continue;
+            const double ofBase = time / base->second;
+            const auto small = m_times.find({key.first, kSmallSide});
+            const double ofSmall =
+                small != m_times.end() && small->second > 0 ? time / small->second : 0.0;
+            const bool met = ofBase <= kTargetRatio;
+            m_met = m_met && met;
+            std::printf("  %3d %%: %6.2f ms  %.2fx the 100 %% figure (%s), %.2fx the %ux%u map\n",
+                        key.first, time, ofBase, met ? "met" : "MISSED", ofSmall, kSmallSide,
+                        kSmallSide);
+        }
     }
 
     bool TargetMet() const { return m_met; }
 
 private:
-    std::map<std::string, double> m_times;
+    std::map<std::pair<int, unsigned>, double> m_times;
     bool m_met = true;
 };
 

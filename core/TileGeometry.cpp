@@ -113,3 +113,51 @@ TileSourceBlock TileSourceInImage(int32_t tileNumber, uint32_t tilesPerRow, uint
     block.insideHeight = LengthInside(block.y, imageHeight, tileHeight);
     return block;
 }
+
+namespace {
+
+uint32_t ClampToPixel(int64_t value) {
+    return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, UINT32_MAX));
+}
+
+}  // namespace
+
+PixelPoint MapPixelAtDevicePoint(PixelPoint devicePoint, const DeviceScale& scale) {
+    return {ClampToPixel(scale.x.ToLogical(devicePoint.x)),
+            ClampToPixel(scale.y.ToLogical(devicePoint.y))};
+}
+
+std::optional<TileCoord> CellAtDevicePoint(PixelPoint devicePoint, const DeviceScale& scale,
+                                           uint32_t tileWidth, uint32_t tileHeight,
+                                           uint32_t columns, uint32_t rows) {
+    return CellAtPoint(MapPixelAtDevicePoint(devicePoint, scale), tileWidth, tileHeight, columns,
+                       rows);
+}
+
+std::optional<TileCoord> PaletteTileAtDevicePoint(PixelPoint devicePoint, const DeviceScale& scale,
+                                                  uint32_t imageWidth, uint32_t imageHeight,
+                                                  uint32_t tileWidth, uint32_t tileHeight) {
+    return PaletteTileAtPoint(MapPixelAtDevicePoint(devicePoint, scale), imageWidth, imageHeight,
+                              tileWidth, tileHeight);
+}
+
+WidePixelRect DeviceRectOf(const WidePixelRect& mapRect, const DeviceScale& scale) {
+    return {scale.x.ToDevice(mapRect.left), scale.y.ToDevice(mapRect.top),
+            scale.x.ToDevice(mapRect.right), scale.y.ToDevice(mapRect.bottom)};
+}
+
+WidePixelRect CellDeviceRect(uint32_t column, uint32_t row, uint32_t tileWidth, uint32_t tileHeight,
+                             const DeviceScale& scale) {
+    return DeviceRectOf(WideCellRect(column, row, tileWidth, tileHeight), scale);
+}
+
+// The map pixels under the first and the last device pixel, and every one between.
+CellRange CellsTouchingDeviceRect(const WidePixelRect& deviceRect, const DeviceScale& scale,
+                                  uint32_t tileWidth, uint32_t tileHeight, uint32_t columns,
+                                  uint32_t rows) {
+    if (deviceRect.left >= deviceRect.right || deviceRect.top >= deviceRect.bottom) return {};
+    const WidePixelRect mapRect{
+        scale.x.ToLogical(deviceRect.left), scale.y.ToLogical(deviceRect.top),
+        scale.x.ToLogical(deviceRect.right - 1) + 1, scale.y.ToLogical(deviceRect.bottom - 1) + 1};
+    return CellsTouchingRect(mapRect, tileWidth, tileHeight, columns, rows);
+}

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "AxisScale.h"
+
 // The integer arithmetic that ties cells and tiles to pixels. Every length is in pixels, every
 // product is kept modulo 2^32 and every division is unsigned and truncates. A divisor of 0 (a
 // tile size or tiles per row of 0) never faults: it gives no cell, no tile, 0 tiles per row, or
@@ -104,3 +106,22 @@ PixelSize PaletteExtent(int32_t imageWidth, int32_t imageHeight);
 // Nothing inside for 0 tiles per row: the tile has no source position.
 TileSourceBlock TileSourceInImage(int32_t tileNumber, uint32_t tilesPerRow, uint32_t tileWidth,
                                   uint32_t tileHeight, uint32_t imageWidth, uint32_t imageHeight);
+
+// The same at a zoom. A device point is a position in a view's zoomed document: client
+// position plus scroll position, both in device pixels. A device pixel shows the map pixel
+// under its centre (AxisScale), so every conversion below agrees with what the view draws.
+PixelPoint MapPixelAtDevicePoint(PixelPoint devicePoint, const DeviceScale& scale);
+std::optional<TileCoord> CellAtDevicePoint(PixelPoint devicePoint, const DeviceScale& scale,
+                                           uint32_t tileWidth, uint32_t tileHeight,
+                                           uint32_t columns, uint32_t rows);
+std::optional<TileCoord> PaletteTileAtDevicePoint(PixelPoint devicePoint, const DeviceScale& scale,
+                                                  uint32_t imageWidth, uint32_t imageHeight,
+                                                  uint32_t tileWidth, uint32_t tileHeight);
+// The device pixels that show a rectangle of map pixels, right and bottom just outside.
+WidePixelRect DeviceRectOf(const WidePixelRect& mapRect, const DeviceScale& scale);
+WidePixelRect CellDeviceRect(uint32_t column, uint32_t row, uint32_t tileWidth, uint32_t tileHeight,
+                             const DeviceScale& scale);
+// The cells of the grid that a rectangle of device pixels shows.
+CellRange CellsTouchingDeviceRect(const WidePixelRect& deviceRect, const DeviceScale& scale,
+                                  uint32_t tileWidth, uint32_t tileHeight, uint32_t columns,
+                                  uint32_t rows);

@@ -20,6 +20,12 @@ const std::vector<Accelerator>& AcceleratorTable::Entries() {
         {AccelKey::F6, kAccelShift, ID_PREV_PANE},
         {AccelKey::Y, kAccelCtrl, ID_EDIT_REDO},
         {AccelKey::Z, kAccelCtrl | kAccelShift, ID_EDIT_REDO},
+        // The plus key may be typed with or without Shift; the keypad's keys match these too.
+        {AccelKey::Equal, kAccelCtrl, ID_VIEW_ZOOM_IN},
+        {AccelKey::Plus, kAccelCtrl, ID_VIEW_ZOOM_IN},
+        {AccelKey::Equal, kAccelCtrl | kAccelShift, ID_VIEW_ZOOM_IN},
+        {AccelKey::Minus, kAccelCtrl, ID_VIEW_ZOOM_OUT},
+        {AccelKey::Zero, kAccelCtrl, ID_VIEW_ZOOM_RESET},
     };
     return entries;
 }
@@ -60,6 +66,14 @@ std::string_view AcceleratorTable::KeyName(AccelKey key) {
             return "Insert";
         case AccelKey::F6:
             return "F6";
+        case AccelKey::Equal:
+            return "=";
+        case AccelKey::Plus:
+            return "+";
+        case AccelKey::Minus:
+            return "-";
+        case AccelKey::Zero:
+            return "0";
     }
     return {};
 }

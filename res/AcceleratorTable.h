@@ -5,7 +5,25 @@
 #include <vector>
 
 // The keys the accelerator table uses, independent of any toolkit's key codes.
-enum class AccelKey { C, N, O, P, S, V, X, Z, Backspace, Delete, Insert, F6, Y };
+enum class AccelKey {
+    C,
+    N,
+    O,
+    P,
+    S,
+    V,
+    X,
+    Z,
+    Backspace,
+    Delete,
+    Insert,
+    F6,
+    Y,
+    Equal,
+    Plus,
+    Minus,
+    Zero
+};
 
 // Modifier bits of an accelerator; several may be combined.
 enum AccelModifier : unsigned {

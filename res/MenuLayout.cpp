@@ -37,6 +37,10 @@ std::vector<MenuPopup> BuildMainMenu() {
              kSeparator,
              {ID_SHOW_COORDS, "坐标提示"},
              kSeparator,
+             {ID_VIEW_ZOOM_IN, "放大(&I)", MenuKey::Shown},
+             {ID_VIEW_ZOOM_OUT, "缩小(&O)", MenuKey::Shown},
+             {ID_VIEW_ZOOM_RESET, "实际大小(&Z)", MenuKey::Shown},
+             kSeparator,
              // Named in both languages, so that it is found whichever one is shown.
              {ID_SEPARATOR,
               "语言 / Language(&L)",

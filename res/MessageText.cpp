@@ -29,7 +29,7 @@ std::string MessageText::GridTooLarge(uint64_t maxCells) {
 
 std::string MessageText::HeldTile(int64_t tileNumber) {
     const std::string number = std::to_string(tileNumber);
-    return Format(StringTable::LoadString(IDS_HELD_TILE), {number});
+    return Format(Shown(IDS_HELD_TILE), {number});
 }
 
 std::string MessageText::TilesetTooLarge(uint64_t maxGigabytes) {
@@ -37,8 +37,7 @@ std::string MessageText::TilesetTooLarge(uint64_t maxGigabytes) {
 }
 
 std::string MessageText::TilesetImageUnreadable(std::string_view fileName, unsigned reasonId) {
-    return Format(StringTable::LoadString(IDS_TILESET_IMAGE_UNREADABLE),
-                  {fileName, StringTable::LoadString(reasonId)});
+    return Format(Shown(IDS_TILESET_IMAGE_UNREADABLE), {fileName, Shown(reasonId)});
 }
 
 std::string MessageText::HeaderTooLarge(uint64_t maxCells) {
@@ -176,4 +175,16 @@ std::string MessageText::Format(std::string_view pattern,
         }
     }
     return text;
+}
+
+std::string MessageText::ZoomOnly(int percent) {
+    return Format(Shown(IDS_ZOOM_ONLY), {std::to_string(percent)});
+}
+
+std::string MessageText::ZoomMapCell(int percent, uint64_t column, uint64_t row) {
+    return Format(Shown(IDS_ZOOM_MAP_CELL), {std::to_string(percent), Number(column), Number(row)});
+}
+
+std::string MessageText::ZoomPaletteTile(int percent, int64_t tile) {
+    return Format(Shown(IDS_ZOOM_PALETTE_TILE), {std::to_string(percent), std::to_string(tile)});
 }

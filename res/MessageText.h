@@ -56,6 +56,12 @@ public:
     static std::string TiledOtherTileset(int64_t x, int64_t y, uint64_t gid);
     static std::string TiledCellTooLarge(uint64_t x, uint64_t y, int64_t cell);
 
+    // The zoom pane of the status bar: the zoom alone, with the map cell under the pointer, or
+    // with the palette's tile under it.
+    static std::string ZoomOnly(int percent);
+    static std::string ZoomMapCell(int percent, uint64_t column, uint64_t row);
+    static std::string ZoomPaletteTile(int percent, int64_t tile);
+
     // The text of a string-table entry as the program shows it, and the source of every
     // pattern above. A program that shows its texts translated gives the lookup that does it;
     // without one (nullptr) the table's own text is shown.

@@ -244,6 +244,13 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_RECENT_MAP_MISSING,
          "无法打开最近的地图“%1”：文件不存在或无法读取。\n已将它从最近的地图中去掉。"},
         {IDS_STARTUP_MAP_REFUSED, "无法打开命令行中的地图“%1”：%2\n程序以空白地图启动。"},
+        {ID_VIEW_ZOOM_IN, "放大活动窗格的显示\n放大"},
+        {ID_VIEW_ZOOM_OUT, "缩小活动窗格的显示\n缩小"},
+        {ID_VIEW_ZOOM_RESET, "把活动窗格恢复为实际大小 (100%)\n实际大小"},
+        {ID_INDICATOR_ZOOM, "800%  列 00000, 行 00000"},
+        {IDS_ZOOM_ONLY, "%1%"},
+        {IDS_ZOOM_MAP_CELL, "%1%  列 %2, 行 %3"},
+        {IDS_ZOOM_PALETTE_TILE, "%1%  地图元 %2"},
     };
     for (unsigned id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) {
         entries.push_back({id, "打开此文档"});

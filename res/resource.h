@@ -32,6 +32,10 @@ inline constexpr unsigned ID_EXPAND_MAP = 32786;
 // The language the program shows its texts in, from its next start.
 inline constexpr unsigned ID_LANGUAGE_CHINESE = 32820;
 inline constexpr unsigned ID_LANGUAGE_ENGLISH = 32821;
+// Zoom of the active pane.
+inline constexpr unsigned ID_VIEW_ZOOM_IN = 32800;
+inline constexpr unsigned ID_VIEW_ZOOM_OUT = 32801;
+inline constexpr unsigned ID_VIEW_ZOOM_RESET = 32802;
 
 // The program's messages and its one own dialog title. Numbered clear of every id above; the
 // ones with %1, %2... are patterns that MessageText fills in.
@@ -152,3 +156,9 @@ inline constexpr unsigned IDS_TILE_SIZE_NEEDS_TILESET = 560;
 inline constexpr unsigned IDS_EDITOR_OPTION_ERROR = 561;
 inline constexpr unsigned IDS_RECENT_MAP_MISSING = 562;
 inline constexpr unsigned IDS_STARTUP_MAP_REFUSED = 563;
+// The status-bar pane of the zoom and the cell under the pointer (its text sizes the pane), and
+// what it shows.
+inline constexpr unsigned ID_INDICATOR_ZOOM = 540;
+inline constexpr unsigned IDS_ZOOM_ONLY = 541;
+inline constexpr unsigned IDS_ZOOM_MAP_CELL = 542;
+inline constexpr unsigned IDS_ZOOM_PALETTE_TILE = 543;

@@ -22,7 +22,7 @@ WidePixelRect Inset(WidePixelRect rect, int64_t by) {
 
 }  // namespace
 
-CMapMetaView::CMapMetaView(QWidget* parent) : CScrollView(parent) {}
+CMapMetaView::CMapMetaView(QWidget* parent) : CTileScrollView(parent) {}
 
 CMapMetaView::~CMapMetaView() = default;
 
@@ -33,6 +33,20 @@ void CMapMetaView::ConfigurePalette(CBitmap* tileset, uint32_t tileWidth, uint32
     m_imageWidth = tileset != nullptr ? tileset->Width() : 0;
     m_imageHeight = tileset != nullptr ? tileset->Height() : 0;
     SetScrollSizesToImage();
+    FollowTileSize();
+}
+
+bool CMapMetaView::ShowsPicture() const { return m_pTileset != nullptr && m_pTileset->IsLoaded(); }
+
+std::optional<int32_t> CMapMetaView::TileUnderPointer() const {
+    const std::optional<CPoint> pointer = PointerPosition();
+    if (!pointer || !ShowsPicture()) return std::nullopt;
+    const PixelSize image = PaletteExtent(m_imageWidth, m_imageHeight);
+    const auto tile =
+        PaletteTileAtDevicePoint(AsPixelPoint(*pointer + GetScrollPosition()), GetZoom(),
+                                 image.width, image.height, m_tileWidth, m_tileHeight);
+    if (!tile) return std::nullopt;
+    return TileNumber(tile->column, tile->row, TilesPerRow(image.width, m_tileWidth));
 }
 
 void CMapMetaView::SetScrollSizesToImage() {
@@ -41,7 +55,7 @@ void CMapMetaView::SetScrollSizesToImage() {
 }
 
 void CMapMetaView::OnInitialUpdate() {
-    CScrollView::OnInitialUpdate();
+    CTileScrollView::OnInitialUpdate();
     SetScrollSizes(MM_TEXT, CSize(0, 0));
     // A command that ends before its new tileset keeps showing the old one: it must still
     // scroll.
@@ -88,7 +102,9 @@ QRect CMapMetaView::OpaqueClientRect() const {
         return QRect();
     }
     const CPoint scroll = GetScrollPosition();
-    return QRect(-scroll.x, -scroll.y, m_pTileset->Width(), m_pTileset->Height()) &
+    const WidePixelRect image =
+        DeviceRectOf({0, 0, m_pTileset->Width(), m_pTileset->Height()}, GetZoom());
+    return QRect(-scroll.x, -scroll.y, ClampToInt(image.right), ClampToInt(image.bottom)) &
            viewport()->rect();
 }
 
@@ -98,17 +114,17 @@ bool CMapMetaView::IsInsideImage(CPoint imagePoint) const {
 }
 
 void CMapMetaView::OnMouseMove(unsigned flags, CPoint point) {
-    const CPoint imagePoint = point + GetScrollPosition();
+    const CPoint imagePoint = DocumentPointAt(point);
     if (IsInsideImage(imagePoint) && !g_tileHeld && !g_deleteMode) {
         m_hover = imagePoint;
         m_hasHover = true;
         Invalidate(false);
     }
-    CScrollView::OnMouseMove(flags, point);
+    CTileScrollView::OnMouseMove(flags, point);
 }
 
 void CMapMetaView::OnLButtonUp(unsigned flags, CPoint point) {
-    const CPoint imagePoint = point + GetScrollPosition();
+    const CPoint imagePoint = DocumentPointAt(point);
     const PixelSize image = PaletteExtent(m_imageWidth, m_imageHeight);
     // A tile size of 0 picks nothing: there is no tile to hold.
     const auto tile = PaletteTileAtPoint(AsPixelPoint(imagePoint), image.width, image.height,
@@ -121,5 +137,5 @@ void CMapMetaView::OnLButtonUp(unsigned flags, CPoint point) {
         g_tileHeld = !g_tileHeld;
         Invalidate(false);
     }
-    CScrollView::OnLButtonUp(flags, point);
+    CTileScrollView::OnLButtonUp(flags, point);
 }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "CPoint.h"
-#include "CScrollView.h"
+#include "CTileScrollView.h"
 
 class CBitmap;
 class CDC;
 
 // The tile palette: shows the whole tileset image, outlines the tile under the pointer, and
-// picks a tile and holds it (or lets it go) on a left-button release.
-class CMapMetaView : public CScrollView {
+// picks a tile and holds it (or lets it go) on a left-button release. It zooms on its own.
+class CMapMetaView : public CTileScrollView {
     Q_OBJECT
 
 public:
@@ -29,6 +30,9 @@ public:
     // The hover point in image pixels; none before the first qualifying move or release.
     bool HasHover() const { return m_hasHover; }
     CPoint HoverPoint() const { return m_hover; }
+    // The number of the tile under the pointer, as a pick would hold it; none while the pointer
+    // is outside the image or the view.
+    std::optional<int32_t> TileUnderPointer() const;
 
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
@@ -37,6 +41,9 @@ protected:
     void OnMouseMove(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
     QRect OpaqueClientRect() const override;
+    uint32_t ZoomTileWidth() const override { return m_tileWidth; }
+    uint32_t ZoomTileHeight() const override { return m_tileHeight; }
+    bool ShowsPicture() const override;
 
 private:
     void SetScrollSizesToImage();

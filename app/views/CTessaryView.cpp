@@ -44,7 +44,14 @@ bool IsRelayedToToolTip(UINT message) {
 
 }  // namespace
 
-CTessaryView::CTessaryView(QWidget* parent) : CScrollView(parent) { RegisterMessageMap(); }
+CTessaryView::CTessaryView(QWidget* parent)
+    : CTileScrollView(parent),
+      m_shrunkCells(
+          qRgb(GetRValue(kEmptyCellColor), GetGValue(kEmptyCellColor), GetBValue(kEmptyCellColor)),
+          qRgb(GetRValue(kMissingTileColor), GetGValue(kMissingTileColor),
+               GetBValue(kMissingTileColor))) {
+    RegisterMessageMap();
+}
 
 CTessaryView::~CTessaryView() { m_toolTip.DestroyWindow(); }
 
@@ -56,7 +63,7 @@ void CTessaryView::RegisterMessageMap() {
 }
 
 CTessaryDoc* CTessaryView::GetDocument() const {
-    return dynamic_cast<CTessaryDoc*>(CScrollView::GetDocument());
+    return dynamic_cast<CTessaryDoc*>(CTileScrollView::GetDocument());
 }
 
 // The grid first: a size the document refuses leaves the previous map as it was.
@@ -73,6 +80,7 @@ GridResult CTessaryView::StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t
     m_tileHeight = tileHeight;
     m_tilesPerRow = ::TilesPerRow(static_cast<uint32_t>(std::max(tileset.Width(), 0)), tileWidth);
     TakeGridSize(columns, rows);
+    FollowTileSize();
     return GridResult::Ok;
 }
 
@@ -114,7 +122,7 @@ bool CTessaryView::GridMatchesDocument(const CTessaryDoc& doc) const {
 }
 
 void CTessaryView::OnInitialUpdate() {
-    CScrollView::OnInitialUpdate();
+    CTileScrollView::OnInitialUpdate();
     SetScrollSizes(MM_TEXT, CSize(0, 0));
     // A command that ends before its new map keeps showing the old one: it must still scroll.
     if (m_tilesetLoaded) SetScrollSizesToMap();
@@ -148,12 +156,22 @@ void CTessaryView::OnDraw(CDC* pDC) {
 }
 
 // Only the cells that meet the clip are drawn. Cells never overlap and every outline's pattern
-// starts at its own corner, so the pixels are those of drawing every cell.
+// starts at its own corner, so the pixels are those of drawing every cell. Zoomed out, the
+// cells are composed from rows of pixels instead, with the same result.
 void CTessaryView::DrawCells(CDC* pDC, CDC* tiles, const CTessaryDoc& doc) {
-    CRect clip;
-    if (pDC->GetClipBox(&clip) != SIMPLEREGION) return;
-    const CellRange cells = CellsTouchingRect({clip.left, clip.top, clip.right, clip.bottom},
-                                              m_tileWidth, m_tileHeight, m_cols, m_rows);
+    if (pDC->GetScale().x.Shrinks() || pDC->GetScale().y.Shrinks()) {
+        const ShrunkCellPainter::Map map{
+            doc, m_pTileset->Image(), m_tileWidth, m_tileHeight, m_tilesPerRow, m_cols, m_rows};
+        if (m_shrunkCells.Paint(*pDC, map)) return;
+    }
+    const QRect clip = pDC->DeviceClip();
+    if (clip.isEmpty()) return;
+    const CPoint origin = pDC->GetViewportOrg();
+    const WidePixelRect shown{int64_t{clip.left()} - origin.x, int64_t{clip.top()} - origin.y,
+                              int64_t{clip.right()} + 1 - origin.x,
+                              int64_t{clip.bottom()} + 1 - origin.y};
+    const CellRange cells =
+        CellsTouchingDeviceRect(shown, pDC->GetScale(), m_tileWidth, m_tileHeight, m_cols, m_rows);
     for (uint32_t row = cells.firstRow; row < cells.endRow; ++row) {
         for (uint32_t col = cells.firstColumn; col < cells.endColumn; ++col) {
             const WidePixelRect cell = WideCellRect(col, row, m_tileWidth, m_tileHeight);
@@ -199,11 +217,18 @@ LRESULT CTessaryView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         const MSG relayed{viewport(), message, wParam, lParam};
         m_toolTip.RelayEvent(&relayed);
     }
-    return CScrollView::WindowProc(message, wParam, lParam);
+    return CTileScrollView::WindowProc(message, wParam, lParam);
 }
 
 std::optional<TileCoord> CTessaryView::CellUnder(CPoint mapPoint) const {
     return CellAtPoint(AsPixelPoint(mapPoint), m_tileWidth, m_tileHeight, m_cols, m_rows);
+}
+
+std::optional<TileCoord> CTessaryView::CellUnderPointer() const {
+    const std::optional<CPoint> pointer = PointerPosition();
+    if (!pointer || !m_tilesetLoaded) return std::nullopt;
+    return CellAtDevicePoint(AsPixelPoint(*pointer + GetScrollPosition()), GetZoom(), m_tileWidth,
+                             m_tileHeight, m_cols, m_rows);
 }
 
 bool CTessaryView::CanEdit() const {
@@ -234,7 +259,7 @@ TileCoord CTessaryView::GridCellNearest(CPoint mapPoint) const {
 void CTessaryView::OnLButtonDown(unsigned flags, CPoint point) {
     EndGesture();
     if (CanEdit()) {
-        const CPoint mapPoint = point + GetScrollPosition();
+        const CPoint mapPoint = DocumentPointAt(point);
         const std::optional<TileCoord> cell = CellUnder(mapPoint);
         if (flags & MK_CONTROL) {
             m_gesture = Gesture::Flood;
@@ -249,14 +274,14 @@ void CTessaryView::OnLButtonDown(unsigned flags, CPoint point) {
             m_strokeLast = LineCellAt(mapPoint);
         }
     }
-    CScrollView::OnLButtonDown(flags, point);
+    CTileScrollView::OnLButtonDown(flags, point);
 }
 
 void CTessaryView::OnLButtonUp(unsigned flags, CPoint point) {
-    const CPoint mapPoint = point + GetScrollPosition();
+    const CPoint mapPoint = DocumentPointAt(point);
     if (CanEdit()) FinishGestureAt(mapPoint, CellUnder(mapPoint));
     EndGesture();
-    CScrollView::OnLButtonUp(flags, point);
+    CTileScrollView::OnLButtonUp(flags, point);
 }
 
 // A release with no press before it, or without a move to another cell, is a click.
@@ -368,7 +393,8 @@ WidePixelRect CTessaryView::RectangleSpan() const {
 }
 
 // With a pixel to spare all round, for an outline's pen.
-void CTessaryView::InvalidateMapRect(const WidePixelRect& rect) {
+void CTessaryView::InvalidateMapRect(const WidePixelRect& mapRect) {
+    const WidePixelRect rect = DeviceRectOf(mapRect, GetZoom());
     const CPoint scroll = GetScrollPosition();
     const QRect view = viewport()->rect();
     const auto clampX = [&](int64_t x) {
@@ -389,7 +415,7 @@ void CTessaryView::InvalidateHover() {
 }
 
 void CTessaryView::OnMouseMove(unsigned flags, CPoint point) {
-    const CPoint mapPoint = point + GetScrollPosition();
+    const CPoint mapPoint = DocumentPointAt(point);
     const bool inGrid = CellUnder(mapPoint).has_value();
     if (m_gesture != Gesture::None && !(flags & MK_LBUTTON)) EndGesture();  // released elsewhere
     if (m_gesture == Gesture::Stroke && CanEdit()) ExtendStroke(mapPoint);
@@ -407,13 +433,13 @@ void CTessaryView::OnMouseMove(unsigned flags, CPoint point) {
     } else {
         m_toolTip.Activate(false);
     }
-    CScrollView::OnMouseMove(flags, point);
+    CTileScrollView::OnMouseMove(flags, point);
 }
 
 // A release outside the view reaches no handler; the gesture ends all the same, a rectangle
 // filled as its outline last stood.
 void CTessaryView::mouseReleaseEvent(QMouseEvent* event) {
-    CScrollView::mouseReleaseEvent(event);
+    CTileScrollView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton) return;
     if (m_gesture == Gesture::Rectangle && CanEdit() && !(m_rectangleEnd == m_rectangleAnchor))
         FillRectangle();
@@ -439,7 +465,7 @@ QRect CTessaryView::OpaqueClientRect() const {
     if (!m_tilesetLoaded || doc == nullptr || !GridMatchesDocument(*doc)) return QRect();
     // Tiles with transparent pixels show the background, which must then be filled below them.
     if (m_pTileset != nullptr && m_pTileset->HasTransparency()) return QRect();
-    const CSize total = GetTotalSize();
+    const CSize total = GetDeviceTotalSize();
     const CPoint scroll = GetScrollPosition();
     return QRect(-scroll.x, -scroll.y, total.cx, total.cy) & viewport()->rect();
 }

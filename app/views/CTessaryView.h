@@ -4,10 +4,11 @@
 #include <optional>
 
 #include "CPoint.h"
-#include "CScrollView.h"
 #include "CTessaryDoc.h"
+#include "CTileScrollView.h"
 #include "CToolTipCtrl.h"
 #include "CellLine.h"
+#include "ShrunkCellPainter.h"
 #include "TileGeometry.h"
 
 class CBitmap;
@@ -16,8 +17,9 @@ class CDC;
 // The map view: draws the grid with the tileset's tiles, outlines empty cells and the cell
 // under the pointer, paints or erases the cell under a left-button release and every cell a
 // drag with the button held passes, fills a rectangle on a Shift+drag and a region on a
-// Ctrl+click, shows the pointer's map position as a hint, and prints the map.
-class CTessaryView : public CScrollView {
+// Ctrl+click, shows the pointer's map position as a hint, and prints the map. It zooms on the
+// screen only; the pointer is turned into map pixels at the zoom.
+class CTessaryView : public CTileScrollView {
     Q_OBJECT
 
 public:
@@ -49,6 +51,8 @@ public:
     // The hover point in map pixels; none before the first qualifying move or release.
     bool HasHover() const { return m_hasHover; }
     CPoint HoverPoint() const { return m_hover; }
+    // The cell under the pointer; none while it is outside the grid or the view.
+    std::optional<TileCoord> CellUnderPointer() const;
     const CToolTipCtrl& ToolTip() const { return m_toolTip; }
     CToolTipCtrl& ToolTip() { return m_toolTip; }
 
@@ -67,6 +71,9 @@ protected:
     void OnMouseMove(unsigned flags, CPoint point) override;
     QRect OpaqueClientRect() const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    uint32_t ZoomTileWidth() const override { return m_tileWidth; }
+    uint32_t ZoomTileHeight() const override { return m_tileHeight; }
+    bool ShowsPicture() const override { return m_tilesetLoaded; }
 
 private:
     void RegisterMessageMap();
@@ -114,4 +121,5 @@ private:
     LineCell m_strokeLast;
     TileCoord m_rectangleAnchor;
     TileCoord m_rectangleEnd;
+    ShrunkCellPainter m_shrunkCells;
 };

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -185,10 +186,31 @@ int CDC::GetClipBox(CRect* rect) const {
         *rect = CRect();
         return NULLREGION;
     }
-    *rect = CRect(m_deviceClip.left() - m_viewportOrg.x, m_deviceClip.top() - m_viewportOrg.y,
-                  m_deviceClip.right() + 1 - m_viewportOrg.x,
-                  m_deviceClip.bottom() + 1 - m_viewportOrg.y);
+    const auto logical = [](const AxisScale& scale, int64_t device) {
+        return static_cast<int>(
+            std::clamp<int64_t>(scale.ToLogical(device), INT32_MIN + 1, INT32_MAX - 1));
+    };
+    *rect = CRect(logical(m_scale.x, int64_t{m_deviceClip.left()} - m_viewportOrg.x),
+                  logical(m_scale.y, int64_t{m_deviceClip.top()} - m_viewportOrg.y),
+                  logical(m_scale.x, int64_t{m_deviceClip.right()} - m_viewportOrg.x) + 1,
+                  logical(m_scale.y, int64_t{m_deviceClip.bottom()} - m_viewportOrg.y) + 1);
     return SIMPLEREGION;
+}
+
+QRect CDC::DeviceClip() const {
+    if (m_target != Target::Raster && m_target != Target::Painter) return QRect();
+    return m_deviceClip;
+}
+
+QRgb* CDC::DeviceLine(int deviceY) const {
+    if (m_target != Target::Raster) return nullptr;
+    return RasterLine(deviceY) - m_targetOrigin.x();
+}
+
+CDC::DeviceRect CDC::ToDevice(int64_t left, int64_t top, int64_t right, int64_t bottom) const {
+    return {m_scale.x.ToDevice(left) + m_viewportOrg.x, m_scale.y.ToDevice(top) + m_viewportOrg.y,
+            m_scale.x.ToDevice(right) + m_viewportOrg.x,
+            m_scale.y.ToDevice(bottom) + m_viewportOrg.y};
 }
 
 bool CDC::ClipToDevice(DeviceRect& r) const {
@@ -226,17 +248,14 @@ QRgb* CDC::RasterLine(int64_t deviceY) const {
 
 void CDC::FillSolidRect(int x, int y, int width, int height, COLORREF color) {
     if (width <= 0 || height <= 0) return;
-    const int64_t left = int64_t{x} + m_viewportOrg.x;
-    const int64_t top = int64_t{y} + m_viewportOrg.y;
-    FillDevice({left, top, left + width, top + height}, color);
+    FillDevice(ToDevice(x, y, int64_t{x} + width, int64_t{y} + height), color);
 }
 
 bool CDC::Rectangle(int left, int top, int right, int bottom) {
     if (m_target != Target::Raster && m_target != Target::Painter) return false;
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
-    const DeviceRect box{int64_t{left} + m_viewportOrg.x, int64_t{top} + m_viewportOrg.y,
-                         int64_t{right} + m_viewportOrg.x, int64_t{bottom} + m_viewportOrg.y};
+    const DeviceRect box = ToDevice(left, top, right, bottom);
     if (box.left == box.right || box.top == box.bottom) return true;
     const bool outlined = m_penStyle != PS_NULL;
     if (!m_brushHollow) {
@@ -375,6 +394,14 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int
     const int64_t sRight = std::min<int64_t>(int64_t{xSrc} + width, image->width());
     const int64_t sBottom = std::min<int64_t>(int64_t{ySrc} + height, image->height());
     if (sLeft >= sRight || sTop >= sBottom) return true;
+    if (!m_scale.IsIdentity()) {
+        const int64_t logicalX = int64_t{x} + (sLeft - xSrc);
+        const int64_t logicalY = int64_t{y} + (sTop - ySrc);
+        DeviceRect dest =
+            ToDevice(logicalX, logicalY, logicalX + (sRight - sLeft), logicalY + (sBottom - sTop));
+        if (ClipToDevice(dest)) CopyScaled(dest, *image, logicalX, logicalY, sLeft, sTop);
+        return true;
+    }
     const int64_t dLeft = int64_t{x} + m_viewportOrg.x + (sLeft - xSrc);
     const int64_t dTop = int64_t{y} + m_viewportOrg.y + (sTop - ySrc);
     DeviceRect dest{dLeft, dTop, dLeft + (sRight - sLeft), dTop + (sBottom - sTop)};
@@ -409,4 +436,45 @@ void CDC::CopyClipped(const DeviceRect& dest, const QImage& source, int64_t srcX
             CopyPixels(from, to, width);
         }
     }
+}
+
+// Each device pixel shows the source pixel under its centre. Device rows that show the same
+// source row are copied from the one above, so a zoomed-in copy costs little more than a plain
+// one.
+void CDC::CopyScaled(const DeviceRect& dest, const QImage& source, int64_t logicalX,
+                     int64_t logicalY, int64_t srcX, int64_t srcY) {
+    const int width = int(dest.right - dest.left);
+    const int height = int(dest.bottom - dest.top);
+    m_sourceColumns.resize(static_cast<size_t>(width));
+    for (int i = 0; i < width; ++i) {
+        m_sourceColumns[size_t(i)] =
+            srcX + m_scale.x.ToLogical(dest.left + i - m_viewportOrg.x) - logicalX;
+    }
+    const auto sourceRow = [&](int row) {
+        return srcY + m_scale.y.ToLogical(dest.top + row - m_viewportOrg.y) - logicalY;
+    };
+    if (m_target == Target::Painter) {
+        QImage block(width, height, QImage::Format_RGB32);
+        for (int row = 0; row < height; ++row)
+            GatherRow(source, sourceRow(row), reinterpret_cast<QRgb*>(block.scanLine(row)), width);
+        m_painter->drawImage(QPoint(int(dest.left), int(dest.top)), block);
+        return;
+    }
+    const int x = int(dest.left) - m_targetOrigin.x();
+    int64_t previousRow = -1;
+    for (int row = 0; row < height; ++row) {
+        QRgb* to = RasterLine(dest.top + row) + x;
+        const int64_t from = sourceRow(row);
+        if (row > 0 && from == previousRow) {
+            std::copy_n(RasterLine(dest.top + row - 1) + x, width, to);
+        } else {
+            GatherRow(source, from, to, width);
+        }
+        previousRow = from;
+    }
+}
+
+void CDC::GatherRow(const QImage& source, int64_t srcY, QRgb* to, int width) const {
+    const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(int(srcY)));
+    for (int i = 0; i < width; ++i) to[i] = line[m_sourceColumns[size_t(i)]];
 }

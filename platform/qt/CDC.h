@@ -5,7 +5,9 @@
 #include <QRect>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "AxisScale.h"
 #include "CPoint.h"
 #include "CRect.h"
 #include "GdiDefs.h"
@@ -19,8 +21,10 @@ class QPainter;
 // A drawing context: pens, brushes, rectangles and bitmap copies onto the screen, a printer or
 // an image. One routine draws on every kind of target and gets the same pixels on each.
 //
-// Coordinates are logical; the viewport origin shifts them onto the device. Rectangles cover
-// the pixels from their first corner up to, but not including, the second. A fresh context
+// Coordinates are logical; the scale (one device pixel a unit unless set) and then the viewport
+// origin put them onto the device, where a copied bitmap is scaled by nearest neighbour and an
+// outline stays one device pixel wide. Rectangles cover the pixels from their first corner up
+// to, but not including, the second. A fresh context
 // holds a black solid pen, the white brush, a white background and the opaque background mode.
 class CDC {
 public:
@@ -52,12 +56,20 @@ public:
     CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(CPoint origin) { return SetViewportOrg(origin.x, origin.y); }
     CPoint GetViewportOrg() const { return m_viewportOrg; }
+    // Device pixels per logical unit, before the viewport origin is added.
+    void SetScale(const DeviceScale& scale) { m_scale = scale; }
+    const DeviceScale& GetScale() const { return m_scale; }
 
     bool IsPrinting() const { return m_printing; }
     void SetPrinting(bool printing) { m_printing = printing; }
 
     // The smallest logical rectangle that holds everything that can be drawn.
     int GetClipBox(CRect* rect) const;
+    // The device pixels that may be drawn; empty for a context that draws nothing.
+    QRect DeviceClip() const;
+    // For code that composes many small blocks itself: the first pixel of a device row of an
+    // image target in 32-bit format, null for other targets. Only rows inside DeviceClip.
+    QRgb* DeviceLine(int deviceY) const;
 
     // Outlines with the current pen and fills the inside with the current brush.
     bool Rectangle(int left, int top, int right, int bottom);
@@ -86,7 +98,11 @@ private:
     void FillPainterSpan(DeviceRect r, bool on);
     void PlotStyledSpan(int64_t x0, int64_t y0, int dx, int dy, int64_t first, int64_t last,
                         int64_t phase, const int* pattern, int period);
+    DeviceRect ToDevice(int64_t left, int64_t top, int64_t right, int64_t bottom) const;
     void CopyClipped(const DeviceRect& dest, const QImage& source, int64_t srcX, int64_t srcY);
+    void CopyScaled(const DeviceRect& dest, const QImage& source, int64_t logicalX,
+                    int64_t logicalY, int64_t srcX, int64_t srcY);
+    void GatherRow(const QImage& source, int64_t srcY, QRgb* to, int width) const;
     const QImage* SourceImage() const;
     // The first pixel of a device row of the raster target.
     QRgb* RasterLine(int64_t deviceY) const;
@@ -110,5 +126,8 @@ private:
     CBitmap* m_bitmap = nullptr;
     QImage m_convertedBitmap;
     CPoint m_viewportOrg;
+    DeviceScale m_scale;
     bool m_printing = false;
+    // The source column of each device column of a scaled copy, kept to spare allocations.
+    std::vector<int64_t> m_sourceColumns;
 };

@@ -1,20 +1,37 @@
 #include "CScrollView.h"
 
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include "CDC.h"
 #include "GdiDefs.h"
+
+namespace {
+
+int ClampedInt(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
+int ToDeviceLength(const AxisScale& scale, int length) {
+    return ClampedInt(scale.ToDevice(length));
+}
+
+}  // namespace
 
 CScrollView::CScrollView(QWidget* parent) : CView(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The bars' page step sizes the thumb to the visible part; a page click moves by the
     // view's own page size instead.
-    connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
-            [this](int action) { StepByPage(horizontalScrollBar(), action, m_pageSize.cx); });
-    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
-            [this](int action) { StepByPage(verticalScrollBar(), action, m_pageSize.cy); });
+    connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) {
+        StepByPage(horizontalScrollBar(), action, ToDeviceLength(m_zoom.x, m_pageSize.cx));
+    });
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) {
+        StepByPage(verticalScrollBar(), action, ToDeviceLength(m_zoom.y, m_pageSize.cy));
+    });
 }
 
 void CScrollView::StepByPage(QScrollBar* bar, int action, int page) {
@@ -45,15 +62,61 @@ void CScrollView::ScrollToPosition(CPoint position) {
     verticalScrollBar()->setValue(position.y);
 }
 
+CSize CScrollView::GetDeviceTotalSize() const {
+    return CSize(ToDeviceLength(m_zoom.x, m_totalSize.cx),
+                 ToDeviceLength(m_zoom.y, m_totalSize.cy));
+}
+
+void CScrollView::SetZoom(const DeviceScale& zoom, std::optional<CPoint> anchor) {
+    if (zoom == m_zoom) return;
+    const CPoint at = anchor.value_or(CPoint(viewport()->width() / 2, viewport()->height() / 2));
+    const CPoint scroll = GetScrollPosition();
+    const int64_t x = zoom.x.DeviceKeepingPoint(int64_t{at.x} + scroll.x, m_zoom.x) - at.x;
+    const int64_t y = zoom.y.DeviceKeepingPoint(int64_t{at.y} + scroll.y, m_zoom.y) - at.y;
+    m_zoom = zoom;
+    UpdateBars();
+    ScrollToPosition(CPoint(ClampedInt(x), ClampedInt(y)));
+    viewport()->update();
+}
+
 void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
     CView::OnPrepareDC(pDC, pInfo);
     if (pDC == nullptr) return;
     if (pDC->IsPrinting()) {
         pDC->SetViewportOrg(0, 0);
+        pDC->SetScale(DeviceScale{});
         return;
     }
     const CPoint position = GetScrollPosition();
     pDC->SetViewportOrg(-position.x, -position.y);
+    pDC->SetScale(m_zoom);
+}
+
+void CScrollView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        m_wheelRemainder = 0;
+        CView::wheelEvent(event);
+        return;
+    }
+    constexpr int kNotch = 120;
+    m_wheelRemainder += event->angleDelta().y();
+    // The wheel reaches the scroll area through its viewport, in the viewport's coordinates.
+    const QPoint client = event->position().toPoint();
+    const CPoint point(client.x(), client.y());
+    unsigned flags = MK_CONTROL;
+    if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+    bool handled = true;
+    while (handled && std::abs(m_wheelRemainder) >= kNotch) {
+        const int delta = m_wheelRemainder > 0 ? kNotch : -kNotch;
+        m_wheelRemainder -= delta;
+        handled = OnMouseWheel(flags, delta, point);
+    }
+    if (handled) {
+        event->accept();
+    } else {
+        m_wheelRemainder = 0;
+        CView::wheelEvent(event);
+    }
 }
 
 void CScrollView::resizeEvent(QResizeEvent* event) {
@@ -69,10 +132,11 @@ void CScrollView::UpdateBars() {
     const QSize client = viewport()->size();
     QScrollBar* horizontal = horizontalScrollBar();
     QScrollBar* vertical = verticalScrollBar();
-    horizontal->setRange(0, std::max(0, m_totalSize.cx - client.width()));
-    vertical->setRange(0, std::max(0, m_totalSize.cy - client.height()));
+    const CSize total = GetDeviceTotalSize();
+    horizontal->setRange(0, std::max(0, total.cx - client.width()));
+    vertical->setRange(0, std::max(0, total.cy - client.height()));
     horizontal->setPageStep(std::max(1, client.width()));
     vertical->setPageStep(std::max(1, client.height()));
-    horizontal->setSingleStep(std::max(1, m_lineSize.cx));
-    vertical->setSingleStep(std::max(1, m_lineSize.cy));
+    horizontal->setSingleStep(std::max(1, ToDeviceLength(m_zoom.x, m_lineSize.cx)));
+    vertical->setSingleStep(std::max(1, ToDeviceLength(m_zoom.y, m_lineSize.cy)));
 }

@@ -38,6 +38,24 @@ bool CStatusBar::SetIndicators(const std::vector<Indicator>& indicators) {
     return true;
 }
 
+void CStatusBar::AddTextPane(unsigned id, const QString& widthSample) {
+    auto* label = new QLabel(this);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widthSample) + 8);
+    addPermanentWidget(label);
+    m_panes.push_back({id, QString(), label});
+}
+
+// Set on every idle moment: an unchanged text is not set again, so nothing is repainted.
+void CStatusBar::SetPaneText(unsigned id, const QString& text) {
+    for (Pane& pane : m_panes) {
+        if (pane.id == id && pane.label->text() != text) pane.label->setText(text);
+    }
+}
+
 void CStatusBar::SetIdleText(const QString& text) {
     const bool showingIdle = m_messagePane->text() == m_idleText;
     m_idleText = text;

@@ -29,10 +29,15 @@ public:
     void ShowIdleText();
     QString MessageText() const;
 
+    // A pane after those there are whose text is set as it goes, as wide as widthSample.
+    void AddTextPane(unsigned id, const QString& widthSample);
+    void SetPaneText(unsigned id, const QString& text);
+
     void SetIndicatorLit(unsigned id, bool lit);
     // Lights the indicators whose lock key is on.
     void UpdateLockKeys(const CLockKeyState& state);
-    // The text a pane shows now: its text while lit, empty otherwise; empty for an unknown id.
+    // The text a pane shows now: an indicator's text while lit, empty otherwise; a text pane's
+    // text; empty for an unknown id.
     QString IndicatorText(unsigned id) const;
 
     // A pane after those there are that shows a small picture before its text.

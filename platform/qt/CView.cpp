@@ -142,4 +142,17 @@ void CView::mouseDoubleClickEvent(QMouseEvent* event) {
         event);
 }
 
-void CView::mouseMoveEvent(QMouseEvent* event) { SendMouseMessage(WM_MOUSEMOVE, event); }
+void CView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint position = event->position().toPoint();
+    if (viewport()->rect().contains(position)) {
+        m_pointer = CPoint(position.x(), position.y());
+    } else {
+        m_pointer.reset();
+    }
+    SendMouseMessage(WM_MOUSEMOVE, event);
+}
+
+bool CView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave) m_pointer.reset();
+    return QAbstractScrollArea::viewportEvent(event);
+}

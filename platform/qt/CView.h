@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "CCmdTarget.h"
@@ -63,6 +64,9 @@ public:
     // scaled down to fit; empty (the default) draws one device unit per logical unit.
     virtual CSize GetPrintExtent() const { return CSize(); }
 
+    // Where the pointer is over the client area, in client pixels; none once it has left.
+    std::optional<CPoint> PointerPosition() const { return m_pointer; }
+
     // The mouse messages arrive here first, in client coordinates, then go to the handlers.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -97,6 +101,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void SendMouseMessage(UINT message, QMouseEvent* event);
@@ -105,6 +110,7 @@ private:
     void PrintJob(PrintRoute route);
 
     CDocument* m_pDocument = nullptr;
+    std::optional<CPoint> m_pointer;
     // Reused from paint to paint, so that a repaint need not allocate.
     QImage m_paintBuffer;
 };

@@ -222,6 +222,26 @@ The tileset and the map are unchanged.</translation>
             <translation>All Files</translation>
         </message>
         <message>
+            <extracomment>string 540</extracomment>
+            <source>800%  列 00000, 行 00000</source>
+            <translation>800%  Column 00000, Row 00000</translation>
+        </message>
+        <message>
+            <extracomment>string 541</extracomment>
+            <source>%1%</source>
+            <translation>%1%</translation>
+        </message>
+        <message>
+            <extracomment>string 542</extracomment>
+            <source>%1%  列 %2, 行 %3</source>
+            <translation>%1%  Column %2, Row %3</translation>
+        </message>
+        <message>
+            <extracomment>string 543</extracomment>
+            <source>%1%  地图元 %2</source>
+            <translation>%1%  Tile %2</translation>
+        </message>
+        <message>
             <extracomment>string 560</extracomment>
             <source>--tile-size 只能与 --tileset 一起使用。</source>
             <translation>--tile-size can only be used together with --tileset.</translation>
@@ -281,6 +301,27 @@ The program starts with an empty map.</translation>
             <extracomment>string 32780</extracomment>
             <source>提示地图坐标</source>
             <translation>Show the map coordinates</translation>
+        </message>
+        <message>
+            <extracomment>string 32800</extracomment>
+            <source>放大活动窗格的显示
+放大</source>
+            <translation>Zoom in the active pane
+Zoom In</translation>
+        </message>
+        <message>
+            <extracomment>string 32801</extracomment>
+            <source>缩小活动窗格的显示
+缩小</source>
+            <translation>Zoom out the active pane
+Zoom Out</translation>
+        </message>
+        <message>
+            <extracomment>string 32802</extracomment>
+            <source>把活动窗格恢复为实际大小 (100%)
+实际大小</source>
+            <translation>Show the active pane at actual size (100%)
+Actual Size</translation>
         </message>
         <message>
             <extracomment>string 32820</extracomment>
@@ -679,6 +720,21 @@ Cancel Preview</translation>
             <extracomment>menu 视图(&amp;V)</extracomment>
             <source>坐标提示</source>
             <translation>&amp;Coordinate Tips</translation>
+        </message>
+        <message>
+            <extracomment>menu 视图(&amp;V)</extracomment>
+            <source>放大(&amp;I)</source>
+            <translation>Zoom &amp;In</translation>
+        </message>
+        <message>
+            <extracomment>menu 视图(&amp;V)</extracomment>
+            <source>缩小(&amp;O)</source>
+            <translation>Zoom &amp;Out</translation>
+        </message>
+        <message>
+            <extracomment>menu 视图(&amp;V)</extracomment>
+            <source>实际大小(&amp;Z)</source>
+            <translation>Actual Si&amp;ze</translation>
         </message>
         <message>
             <extracomment>menu 视图(&amp;V)</extracomment>

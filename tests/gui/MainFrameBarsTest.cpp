@@ -64,6 +64,7 @@ TEST_F(BarsTest, MenuBarHasThePopupsItemsAndSeparatorsInOrder) {
          "打印...\tCtrl+P(&P)", "打印预览(&V)", "打印设置(&R)...", "-", "退出(&X)"},
         {"编辑(&E)", "删除模式", "扩展地图...", "-", "撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y"},
         {"视图(&V)", "工具栏(&T)", "状态栏(&S)", "拆分(&P)", "-", "坐标提示", "-",
+         "放大(&I)\tCtrl+=", "缩小(&O)\tCtrl+-", "实际大小(&Z)\tCtrl+0", "-",
          "语言 / Language(&L)"},
         {"帮助(&H)", "关于 Tessary地图编辑器(&A)..."},
     };

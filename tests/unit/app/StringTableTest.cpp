@@ -58,6 +58,25 @@ TEST(StringTable, HoldsTheStringsTheProgramShows) {
     }
 }
 
+// The zoom commands' prompts and tooltips, the zoom pane's width sample and its patterns.
+TEST(StringTable, HoldsTheZoomTexts) {
+    const std::vector<Text> zoom = {
+        {32800, "放大活动窗格的显示\n放大"},
+        {32801, "缩小活动窗格的显示\n缩小"},
+        {32802, "把活动窗格恢复为实际大小 (100%)\n实际大小"},
+        {540, "800%  列 00000, 行 00000"},
+        {541, "%1%"},
+        {542, "%1%  列 %2, 行 %3"},
+        {543, "%1%  地图元 %2"},
+    };
+    for (const Text& expected : zoom) {
+        EXPECT_EQ(StringTable::LoadString(expected.id), expected.text) << expected.id;
+    }
+    EXPECT_EQ(MessageText::ZoomOnly(25), "25%");
+    EXPECT_EQ(MessageText::ZoomMapCell(200, 12, 3), "200%  列 12, 行 3");
+    EXPECT_EQ(MessageText::ZoomPaletteTile(800, 19), "800%  地图元 19");
+}
+
 TEST(StringTable, HoldsTheProgramsMessagesAsTheyMustStand) {
     const std::vector<Text> messages = {
         {IDS_TILESET_LOAD_FAILED, "不能载入地图元"},
