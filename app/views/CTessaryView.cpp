@@ -160,8 +160,10 @@ void CTessaryView::OnDraw(CDC* pDC) {
 // cells are composed from rows of pixels instead, with the same result.
 void CTessaryView::DrawCells(CDC* pDC, CDC* tiles, const CTessaryDoc& doc) {
     if (pDC->GetScale().x.Shrinks() || pDC->GetScale().y.Shrinks()) {
-        const ShrunkCellPainter::Map map{
-            doc, m_pTileset->Image(), m_tileWidth, m_tileHeight, m_tilesPerRow, m_cols, m_rows};
+        const QRgb background = viewport()->palette().color(viewport()->backgroundRole()).rgb();
+        const ShrunkCellPainter::Map map{doc,          m_pTileset->Image(), m_tileWidth,
+                                         m_tileHeight, m_tilesPerRow,       m_cols,
+                                         m_rows,       background};
         if (m_shrunkCells.Paint(*pDC, map)) return;
     }
     const QRect clip = pDC->DeviceClip();

@@ -1,5 +1,6 @@
 #include "ShrunkCellPainter.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -12,6 +13,18 @@
 #include "GdiDefs.h"
 
 namespace {
+
+// The tileset as the pane shows it: transparent pixels over the pane's background, as a copy
+// into the frame blends them.
+QImage OverBackground(const QImage& tileset, QRgb background) {
+    if (!tileset.hasAlphaChannel()) return tileset.convertToFormat(QImage::Format_RGB32);
+    QImage shown(tileset.size(), QImage::Format_RGB32);
+    if (shown.isNull()) return shown;
+    shown.fill(background);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, tileset);
+    return shown;
+}
 
 COLORREF ToColorRef(QRgb color) { return RGB(qRed(color), qGreen(color), qBlue(color)); }
 
@@ -62,7 +75,7 @@ bool ShrunkCellPainter::Paint(CDC& dc, const Map& map) {
         !WholeDeviceLength(scale.y, map.tileHeight, cellHeight))
         return false;
     if (clip.isEmpty() || dc.DeviceLine(clip.top()) == nullptr) return false;
-    UpdateAtlas(map.tileset, scale, cellWidth, cellHeight, map.tilesPerRow);
+    UpdateAtlas(map, scale, cellWidth, cellHeight);
     if (m_atlas.isNull()) return false;
     const CPoint origin = dc.GetViewportOrg();
     const WidePixelRect shown{int64_t{clip.left()} - origin.x, int64_t{clip.top()} - origin.y,
@@ -76,14 +89,17 @@ bool ShrunkCellPainter::Paint(CDC& dc, const Map& map) {
 }
 
 // Each device pixel shows the tileset pixel under its centre, as a scaled copy does.
-void ShrunkCellPainter::UpdateAtlas(const QImage& tileset, const DeviceScale& scale, int cellWidth,
-                                    int cellHeight, uint32_t tilesPerRow) {
+void ShrunkCellPainter::UpdateAtlas(const Map& map, const DeviceScale& scale, int cellWidth,
+                                    int cellHeight) {
+    const QImage& tileset = map.tileset;
+    const uint32_t tilesPerRow = map.tilesPerRow;
     if (tileset.cacheKey() == m_tilesetKey && scale == m_atlasScale &&
-        tilesPerRow == m_atlasTilesPerRow && !m_atlas.isNull())
+        tilesPerRow == m_atlasTilesPerRow && map.background == m_atlasBackground &&
+        !m_atlas.isNull())
         return;
     m_atlas = QImage();
     m_tiles.clear();
-    const QImage source = tileset.convertToFormat(QImage::Format_RGB32);
+    const QImage source = OverBackground(tileset, map.background);
     const int width = static_cast<int>(scale.x.ToDevice(source.width()));
     const int height = static_cast<int>(scale.y.ToDevice(source.height()));
     // Whole tile rows, the last one reaching past the image where the image ends inside it.
@@ -120,6 +136,7 @@ void ShrunkCellPainter::UpdateAtlas(const QImage& tileset, const DeviceScale& sc
     m_tilesetKey = tileset.cacheKey();
     m_atlasScale = scale;
     m_atlasTilesPerRow = tilesPerRow;
+    m_atlasBackground = map.background;
 }
 
 // Drawn by the context's own rectangle, so that its outline is the one a cell gets.

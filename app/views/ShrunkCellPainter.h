@@ -25,6 +25,8 @@ public:
         uint32_t tilesPerRow;
         uint32_t columns;
         uint32_t rows;
+        // What transparent tile pixels show: the pane's background.
+        QRgb background;
     };
 
     // Colours as the view draws them: an empty cell's outline and a tile's missing part.
@@ -38,8 +40,7 @@ private:
     // The scaled tileset with a band below for the empty cell and the missing-tile colour, so
     // that every cell's rows come from one image: where the tileset has no pixels, the atlas
     // holds the missing-tile colour.
-    void UpdateAtlas(const QImage& tileset, const DeviceScale& scale, int cellWidth, int cellHeight,
-                     uint32_t tilesPerRow);
+    void UpdateAtlas(const Map& map, const DeviceScale& scale, int cellWidth, int cellHeight);
     void DrawEmptyCell(int left, int top, int width, int height);
     const QRgb* SourceOf(int32_t value) const;
     void PaintCellRow(CDC& dc, uint32_t row, const CellRange& cells, int cellWidth, int cellHeight,
@@ -51,6 +52,7 @@ private:
     qint64 m_tilesetKey = 0;
     DeviceScale m_atlasScale;
     uint32_t m_atlasTilesPerRow = 0;
+    QRgb m_atlasBackground = 0;
     qsizetype m_stride = 0;
     // The first pixel of each tile number that has pixels, then of the empty cell and of a
     // missing tile.

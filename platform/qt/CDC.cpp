@@ -453,11 +453,17 @@ void CDC::CopyScaled(const DeviceRect& dest, const QImage& source, int64_t logic
     const auto sourceRow = [&](int row) {
         return srcY + m_scale.y.ToLogical(dest.top + row - m_viewportOrg.y) - logicalY;
     };
+    // Transparent pixels show what was drawn below them, as in an unscaled copy.
+    const bool blend = source.format() == QImage::Format_ARGB32_Premultiplied;
     if (m_target == Target::Painter) {
-        QImage block(width, height, QImage::Format_RGB32);
+        QImage block(width, height, blend ? source.format() : QImage::Format_RGB32);
         for (int row = 0; row < height; ++row)
             GatherRow(source, sourceRow(row), reinterpret_cast<QRgb*>(block.scanLine(row)), width);
         m_painter->drawImage(QPoint(int(dest.left), int(dest.top)), block);
+        return;
+    }
+    if (blend) {
+        BlendScaled(dest, source, sourceRow);
         return;
     }
     const int x = int(dest.left) - m_targetOrigin.x();
@@ -471,6 +477,24 @@ void CDC::CopyScaled(const DeviceRect& dest, const QImage& source, int64_t logic
             GatherRow(source, from, to, width);
         }
         previousRow = from;
+    }
+}
+
+// What lies below differs from row to row, so each device row is blended; only the gathering
+// of a source row is shared by the rows that show it.
+void CDC::BlendScaled(const DeviceRect& dest, const QImage& source,
+                      const std::function<int64_t(int)>& sourceRow) {
+    const int width = int(dest.right - dest.left);
+    const int height = int(dest.bottom - dest.top);
+    const int x = int(dest.left) - m_targetOrigin.x();
+    const bool straightTarget = m_image->format() == QImage::Format_ARGB32;
+    m_gatheredRow.resize(static_cast<size_t>(width));
+    int64_t gathered = -1;
+    for (int row = 0; row < height; ++row) {
+        const int64_t from = sourceRow(row);
+        if (from != gathered) GatherRow(source, from, m_gatheredRow.data(), width);
+        gathered = from;
+        BlendPixels(m_gatheredRow.data(), RasterLine(dest.top + row) + x, width, straightTarget);
     }
 }
 

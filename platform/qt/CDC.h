@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -102,6 +103,8 @@ private:
     void CopyClipped(const DeviceRect& dest, const QImage& source, int64_t srcX, int64_t srcY);
     void CopyScaled(const DeviceRect& dest, const QImage& source, int64_t logicalX,
                     int64_t logicalY, int64_t srcX, int64_t srcY);
+    void BlendScaled(const DeviceRect& dest, const QImage& source,
+                     const std::function<int64_t(int)>& sourceRow);
     void GatherRow(const QImage& source, int64_t srcY, QRgb* to, int width) const;
     const QImage* SourceImage() const;
     // The first pixel of a device row of the raster target.
@@ -130,4 +133,6 @@ private:
     bool m_printing = false;
     // The source column of each device column of a scaled copy, kept to spare allocations.
     std::vector<int64_t> m_sourceColumns;
+    // One gathered source row of a scaled copy that is blended, not copied.
+    std::vector<QRgb> m_gatheredRow;
 };

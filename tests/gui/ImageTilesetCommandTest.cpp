@@ -11,6 +11,7 @@
 
 #include "CBitmap.h"
 #include "CDC.h"
+#include "CTileScrollView.h"
 #include "CommandTestSupport.h"
 #include "FileDialogFilter.h"
 #include "MessageText.h"
@@ -153,6 +154,34 @@ TEST_F(ImageTileset, PngWithAlphaShowsThePaneBackgroundThroughTransparentPixels)
     EXPECT_TRUE(PixelIs(page, 3, 5, qRgb(255, 255, 255), 0));
     EXPECT_TRUE(PixelIs(page, 20, 30, kRed, 0));
     EXPECT_TRUE(PixelIs(page, 60, 20, Over(kHalfGreen, qRgb(255, 255, 255))));
+}
+
+// Zoomed in or out, transparent pixels still show the pane's background: the scaled copy and
+// the composed zoomed-out map blend as the plain copy does.
+TEST_F(ImageTileset, TransparentPixelsShowTheBackgroundAtEveryZoom) {
+    StartShownBmpMap();
+    m_user.m_answers.push_back(IUserDialogs::Answer::No);
+    OpenTileset(WriteFile(m_folder, "alpha.png", Encoded(AlphaTiles(), "PNG")));
+    Doc()->SetCell(0, 0, 0);
+    Doc()->SetCell(1, 0, 1);
+    for (const int percent : {25, 50, 200, 300}) {
+        for (CTileScrollView* view :
+             {static_cast<CTileScrollView*>(Palette()), static_cast<CTileScrollView*>(MapView())}) {
+            SCOPED_TRACE(testing::Message()
+                         << (view == Palette() ? "palette" : "map") << " at " << percent << "%");
+            while (view->Zoom().Percent() < percent) view->OnZoomIn();
+            while (view->Zoom().Percent() > percent) view->OnZoomOut();
+            ASSERT_EQ(view->Zoom().Percent(), percent);
+            const QImage screen = Screen(view);
+            // The device pixel at the middle of a logical pixel.
+            const auto at = [percent](int logical) { return (2 * logical + 1) * percent / 200; };
+            const QRgb background = Background(view);
+            EXPECT_TRUE(PixelIs(screen, at(4), at(8), background, 0));
+            EXPECT_TRUE(PixelIs(screen, at(24), at(24), kRed, 0));
+            EXPECT_TRUE(PixelIs(screen, at(40), at(8), kBlue, 0));
+            EXPECT_TRUE(PixelIs(screen, at(56), at(20), Over(kHalfGreen, background)));
+        }
+    }
 }
 
 // A PNG whose alpha channel holds only opaque pixels, and a BMP, stay plain opaque pixels.
