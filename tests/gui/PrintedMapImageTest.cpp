@@ -26,9 +26,8 @@ protected:
     }
     QImage Compose(double scale, int64_t maxPixels = PrintedMapImage::kMaxPixels) {
         ShrunkCellPainter painter(kOutline, kMissing);
-        const ShrunkCellPainter::Map map{m_doc,         m_tileset.Image(), m_tileWidth,
-                                         m_tileHeight,  8,                 m_map.Columns(),
-                                         m_map.Rows()};
+        const ShrunkCellPainter::Map map{m_doc, m_tileset.Image(), m_tileWidth, m_tileHeight,
+                                         8,     m_map.Columns(),   m_map.Rows()};
         return PrintedMapImage::Compose(painter, map, scale, maxPixels);
     }
     static int TileAt(const QImage& image, int x, int y) { return qBlue(image.pixel(x, y)) / 7; }
@@ -44,7 +43,8 @@ TEST_F(MapImage, CellsGetTheWholePixelsOfThePagesScale) {
         int tileWidth, tileHeight;
         double scale;
         int cellWidth, cellHeight;
-    } cases[] = {{16, 16, 0.5, 8, 8}, {64, 32, 0.3, 19, 9}, {16, 16, 0.01, 1, 1}, {1, 1, 0.5, 1, 1}};
+    } cases[] = {
+        {16, 16, 0.5, 8, 8}, {64, 32, 0.3, 19, 9}, {16, 16, 0.01, 1, 1}, {1, 1, 0.5, 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tileWidth << "x" << c.tileHeight << " at " << c.scale);
         MakeMap(c.tileWidth, c.tileHeight, 7, 5);
