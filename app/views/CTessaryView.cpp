@@ -13,6 +13,8 @@
 #include "FloodFill.h"
 #include "GdiDefs.h"
 #include "MessageText.h"
+#include "PageFit.h"
+#include "PrintedMapImage.h"
 #include "TileGeometry.h"
 #include "TileOutline.h"
 #include "resource.h"
@@ -42,14 +44,18 @@ bool IsRelayedToToolTip(UINT message) {
     }
 }
 
+// Composes zoomed-out cells in the colours the view draws them in.
+ShrunkCellPainter MakeCellPainter() {
+    return ShrunkCellPainter(
+        qRgb(GetRValue(kEmptyCellColor), GetGValue(kEmptyCellColor), GetBValue(kEmptyCellColor)),
+        qRgb(GetRValue(kMissingTileColor), GetGValue(kMissingTileColor),
+             GetBValue(kMissingTileColor)));
+}
+
 }  // namespace
 
 CTessaryView::CTessaryView(QWidget* parent)
-    : CTileScrollView(parent),
-      m_shrunkCells(
-          qRgb(GetRValue(kEmptyCellColor), GetGValue(kEmptyCellColor), GetBValue(kEmptyCellColor)),
-          qRgb(GetRValue(kMissingTileColor), GetGValue(kMissingTileColor),
-               GetBValue(kMissingTileColor))) {
+    : CTileScrollView(parent), m_shrunkCells(MakeCellPainter()) {
     RegisterMessageMap();
 }
 
@@ -144,15 +150,47 @@ void CTessaryView::OnDraw(CDC* pDC) {
     tiles.SelectObject(m_pTileset);
     if (GridMatchesDocument(*doc)) DrawCells(pDC, &tiles, *doc);
     pDC->SelectObject(previousPen);
+    DrawPointerOutlines(pDC);
+    tiles.DeleteDC();
+}
 
+// The hover outline and the rectangle being dragged, over the cells.
+void CTessaryView::DrawPointerOutlines(CDC* pDC) {
     CPen dashed(PS_DASH, 1, kHoverColor);
-    previousPen = pDC->SelectObject(&dashed);
+    CPen* previousPen = pDC->SelectObject(&dashed);
     pDC->SelectStockObject(NULL_BRUSH);
     if (m_hasHover) DrawTileRectAround(pDC, m_hover, m_tileWidth, m_tileHeight);
     if (m_gesture == Gesture::Rectangle) DrawTileRect(pDC, RectangleSpan());
     pDC->SelectObject(previousPen);
     pDC->SelectStockObject(WHITE_BRUSH);
-    tiles.DeleteDC();
+}
+
+// A page that holds the map at 1:1 gets it cell by cell, one device unit a map pixel. A page
+// that must shrink it gets the cells as one image, since cell by cell a large map would put
+// millions of copies and outline runs on the page; the outlines over them are drawn as ever.
+void CTessaryView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    const CSize extent = GetPrintExtent();
+    const double scale = pInfo != nullptr
+                             ? PageFitScale(extent.cx, extent.cy, pInfo->m_rectDraw.Width(),
+                                            pInfo->m_rectDraw.Height())
+                             : 1.0;
+    if (pDC == nullptr || scale >= 1.0 || !DrawCellsAsImage(pDC, scale)) {
+        OnDraw(pDC);
+        return;
+    }
+    DrawPointerOutlines(pDC);
+}
+
+bool CTessaryView::DrawCellsAsImage(CDC* pDC, double scale) {
+    const CTessaryDoc* doc = GetDocument();
+    if (doc == nullptr || !m_tilesetLoaded || m_pTileset == nullptr || !GridMatchesDocument(*doc))
+        return false;
+    ShrunkCellPainter painter = MakeCellPainter();
+    const ShrunkCellPainter::Map map{
+        *doc, m_pTileset->Image(), m_tileWidth, m_tileHeight, m_tilesPerRow, m_cols, m_rows};
+    const QImage image = PrintedMapImage::Compose(painter, map, scale);
+    const CSize extent = GetPrintExtent();
+    return !image.isNull() && pDC->StretchImage(CRect(0, 0, extent.cx, extent.cy), image);
 }
 
 // Only the cells that meet the clip are drawn. Cells never overlap and every outline's pattern

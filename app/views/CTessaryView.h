@@ -65,6 +65,7 @@ protected:
     bool OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
@@ -83,6 +84,8 @@ private:
     void DrawCells(CDC* pDC, CDC* tiles, const CTessaryDoc& doc);
     void DrawTile(CDC* pDC, CDC* tiles, const WidePixelRect& cell, int32_t tile);
     void DrawMissingTileMarker(CDC* pDC, int left, int top, int width, int height);
+    void DrawPointerOutlines(CDC* pDC);
+    bool DrawCellsAsImage(CDC* pDC, double scale);
     std::optional<TileCoord> CellUnder(CPoint mapPoint) const;
     void ShowCoordinateHint(bool inGrid, CPoint mapPoint);
 

@@ -69,7 +69,6 @@ bool ShrunkCellPainter::Paint(CDC& dc, const Map& map) {
     const DeviceScale& scale = dc.GetScale();
     const QRect clip = dc.DeviceClip();
     int cellWidth = 0, cellHeight = 0;
-    if (!scale.x.Shrinks() && !scale.y.Shrinks()) return false;
     if (scale.x.Num() > scale.x.Den() || scale.y.Num() > scale.y.Den()) return false;
     if (!WholeDeviceLength(scale.x, map.tileWidth, cellWidth) ||
         !WholeDeviceLength(scale.y, map.tileHeight, cellHeight))

@@ -33,7 +33,7 @@ public:
     ShrunkCellPainter(QRgb outlineColor, QRgb missingTileColor);
 
     // False, and nothing drawn, when the context has no pixels of its own to compose into or
-    // its scale does not shrink tiles to whole device pixels.
+    // its scale does not make tiles whole device pixels, no larger than at 1:1.
     bool Paint(CDC& dc, const Map& map);
 
 private:

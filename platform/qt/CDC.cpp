@@ -412,6 +412,20 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int
     return true;
 }
 
+bool CDC::StretchImage(const CRect& logical, const QImage& image) {
+    if (m_target != Target::Painter || image.isNull() || logical.IsRectEmpty()) return false;
+    const DeviceRect r = ToDevice(logical.left, logical.top, logical.right, logical.bottom);
+    m_painter->save();
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    m_painter->setRenderHint(QPainter::LosslessImageRendering, true);
+    m_painter->setClipRect(m_deviceClip, Qt::IntersectClip);
+    m_painter->drawImage(
+        QRectF(QPointF(double(r.left), double(r.top)), QPointF(double(r.right), double(r.bottom))),
+        image);
+    m_painter->restore();
+    return true;
+}
+
 void CDC::CopyClipped(const DeviceRect& dest, const QImage& source, int64_t srcX, int64_t srcY) {
     const int width = int(dest.right - dest.left);
     const int height = int(dest.bottom - dest.top);

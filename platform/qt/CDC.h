@@ -79,6 +79,9 @@ public:
     // the block that lie outside the source bitmap are not drawn; a bitmap with transparent
     // pixels is blended over what is there.
     bool BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, uint32_t rop);
+    // Draws the image over the logical rectangle, scaled by nearest neighbour and kept
+    // lossless (a printer would otherwise store it as a photograph). Only through a painter.
+    bool StretchImage(const CRect& logical, const QImage& image);
 
 private:
     // The gaps of dotted and dashed lines: the background is always opaque white.

@@ -344,6 +344,47 @@ TEST_F(ViewPrint, MapLargerThanThePageIsScaledDownWholeOntoIt) {
     EXPECT_GT(CountPixels(middle, IsOutlineBlue), middle.width() * middle.height() / 20);
 }
 
+int ImageObjects(const QByteArray& pdf) {
+    static const QRegularExpression image(QStringLiteral("/Subtype\\s*/Image"));
+    return int(QString::fromLatin1(pdf).count(image));
+}
+
+// Into a PDF, a map wider and taller than the page, of tiles wider than high: the whole map on
+// the page, its shape kept, the first and last cells' tiles in its corners, the hover outline
+// over it; its cells are one image on the page, not a copy and outline runs for each.
+TEST_F(ViewPrint, MapLargerThanThePageIsPrintedWholeIntoAPdf) {
+    constexpr int kTileWidth = 64, kTileHeight = 32, kColumns = 60, kRows = 90;
+    constexpr int kDpi75 = 75;
+    Printer().setResolution(kDpi75);
+    LoadTileset(MakeTilesetImage(512, 128, kTileWidth, kTileHeight));
+    ASSERT_EQ(m_map.StartMap(m_tileset, kTileWidth, kTileHeight, kColumns, kRows), GridResult::Ok);
+    m_doc.SetCell(0, 0, 3);
+    m_doc.SetCell(kColumns - 1, kRows - 1, 5);
+    ASSERT_TRUE(m_map.DispatchCommand(ID_FILE_PRINT_DIRECT));
+    QFile file(m_pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ImageObjects(file.readAll()), 1);
+
+    const QImage page = RenderFirstPage(kDpi75);
+    if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed; the page was not looked at";
+    const QRect printable = Printer().pageLayout().paintRectPixels(kDpi75);
+    ASSERT_LT(printable.width(), kColumns * kTileWidth);
+    ASSERT_LT(printable.height(), kRows * kTileHeight);
+    const QRect drawn = BoundsOf(page, [](QRgb p) { return qGray(p) < 250; });
+    const double scale = std::min(double(printable.width()) / (kColumns * kTileWidth),
+                                  double(printable.height()) / (kRows * kTileHeight));
+    EXPECT_NEAR(drawn.left(), printable.left(), 1);
+    EXPECT_NEAR(drawn.top(), printable.top(), 1);
+    EXPECT_NEAR(drawn.width(), kColumns * kTileWidth * scale, 2);
+    EXPECT_NEAR(drawn.height(), kRows * kTileHeight * scale, 2);
+    const int cellWidth = int(kTileWidth * scale), cellHeight = int(kTileHeight * scale);
+    const auto tileAt = [&](int x, int y) { return (qBlue(page.pixel(x, y)) + 3) / 7; };
+    EXPECT_EQ(tileAt(drawn.left() + cellWidth / 2, drawn.top() + cellHeight / 2), 3);
+    EXPECT_EQ(tileAt(drawn.right() - cellWidth / 2, drawn.bottom() - cellHeight / 2), 5);
+    EXPECT_GT(CountPixels(page, IsOutlineBlue), drawn.width() * drawn.height() / 20);
+    EXPECT_GT(CountPixels(page, IsHoverRed), 4);
+}
+
 // The preview draws its page through the same routine: the map covers the same part of the
 // page as on the printed page.
 TEST_F(ViewPrint, PreviewShowsThePrintedPage) {
