@@ -186,8 +186,10 @@ bool CTessaryView::DrawCellsAsImage(CDC* pDC, double scale) {
     if (doc == nullptr || !m_tilesetLoaded || m_pTileset == nullptr || !GridMatchesDocument(*doc))
         return false;
     ShrunkCellPainter painter = MakeCellPainter();
-    const ShrunkCellPainter::Map map{
-        *doc, m_pTileset->Image(), m_tileWidth, m_tileHeight, m_tilesPerRow, m_cols, m_rows};
+    // Transparent tile pixels show the paper.
+    const ShrunkCellPainter::Map map{*doc,         m_pTileset->Image(), m_tileWidth,
+                                     m_tileHeight, m_tilesPerRow,       m_cols,
+                                     m_rows,       qRgb(255, 255, 255)};
     const QImage image = PrintedMapImage::Compose(painter, map, scale);
     const CSize extent = GetPrintExtent();
     return !image.isNull() && pDC->StretchImage(CRect(0, 0, extent.cx, extent.cy), image);

@@ -26,8 +26,9 @@ protected:
     }
     QImage Compose(double scale, int64_t maxPixels = PrintedMapImage::kMaxPixels) {
         ShrunkCellPainter painter(kOutline, kMissing);
-        const ShrunkCellPainter::Map map{m_doc, m_tileset.Image(), m_tileWidth, m_tileHeight,
-                                         8,     m_map.Columns(),   m_map.Rows()};
+        const ShrunkCellPainter::Map map{
+            m_doc, m_tileset.Image(), m_tileWidth,  m_tileHeight,
+            8,     m_map.Columns(),   m_map.Rows(), qRgb(255, 255, 255)};
         return PrintedMapImage::Compose(painter, map, scale, maxPixels);
     }
     static int TileAt(const QImage& image, int x, int y) { return qBlue(image.pixel(x, y)) / 7; }
