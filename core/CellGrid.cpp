@@ -29,8 +29,8 @@ uint32_t RowOffset(RowAnchor anchor, uint32_t largerRows, uint32_t smallerRows) 
 // From the last row to the first, as each row's new place lies at or after its old one and
 // after the rows before it.
 template <class Cell>
-bool EnlargeCells(std::vector<Cell>& cells, uint32_t oldColumns, uint32_t oldRows,
-                  uint32_t columns, uint32_t rows, RowAnchor anchor) {
+bool EnlargeCells(std::vector<Cell>& cells, uint32_t oldColumns, uint32_t oldRows, uint32_t columns,
+                  uint32_t rows, RowAnchor anchor) {
     const std::size_t count = std::size_t{columns} * rows;
     try {
         // Exactly the new size: resize alone would take up to twice what is held.
@@ -43,7 +43,8 @@ bool EnlargeCells(std::vector<Cell>& cells, uint32_t oldColumns, uint32_t oldRow
     Cell* const data = cells.data();
     for (uint32_t y = oldRows; y-- > 0;) {
         Cell* const to = data + std::size_t{y + offset} * columns;
-        std::memmove(to, data + std::size_t{y} * oldColumns, std::size_t{oldColumns} * sizeof(Cell));
+        std::memmove(to, data + std::size_t{y} * oldColumns,
+                     std::size_t{oldColumns} * sizeof(Cell));
         std::fill(to + oldColumns, to + columns, Cell{kEmptyCell});
     }
     const std::size_t keptEnd = std::size_t{offset + oldRows} * columns;
@@ -54,8 +55,8 @@ bool EnlargeCells(std::vector<Cell>& cells, uint32_t oldColumns, uint32_t oldRow
 
 // From the first row to the last, the reverse of EnlargeCells.
 template <class Cell>
-void ShrinkCells(std::vector<Cell>& cells, uint32_t oldColumns, uint32_t oldRows,
-                 uint32_t columns, uint32_t rows, RowAnchor anchor) {
+void ShrinkCells(std::vector<Cell>& cells, uint32_t oldColumns, uint32_t oldRows, uint32_t columns,
+                 uint32_t rows, RowAnchor anchor) {
     const uint32_t offset = RowOffset(anchor, oldRows, rows);
     Cell* const data = cells.data();
     for (uint32_t y = 0; y < rows; ++y) {
@@ -121,9 +122,9 @@ bool CellGrid::Widen() {
 }
 
 bool CellGrid::Enlarge(uint32_t columns, uint32_t rows, RowAnchor anchor) {
-    const bool enlarged =
-        m_isWide ? EnlargeCells(m_wide, m_columns, m_rows, columns, rows, anchor)
-                 : EnlargeCells(m_narrow, m_columns, m_rows, columns, rows, anchor);
+    const bool enlarged = m_isWide
+                              ? EnlargeCells(m_wide, m_columns, m_rows, columns, rows, anchor)
+                              : EnlargeCells(m_narrow, m_columns, m_rows, columns, rows, anchor);
     if (!enlarged) return false;
     m_columns = columns;
     m_rows = rows;
@@ -147,7 +148,8 @@ std::vector<int32_t> CellGrid::ToVector() const {
 
 bool operator==(const CellGrid& a, const CellGrid& b) {
     if (a.m_columns != b.m_columns || a.m_rows != b.m_rows) return false;
-    if (a.m_isWide == b.m_isWide) return a.m_isWide ? a.m_wide == b.m_wide : a.m_narrow == b.m_narrow;
+    if (a.m_isWide == b.m_isWide)
+        return a.m_isWide ? a.m_wide == b.m_wide : a.m_narrow == b.m_narrow;
     const std::vector<int16_t>& narrow = a.m_isWide ? b.m_narrow : a.m_narrow;
     const std::vector<int32_t>& wide = a.m_isWide ? a.m_wide : b.m_wide;
     return std::equal(narrow.begin(), narrow.end(), wide.begin(), wide.end());
