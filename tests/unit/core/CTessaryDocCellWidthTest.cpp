@@ -29,9 +29,9 @@ struct Read {
 Read IntoDocument(ReadMapText& reader) {
     const MapHeader header = reader.ReadHeader();
     CTessaryDoc doc;
-    if (!header.Ok() || doc.ResizeGrid(GridKeep::Fresh, static_cast<uint32_t>(header.columns),
-                                       static_cast<uint32_t>(header.rows),
-                                       RowAnchor::Top) != GridResult::Ok) {
+    if (!header.Ok() ||
+        doc.ResizeGrid(GridKeep::Fresh, static_cast<uint32_t>(header.columns),
+                       static_cast<uint32_t>(header.rows), RowAnchor::Top) != GridResult::Ok) {
         ADD_FAILURE() << "no grid";
         return {};
     }
