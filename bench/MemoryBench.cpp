@@ -94,14 +94,17 @@ void BM_OpenThenExpandPeakHeap(benchmark::State& state) {
             state.SkipWithError("the map did not open");
             return;
         }
-        state.counters["opened_MB"] = static_cast<double>(HeapCounter::Peak() - heldBefore) / kMegabyte;
+        state.counters["opened_MB"] =
+            static_cast<double>(HeapCounter::Peak() - heldBefore) / kMegabyte;
         if (newRows != 0 && doc->ResizeGrid(GridKeep::Enlarge, side, side + newRows,
                                             RowAnchor::Bottom) != GridResult::Ok) {
             state.SkipWithError("the map did not expand");
             return;
         }
-        state.counters["peak_MB"] = static_cast<double>(HeapCounter::Peak() - heldBefore) / kMegabyte;
-        state.counters["held_MB"] = static_cast<double>(HeapCounter::Held() - heldBefore) / kMegabyte;
+        state.counters["peak_MB"] =
+            static_cast<double>(HeapCounter::Peak() - heldBefore) / kMegabyte;
+        state.counters["held_MB"] =
+            static_cast<double>(HeapCounter::Held() - heldBefore) / kMegabyte;
         state.PauseTiming();
         doc.reset();
         state.ResumeTiming();
