@@ -105,6 +105,7 @@ bool CTessaryApp::CreateMainFrame(CDocument& document) {
     }
     frame->resize(size);
     m_pMainFrame = std::move(frame);
+    SetWorkRunner(&m_pMainFrame->Work());
     return true;
 }
 
@@ -124,6 +125,7 @@ int CTessaryApp::ExitInstance() {
     StopRecovery();
     m_pSessionContext.reset();
     if (m_pMainFrame) MapDocument()->SetSavedListener(nullptr);
+    SetWorkRunner(nullptr);
     m_pMainFrame.reset();
     MessageText::SetTextLookup(nullptr);
     m_pLanguage.reset();

@@ -6,9 +6,10 @@
 
 #include "CArchive.h"
 #include "MapTextWriter.h"
+#include "WorkProgress.h"
 
-GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows,
-                                   RowAnchor anchor) {
+GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows, RowAnchor anchor,
+                                   WorkProgress* progress) {
     const GridResult check = CheckNewSize(keep, columns, rows);
     if (check != GridResult::Ok) return check;
 
@@ -19,7 +20,7 @@ GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t row
     } catch (const std::bad_alloc&) {
         return GridResult::NoMemory;
     }
-    if (keep == GridKeep::Enlarge) CopyCellsInto(cells, columns, rows, anchor);
+    if (keep == GridKeep::Enlarge) CopyCellsInto(cells, columns, rows, anchor, progress);
 
     const GridState before{{}, m_columns, m_rows, m_lastUsedColumn, m_lastUsedRow};
     m_grid.swap(cells);
@@ -33,6 +34,19 @@ GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t row
         RecordExpansion(GridState{std::move(cells), before.columns, before.rows,
                                   before.lastUsedColumn, before.lastUsedRow});
     }
+    return GridResult::Ok;
+}
+
+GridResult CTessaryDoc::TakeGrid(std::vector<int32_t>& cells, uint32_t columns, uint32_t rows) {
+    const GridResult check = CheckNewSize(GridKeep::Fresh, columns, rows);
+    if (check != GridResult::Ok) return check;
+    if (cells.size() != std::size_t{columns} * rows) return GridResult::BadCount;
+    m_grid.swap(cells);
+    m_columns = columns;
+    m_rows = rows;
+    m_lastUsedColumn = 0;
+    m_lastUsedRow = 0;
+    DropHistory();
     return GridResult::Ok;
 }
 
@@ -196,9 +210,10 @@ GridResult CTessaryDoc::CheckNewSize(GridKeep keep, uint32_t columns, uint32_t r
 }
 
 void CTessaryDoc::CopyCellsInto(std::vector<int32_t>& target, uint32_t columns, uint32_t rows,
-                                RowAnchor anchor) const {
+                                RowAnchor anchor, WorkProgress* progress) const {
     const uint32_t rowOffset = anchor == RowAnchor::Top ? 0 : rows - m_rows;
     for (uint32_t y = 0; y < m_rows; ++y) {
+        if (progress != nullptr && y % kRowsPerReport == 0) progress->Report(y, m_rows);
         const auto from = m_grid.begin() + std::size_t{y} * m_columns;
         std::copy(from, from + m_columns, target.begin() + std::size_t{y + rowOffset} * columns);
     }
@@ -251,7 +266,7 @@ bool CTessaryDoc::OnSaveDocument(const std::string& pathName) {
 void CTessaryDoc::Serialize(CArchive& ar) {
     if (ar.IsLoading()) return;
     RaiseUsedBlockToCells();
-    MapTextWriter writer(ar);
+    MapTextWriter writer(ar, SaveProgress());
     writer.WriteUsedBlock(View());
 }
 

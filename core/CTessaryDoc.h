@@ -12,6 +12,8 @@
 #include "EditHistory.h"
 #include "MapGridView.h"
 
+class WorkProgress;
+
 // Why ResizeGrid did or did not replace the grid. On any refusal nothing has changed.
 enum class GridResult {
     Ok,
@@ -37,6 +39,8 @@ enum class EditKind { Paint, Erase, RectangleFill, FloodFill };
 class CTessaryDoc : public CDocument {
 public:
     static constexpr uint32_t kMaxGridCells = kMaxMapCells;
+    // How many rows an enlargement copies between two reports of progress.
+    static constexpr uint32_t kRowsPerReport = 16;
     static_assert(uint64_t{kMaxGridCells} * sizeof(int32_t) <= UINT32_MAX,
                   "the grid's size in bytes must fit in 32 bits");
 
@@ -44,7 +48,13 @@ public:
 
     // The anchor plays no part in a fresh grid. A fresh grid starts a new history; an
     // enlargement is a step of it.
-    GridResult ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows, RowAnchor anchor);
+    // progress, when given, is told the rows copied by an enlargement.
+    GridResult ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows, RowAnchor anchor,
+                          WorkProgress* progress = nullptr);
+    // A fresh grid of cells read aside (columns x rows, row-major), taken without a copy; the
+    // old grid goes to cells, to be let go by the caller. A new history starts. On a refusal
+    // nothing changes.
+    GridResult TakeGrid(std::vector<int32_t>& cells, uint32_t columns, uint32_t rows);
     // The cell must lie inside the grid. Erasing marks the document modified as painting does.
     // Outside BeginEdit and EndEdit a change is a step of its own.
     void SetCell(uint32_t column, uint32_t row, int32_t value);
@@ -107,10 +117,13 @@ public:
     // Storing writes the map text of the used block; loading reads nothing.
     void Serialize(CArchive& ar) override;
 
+protected:
+    uint64_t SaveWorkSize() const override { return HasGrid() ? m_grid.size() : 0; }
+
 private:
     GridResult CheckNewSize(GridKeep keep, uint32_t columns, uint32_t rows) const;
     void CopyCellsInto(std::vector<int32_t>& target, uint32_t columns, uint32_t rows,
-                       RowAnchor anchor) const;
+                       RowAnchor anchor, WorkProgress* progress) const;
     void RaiseUsedBlockToCells();
     void RecordExpansion(GridState before);
     void RecordChange(const CellChange& change);

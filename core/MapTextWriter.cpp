@@ -6,6 +6,7 @@
 
 #include "CArchive.h"
 #include "DecimalText.h"
+#include "WorkProgress.h"
 
 namespace {
 
@@ -72,10 +73,13 @@ void MapTextWriter::WriteUsedBlock(const MapGridView<const int32_t>& grid) {
     m_chunk.resize(ChunkSizeFor(width, height, kChunkSize));
     WriteHeader(width, height);
     for (uint32_t y = 0; y < height; ++y) {
+        // A save is never stopped halfway, so the answer is not asked for.
+        if (m_progress != nullptr && y % kRowsPerReport == 0) m_progress->Report(y, height);
         const int32_t* cells = grid.HasGrid() ? grid.Row(y) : kNoGrid;
         WriteRow(cells, width, y + 1 == height);
     }
     Flush(m_chunk.data() + m_used);
+    if (m_progress != nullptr) m_progress->Report(height, height);
 }
 
 void MapTextWriter::WriteHeader(uint32_t width, uint32_t height) {

@@ -5,6 +5,7 @@
 #include <istream>
 
 #include "CommonShapeCells.h"
+#include "WorkProgress.h"
 
 namespace {
 
@@ -71,8 +72,15 @@ CellsResult ReadMapText::ReadCells(const MapGridView<int32_t>& grid, int32_t col
     CellsResult result;
     if (columns <= 0 || rows <= 0 || !GridHolds(grid, columns, rows)) return result;
     for (int32_t y = 0; y < rows && !m_atEnd && !result.damaged; ++y) {
+        if (m_progress != nullptr && y % kRowsPerReport == 0 &&
+            !m_progress->Report(static_cast<uint64_t>(y), static_cast<uint64_t>(rows))) {
+            result.stopped = true;
+            return result;
+        }
         ReadRow(grid.Row(static_cast<uint32_t>(y)), columns, result);
     }
+    if (m_progress != nullptr)
+        m_progress->Report(static_cast<uint64_t>(rows), static_cast<uint64_t>(rows));
     return result;
 }
 
