@@ -217,6 +217,7 @@ void CTessaryDoc::CopyCellsInto(std::vector<int32_t>& target, uint32_t columns, 
         const auto from = m_grid.begin() + std::size_t{y} * m_columns;
         std::copy(from, from + m_columns, target.begin() + std::size_t{y + rowOffset} * columns);
     }
+    if (progress != nullptr) progress->Report(m_rows, m_rows);
 }
 
 bool CTessaryDoc::IsModified() { return CDocument::IsModified(); }

@@ -117,9 +117,9 @@ protected:
     }
 
     void ExpectMapCommandsDisabled() {
-        for (unsigned id : {ID_FILE_OPEN, ID_OPEN_TILESET, ID_FILE_SAVE, ID_FILE_SAVE_AS,
-                            ID_EXPAND_MAP, ID_EDIT_UNDO, ID_FILE_PRINT, ID_DELETE_MODE,
-                            ID_FILE_MRU_FILE1}) {
+        for (unsigned id :
+             {ID_FILE_OPEN, ID_OPEN_TILESET, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_EXPAND_MAP,
+              ID_EDIT_UNDO, ID_FILE_PRINT, ID_DELETE_MODE, ID_FILE_MRU_FILE1}) {
             EXPECT_FALSE(IsEnabled(id)) << id;
         }
         EXPECT_TRUE(IsEnabled(ID_VIEW_TOOLBAR));

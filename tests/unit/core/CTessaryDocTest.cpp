@@ -166,6 +166,33 @@ TEST(CTessaryDocGrid, EnlargingWithoutAGridIsRefused) {
     EXPECT_EQ(doc.Columns(), UINT32_MAX);
 }
 
+// A grid read aside is swapped in whole: the old grid comes back to the caller and the
+// history starts again; a grid of the wrong size changes nothing.
+TEST(CTessaryDocGrid, TakenGridReplacesTheOldOneWithoutACopy) {
+    CTessaryDoc doc;
+    FillGrid(doc, kOldBlock);
+    doc.SetCell(0, 0, 9);
+    ASSERT_TRUE(doc.CanUndo());
+
+    std::vector<int32_t> wrong(5, 1);
+    EXPECT_EQ(doc.TakeGrid(wrong, 2, 3), GridResult::BadCount);
+    EXPECT_EQ(wrong, std::vector<int32_t>(5, 1));
+    EXPECT_EQ(doc.Columns(), 3u);
+    EXPECT_TRUE(doc.CanUndo());
+
+    std::vector<int32_t> cells{1, 2, 3, 4};
+    const int32_t* storage = cells.data();
+    const std::vector<int32_t> old = doc.Grid();
+    ASSERT_EQ(doc.TakeGrid(cells, 2, 2), GridResult::Ok);
+    EXPECT_EQ(doc.Grid().data(), storage);
+    EXPECT_EQ(doc.Grid(), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(doc.Columns(), 2u);
+    EXPECT_EQ(doc.Rows(), 2u);
+    EXPECT_EQ(cells, old);
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_EQ(doc.LastUsedColumn(), 0u);
+}
+
 // Lets the test give the document a path, as the save machinery does.
 class DocWithPath : public CTessaryDoc {
 public:
