@@ -76,7 +76,8 @@ BackgroundWork::~BackgroundWork() = default;
 
 bool BackgroundWork::Run(Work kind, uint64_t cells,
                          const std::function<void(WorkProgress&)>& work) {
-    // Work asked for while other work runs (a save from a prompt shown meanwhile) stays in place.
+    // Every way to more work is closed while work runs; should one be left open, that work
+    // stays on this thread rather than running beside the other.
     if (cells < m_minCells || IsRunning()) {
         SharedProgress inPlace(false, nullptr);
         work(inPlace);
@@ -146,5 +147,5 @@ void BackgroundWork::FollowProgress(const SharedProgress& progress) {
 
 void BackgroundWork::SetRunning(std::optional<Work> work) {
     m_running = work;
-    if (m_listener) m_listener(work.has_value());
+    for (const auto& listener : m_listeners) listener(work.has_value());
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "IWorkRunner.h"
 
@@ -31,8 +32,8 @@ public:
     // What runs off the window's thread now; nothing otherwise.
     std::optional<Work> Running() const { return m_running; }
     // Told on the window's thread when work leaves it (true) and when that work has ended.
-    void SetRunningListener(std::function<void(bool running)> listener) {
-        m_listener = std::move(listener);
+    void AddRunningListener(std::function<void(bool running)> listener) {
+        m_listeners.push_back(std::move(listener));
     }
     // The progress dialog while it is shown; null before the delay and after the work.
     QProgressDialog* Dialog() const { return m_dialog.data(); }
@@ -54,7 +55,7 @@ private:
     QWidget* m_window;
     uint64_t m_minCells = kMinCells;
     std::function<void()> m_reportHook;
-    std::function<void(bool)> m_listener;
+    std::vector<std::function<void(bool)>> m_listeners;
     std::optional<Work> m_running;
     QPointer<QProgressDialog> m_dialog;
 };

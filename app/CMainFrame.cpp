@@ -33,7 +33,7 @@ CMainFrame::CMainFrame(CDocument& document)
     m_wndStatusBar.setObjectName(QStringLiteral("statusbar"));
     RegisterMessageMap();
     m_document.AddObserver(this);
-    m_work.SetRunningListener([this](bool running) { OnWorkRunning(running); });
+    m_work.AddRunningListener([this](bool running) { OnWorkRunning(running); });
 }
 
 CMainFrame::~CMainFrame() {

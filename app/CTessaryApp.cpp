@@ -106,6 +106,10 @@ bool CTessaryApp::CreateMainFrame(CDocument& document) {
     frame->resize(size);
     m_pMainFrame = std::move(frame);
     SetWorkRunner(&m_pMainFrame->Work());
+    // A map left unkept while the work held it is kept once it is done.
+    m_pMainFrame->Work().AddRunningListener([this](bool running) {
+        if (!running && m_pRecoveryKeeper) m_pRecoveryKeeper->OnModifiedChanged(DocumentIsModified());
+    });
     return true;
 }
 
@@ -115,6 +119,12 @@ void CTessaryApp::ConnectSessionManager() {
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, m_pSessionContext.get(),
                      [this](QSessionManager& manager) {
                          if (!manager.allowsInteraction()) return;
+                         // The map is the work's until it ends: the session waits for no one.
+                         if (m_pMainFrame && m_pMainFrame->Work().IsRunning()) {
+                             manager.release();
+                             manager.cancel();
+                             return;
+                         }
                          const bool mayEnd = SaveAllModified();
                          manager.release();
                          if (!mayEnd) manager.cancel();
