@@ -108,7 +108,8 @@ bool CTessaryApp::CreateMainFrame(CDocument& document) {
     SetWorkRunner(&m_pMainFrame->Work());
     // A map left unkept while the work held it is kept once it is done.
     m_pMainFrame->Work().AddRunningListener([this](bool running) {
-        if (!running && m_pRecoveryKeeper) m_pRecoveryKeeper->OnModifiedChanged(DocumentIsModified());
+        if (!running && m_pRecoveryKeeper)
+            m_pRecoveryKeeper->OnModifiedChanged(DocumentIsModified());
     });
     return true;
 }

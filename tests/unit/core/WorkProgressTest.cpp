@@ -58,8 +58,8 @@ Reading Read(const std::string& text, WorkProgress* progress) {
     reader.SetProgress(progress);
     const auto columns = static_cast<uint32_t>(header.columns);
     const auto rows = static_cast<uint32_t>(header.rows);
-    reading.result = reader.ReadCells({reading.cells.data(), columns, rows, 0, 0}, header.columns,
-                                      header.rows);
+    reading.result =
+        reader.ReadCells({reading.cells.data(), columns, rows, 0, 0}, header.columns, header.rows);
     return reading;
 }
 
@@ -93,8 +93,8 @@ TEST(WorkProgress, ReaderAskedToStopLeavesTheRestOfTheGridAlone) {
     ASSERT_EQ(progress.m_reports.size(), 3u);
     EXPECT_EQ(progress.m_reports.back(), std::make_pair(uint64_t{32}, uint64_t{40}));
     const auto readPart = static_cast<std::ptrdiff_t>(32 * 3);
-    EXPECT_TRUE(std::equal(whole.cells.begin(), whole.cells.begin() + readPart,
-                           reading.cells.begin()));
+    EXPECT_TRUE(
+        std::equal(whole.cells.begin(), whole.cells.begin() + readPart, reading.cells.begin()));
     EXPECT_EQ(std::vector<int32_t>(reading.cells.begin() + readPart, reading.cells.end()),
               std::vector<int32_t>(40 * 3 - 32 * 3, E));
 }
