@@ -493,7 +493,9 @@ void CTessaryView::ShowCoordinateHint(bool inGrid, CPoint mapPoint) {
 // filled rectangle.
 QRect CTessaryView::OpaqueClientRect() const {
     const CTessaryDoc* doc = GetDocument();
-    if (!m_tilesetLoaded || doc == nullptr || !GridMatchesDocument(*doc)) return QRect();
+    if (!m_tilesetLoaded || m_gridInWork || doc == nullptr || !GridMatchesDocument(*doc)) {
+        return QRect();
+    }
     // Tiles with transparent pixels show the background, which must then be filled below them.
     if (m_pTileset != nullptr && m_pTileset->HasTransparency()) return QRect();
     const CSize total = GetDeviceTotalSize();
