@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QTimer>
 
 #include "CCommandRoute.h"
 #include "CDocument.h"
@@ -32,6 +33,7 @@ CMainFrame::CMainFrame(CDocument& document)
     m_wndStatusBar.setObjectName(QStringLiteral("statusbar"));
     RegisterMessageMap();
     m_document.AddObserver(this);
+    m_work.AddRunningListener([this](bool running) { OnWorkRunning(running); });
 }
 
 CMainFrame::~CMainFrame() {
@@ -112,7 +114,31 @@ void CMainFrame::UpdateCaption() {
     setWindowTitle(title.isEmpty() ? appTitle : title + QStringLiteral(" - ") + appTitle);
 }
 
+// The toolbar greys or lights its buttons at once, not at the next idle moment.
+void CMainFrame::OnWorkRunning(bool running) {
+    OnIdleUpdateCmdUI();
+    if (!running && m_closeAfterWork) QTimer::singleShot(0, this, [this] { CloseAfterWork(); });
+}
+
+// After the command whose work ended, and after any box it shows: a save then has cleared the
+// modified flag, so the prompt asks only about what is still unsaved.
+void CMainFrame::CloseAfterWork() {
+    constexpr int kRetryMs = 50;
+    if (m_work.IsRunning() || QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(kRetryMs, this, [this] { CloseAfterWork(); });
+        return;
+    }
+    m_closeAfterWork = false;
+    if (isVisible()) close();
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // The document is the work's until it ends: a save is never cut off into a damaged file.
+    if (m_work.IsRunning()) {
+        m_closeAfterWork = true;
+        event->ignore();
+        return;
+    }
     // As in the framework, closing the window during print preview closes only the preview.
     if (IsPreviewing()) {
         EndPreview();

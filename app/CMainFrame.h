@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "BackgroundWork.h"
 #include "CCmdTarget.h"
 #include "CMapMetaView.h"
 #include "CSplitterWnd.h"
@@ -63,6 +64,8 @@ public:
     CMapMetaView* GetPaletteView() const;
     CTessaryView* GetMapView() const;
     CDocument& GetDocument() const { return m_document; }
+    // Where opening, saving and enlarging a large map run; its dialog belongs to this window.
+    BackgroundWork& Work() { return m_work; }
 
     // Runs a command along the route: active view, its document, this frame, the application.
     // False, and nothing runs, when the command is disabled or nobody answers it. A command
@@ -115,6 +118,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void OnWorkRunning(bool running);
+    void CloseAfterWork();
     bool OnCreateClient();
     bool CreateToolBar();
     bool CreateStatusBar();
@@ -167,6 +172,9 @@ private:
 
     void SetPreviewMode(bool preview);
     std::unique_ptr<CPreviewView> m_pPreview;
+    BackgroundWork m_work{this};
+    // The window was asked to close while work ran; it closes (asking as ever) once that ended.
+    bool m_closeAfterWork = false;
     bool m_toolBarShownBeforePreview = true;
     std::vector<QShortcut*> m_keysDisabledForPreview;
 };

@@ -16,6 +16,27 @@
 #include "MessageText.h"
 #include "resource.h"
 
+namespace {
+
+// The commands that stay enabled while background work holds the document: they touch
+// neither the map nor the views' cells.
+bool RunsBesideMapWork(unsigned id) {
+    switch (id) {
+        case ID_APP_ABOUT:
+        case ID_APP_EXIT:
+        case ID_VIEW_TOOLBAR:
+        case ID_VIEW_STATUS_BAR:
+        case ID_WINDOW_SPLIT:
+        case ID_NEXT_PANE:
+        case ID_PREV_PANE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 // The frame's commands, each beside its handler and its enable rule; the keys that send them
 // stand in the accelerator table under the same ids.
 void CMainFrame::RegisterMessageMap() {
@@ -38,6 +59,7 @@ CCommandRoute CMainFrame::Route() const {
 // command and not the program: commands build what they change aside and swap it in, so the
 // document is as it was.
 bool CMainFrame::OnCmdMsg(unsigned id) {
+    if (m_work.IsRunning() && !RunsBesideMapWork(id)) return false;
     try {
         return Route().Execute(id);
     } catch (const std::bad_alloc&) {
@@ -54,7 +76,14 @@ void CMainFrame::TellOutOfMemory() {
     }
 }
 
-void CMainFrame::UpdateCmdUI(CCmdUI& ui) const { Route().Update(ui); }
+// While work runs, the rules of the other commands are not even asked: they may read the map.
+void CMainFrame::UpdateCmdUI(CCmdUI& ui) const {
+    if (m_work.IsRunning() && !RunsBesideMapWork(ui.m_nID)) {
+        ui.Enable(false);
+        return;
+    }
+    Route().Update(ui);
+}
 
 void CMainFrame::UpdateMenu(QMenu* menu) {
     for (QAction* action : menu->actions()) {

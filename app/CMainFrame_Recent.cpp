@@ -71,13 +71,15 @@ std::optional<QString> CMainFrame::RecentFilePrompt(unsigned id) const {
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-    if (!IsPreviewing() && m_fileDropHandler && !FirstLocalFile(event->mimeData()).isEmpty()) {
+    if (!IsPreviewing() && !m_work.IsRunning() && m_fileDropHandler &&
+        !FirstLocalFile(event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
     }
 }
 
 void CMainFrame::dragMoveEvent(QDragMoveEvent* event) {
-    if (!IsPreviewing() && m_fileDropHandler && !FirstLocalFile(event->mimeData()).isEmpty()) {
+    if (!IsPreviewing() && !m_work.IsRunning() && m_fileDropHandler &&
+        !FirstLocalFile(event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
     }
 }
@@ -85,9 +87,9 @@ void CMainFrame::dragMoveEvent(QDragMoveEvent* event) {
 // Opened once the drop is over, so that its dialogs do not run inside the drag's own handling.
 void CMainFrame::dropEvent(QDropEvent* event) {
     const QString file = FirstLocalFile(event->mimeData());
-    if (IsPreviewing() || !m_fileDropHandler || file.isEmpty()) return;
+    if (IsPreviewing() || m_work.IsRunning() || !m_fileDropHandler || file.isEmpty()) return;
     event->acceptProposedAction();
     QTimer::singleShot(0, this, [this, path = file.toStdString()] {
-        if (m_fileDropHandler && !IsPreviewing()) m_fileDropHandler(path);
+        if (m_fileDropHandler && !IsPreviewing() && !m_work.IsRunning()) m_fileDropHandler(path);
     });
 }

@@ -105,6 +105,12 @@ bool CTessaryApp::CreateMainFrame(CDocument& document) {
     }
     frame->resize(size);
     m_pMainFrame = std::move(frame);
+    SetWorkRunner(&m_pMainFrame->Work());
+    // A map left unkept while the work held it is kept once it is done.
+    m_pMainFrame->Work().AddRunningListener([this](bool running) {
+        if (!running && m_pRecoveryKeeper)
+            m_pRecoveryKeeper->OnModifiedChanged(DocumentIsModified());
+    });
     return true;
 }
 
@@ -114,6 +120,12 @@ void CTessaryApp::ConnectSessionManager() {
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, m_pSessionContext.get(),
                      [this](QSessionManager& manager) {
                          if (!manager.allowsInteraction()) return;
+                         // The map is the work's until it ends: the session waits for no one.
+                         if (m_pMainFrame && m_pMainFrame->Work().IsRunning()) {
+                             manager.release();
+                             manager.cancel();
+                             return;
+                         }
                          const bool mayEnd = SaveAllModified();
                          manager.release();
                          if (!mayEnd) manager.cancel();
@@ -124,6 +136,7 @@ int CTessaryApp::ExitInstance() {
     StopRecovery();
     m_pSessionContext.reset();
     if (m_pMainFrame) MapDocument()->SetSavedListener(nullptr);
+    SetWorkRunner(nullptr);
     m_pMainFrame.reset();
     MessageText::SetTextLookup(nullptr);
     m_pLanguage.reset();

@@ -12,6 +12,7 @@
 #include "IUserDialogs.h"
 #include "LanguageChoice.h"
 
+class CellGrid;
 class CBitmap;
 class CCmdUI;
 class CMainFrame;
@@ -27,6 +28,7 @@ class RememberedTilesets;
 class ReadMapText;
 struct KeptMap;
 struct MapHeader;
+struct CellsResult;
 
 // The application object: owns the tileset image and answers the editor's own commands (new
 // map from a tileset, open map, expand map, the two mode toggles) with their enable rules.
@@ -130,7 +132,11 @@ private:
     template <class Dialog, class Check>
     bool AskSettings(Dialog& dialog, Check refusal);
     bool StartMap(CBitmap image, const std::string& tilesetPath, uint32_t tileWidth,
-                  uint32_t tileHeight, uint32_t columns, uint32_t rows);
+                  uint32_t tileHeight, uint32_t columns, uint32_t rows,
+                  CellGrid* readCells = nullptr);
+    enum class ReadOutcome { Read, Stopped, NoMemory };
+    ReadOutcome ReadCellsAside(ReadMapText& reader, const MapHeader& header, CellGrid& cells,
+                               CellsResult& result);
     bool AskTileSize(const CBitmap& image, uint32_t& tileWidth, uint32_t& tileHeight);
     CDocument::Name AskToSaveThenNewDocument();
     CDocument::Name NewDocumentWithoutAsking();

@@ -1,9 +1,11 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "CBitmap.h"
 #include "CFileDialog.h"
@@ -17,6 +19,7 @@
 #include "CommandChecks.h"
 #include "EditorState.h"
 #include "FileDialogFilter.h"
+#include "IWorkRunner.h"
 #include "MessageText.h"
 #include "ReadMapText.h"
 #include "RememberedTilesets.h"
@@ -218,23 +221,58 @@ bool CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& heade
                          dialog.m_tileHeight, mapPath);
 }
 
-// The grid of the opened map and its cells; the map remembers its tileset. False when the grid
-// was refused, which StartMap told.
+// The opened map's cells, read into a grid of their own, then the grid and tileset on screen;
+// the map remembers its tileset. False when the grid was refused, which was told, or the user
+// stopped the reading: then the map on screen is as it was.
 bool CTessaryApp::FillOpenedMap(ReadMapText& reader, const MapHeader& header, CBitmap image,
                                 const std::string& tilesetPath, uint32_t tileWidth,
                                 uint32_t tileHeight, const std::string& mapPath) {
+    CellGrid cells;
+    CellsResult result;
+    switch (ReadCellsAside(reader, header, cells, result)) {
+        case ReadOutcome::Read:
+            break;
+        case ReadOutcome::Stopped:
+            return false;
+        case ReadOutcome::NoMemory:
+            Tell(GridRefusalMessage(GridResult::NoMemory), IUserDialogs::Icon::Error);
+            return false;
+    }
     if (!StartMap(std::move(image), tilesetPath, tileWidth, tileHeight,
-                  static_cast<uint32_t>(header.columns), static_cast<uint32_t>(header.rows))) {
+                  static_cast<uint32_t>(header.columns), static_cast<uint32_t>(header.rows),
+                  &cells)) {
         return false;
     }
-    CTessaryDoc* document = MapDocument();
-    const CellsResult cells =
-        reader.ReadCells(document->CellsToFill(), header.columns, header.rows);
-    document->SetModifiedFlag(false);
+    // The grid given up goes now, not after the messages below.
+    cells = CellGrid();
+    MapDocument()->SetModifiedFlag(false);
     RepaintPanes();
     RememberTileset(mapPath);
-    if (cells.damaged) Tell(DamagedMapMessage(cells), IUserDialogs::Icon::Exclamation);
+    if (result.damaged) Tell(DamagedMapMessage(result), IUserDialogs::Icon::Exclamation);
     return true;
+}
+
+// A large map is read off the window's thread, and may be stopped from the progress dialog.
+CTessaryApp::ReadOutcome CTessaryApp::ReadCellsAside(ReadMapText& reader, const MapHeader& header,
+                                                     CellGrid& cells, CellsResult& result) {
+    const auto columns = static_cast<uint32_t>(header.columns);
+    const auto rows = static_cast<uint32_t>(header.rows);
+    bool noMemory = false;
+    const auto read = [&](WorkProgress* progress) {
+        if (!cells.Reset(columns, rows)) {
+            noMemory = true;
+            return;
+        }
+        reader.SetProgress(progress);
+        result = reader.ReadCells(cells, header.columns, header.rows);
+        reader.SetProgress(nullptr);
+        // A grid that could not widen for a large value was not read whole.
+        noMemory = result.noMemory;
+    };
+    GetMainFrame()->Work().Run(IWorkRunner::Work::Open, uint64_t{columns} * rows,
+                               [&](WorkProgress& progress) { read(&progress); });
+    if (noMemory) return ReadOutcome::NoMemory;
+    return result.stopped ? ReadOutcome::Stopped : ReadOutcome::Read;
 }
 
 // The tile size dialog of an opened map, showing these values first, until they fit the image.
@@ -318,7 +356,8 @@ bool CTessaryApp::AskSettings(Dialog& dialog, Check refusal) {
 // image only once the map view took the new grid, so that a refusal leaves both views, the
 // tileset and the map as they were.
 bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32_t tileWidth,
-                           uint32_t tileHeight, uint32_t columns, uint32_t rows) {
+                           uint32_t tileHeight, uint32_t columns, uint32_t rows,
+                           CellGrid* readCells) {
     const bool firstTileset = m_pTileset == nullptr;
     if (firstTileset) m_pTileset = std::make_unique<CBitmap>();
     CBitmap previous = std::exchange(*m_pTileset, std::move(image));
@@ -333,7 +372,7 @@ bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32
     GridResult result = GridResult::Ok;
     try {
         result = GetMainFrame()->GetMapView()->StartMap(*m_pTileset, tileWidth, tileHeight, columns,
-                                                        rows);
+                                                        rows, readCells);
     } catch (...) {
         // Out of memory on the way: the command's dispatcher tells the user.
         restore();

@@ -104,7 +104,8 @@ bool CTessaryApp::LoadKeptTileset(const KeptMap& map, CBitmap& image, std::strin
 
 // Called on the GUI thread when the interval ends: the grid is copied here, written elsewhere.
 bool CTessaryApp::MapToKeep(KeptMap& map) const {
-    if (!m_pMainFrame || !m_pTileset) return false;
+    // The document is the work's while it runs; the next interval keeps the map.
+    if (!m_pMainFrame || !m_pTileset || m_pMainFrame->Work().IsRunning()) return false;
     CTessaryDoc* document = MapDocument();
     if (!document->HasGrid() || !document->IsModified()) return false;
     const CTessaryView* view = m_pMainFrame->GetMapView();

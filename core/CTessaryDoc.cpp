@@ -6,12 +6,13 @@
 
 #include "CArchive.h"
 #include "MapTextWriter.h"
+#include "WorkProgress.h"
 
-GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows,
-                                   RowAnchor anchor) {
+GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows, RowAnchor anchor,
+                                   WorkProgress* progress) {
     const GridResult check = CheckNewSize(keep, columns, rows);
     if (check != GridResult::Ok) return check;
-    if (keep == GridKeep::Enlarge) return Enlarge(columns, rows, anchor);
+    if (keep == GridKeep::Enlarge) return Enlarge(columns, rows, anchor, progress);
 
     // The new storage is complete before the old one is given up, so a refusal changes nothing.
     if (!m_grid.Reset(columns, rows)) return GridResult::NoMemory;
@@ -23,13 +24,26 @@ GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t row
 
 // In place: the grid grows once and its rows move to their new places, so that the old and the
 // new grid are never held side by side, and the step keeps no cells.
-GridResult CTessaryDoc::Enlarge(uint32_t columns, uint32_t rows, RowAnchor anchor) {
+GridResult CTessaryDoc::Enlarge(uint32_t columns, uint32_t rows, RowAnchor anchor,
+                                WorkProgress* progress) {
     const GridExpansion expansion{m_grid.Columns(), m_grid.Rows(),    columns,      rows,
                                   anchor,           m_lastUsedColumn, m_lastUsedRow};
+    if (progress != nullptr) progress->Report(0, 1);
     if (!m_grid.Enlarge(columns, rows, anchor)) return GridResult::NoMemory;
+    if (progress != nullptr) progress->Report(1, 1);
     m_lastUsedColumn = 0;
     m_lastUsedRow = 0;
     RecordExpansion(expansion);
+    return GridResult::Ok;
+}
+
+GridResult CTessaryDoc::TakeGrid(CellGrid& cells) {
+    const GridResult check = CheckNewSize(GridKeep::Fresh, cells.Columns(), cells.Rows());
+    if (check != GridResult::Ok) return check;
+    std::swap(m_grid, cells);
+    m_lastUsedColumn = 0;
+    m_lastUsedRow = 0;
+    DropHistory();
     return GridResult::Ok;
 }
 
@@ -253,7 +267,7 @@ bool CTessaryDoc::OnSaveDocument(const std::string& pathName) {
 void CTessaryDoc::Serialize(CArchive& ar) {
     if (ar.IsLoading()) return;
     RaiseUsedBlockToCells();
-    MapTextWriter writer(ar);
+    MapTextWriter writer(ar, SaveProgress());
     writer.WriteUsedBlock(m_grid, m_lastUsedColumn, m_lastUsedRow);
 }
 

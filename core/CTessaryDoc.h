@@ -13,6 +13,8 @@
 #include "EditHistory.h"
 #include "MapGridView.h"
 
+class WorkProgress;
+
 // Why ResizeGrid did or did not replace the grid. On any refusal nothing has changed.
 enum class GridResult {
     Ok,
@@ -32,6 +34,8 @@ enum class EditKind { Paint, Erase, RectangleFill, FloodFill };
 class CTessaryDoc : public CDocument {
 public:
     static constexpr uint32_t kMaxGridCells = kMaxMapCells;
+    // How many rows an enlargement copies between two reports of progress.
+    static constexpr uint32_t kRowsPerReport = 16;
     static_assert(uint64_t{kMaxGridCells} * sizeof(int32_t) <= UINT32_MAX,
                   "the grid's size in bytes must fit in 32 bits");
 
@@ -39,7 +43,12 @@ public:
 
     // The anchor plays no part in a fresh grid. A fresh grid starts a new history; an
     // enlargement is a step of it.
-    GridResult ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows, RowAnchor anchor);
+    // progress, when given, is told the rows copied by an enlargement.
+    GridResult ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows, RowAnchor anchor,
+                          WorkProgress* progress = nullptr);
+    // A fresh grid of cells read aside, taken without a copy; the old grid goes to cells, to be
+    // let go by the caller. A new history starts. On a refusal nothing changes.
+    GridResult TakeGrid(CellGrid& cells);
     // The cell must lie inside the grid. Erasing marks the document modified as painting does.
     // Outside BeginEdit and EndEdit a change is a step of its own. The first value beyond 2
     // bytes widens the grid; false when there was no memory for that, and nothing changed.
@@ -98,9 +107,12 @@ public:
     // Storing writes the map text of the used block; loading reads nothing.
     void Serialize(CArchive& ar) override;
 
+protected:
+    uint64_t SaveWorkSize() const override { return m_grid.CellCount(); }
+
 private:
     GridResult CheckNewSize(GridKeep keep, uint32_t columns, uint32_t rows) const;
-    GridResult Enlarge(uint32_t columns, uint32_t rows, RowAnchor anchor);
+    GridResult Enlarge(uint32_t columns, uint32_t rows, RowAnchor anchor, WorkProgress* progress);
     void RaiseUsedBlockToCells();
     void RecordExpansion(const GridExpansion& expansion);
     void RecordChange(const CellChange& change);

@@ -6,6 +6,7 @@
 
 #include "CArchive.h"
 #include "DecimalText.h"
+#include "WorkProgress.h"
 
 namespace {
 
@@ -83,9 +84,12 @@ void MapTextWriter::WriteUsedBlock(const CellGrid& grid, uint32_t lastUsedColumn
     m_chunk.resize(ChunkSizeFor(width, height, kChunkSize));
     WriteHeader(width, height);
     for (uint32_t y = 0; y < height; ++y) {
+        // A save is never stopped halfway, so the answer is not asked for.
+        if (m_progress != nullptr && y % kRowsPerReport == 0) m_progress->Report(y, height);
         grid.VisitRow(y, [&](const auto* cells) { WriteRow(cells, width, y + 1 == height); });
     }
     Flush(m_chunk.data() + m_used);
+    if (m_progress != nullptr) m_progress->Report(height, height);
 }
 
 void MapTextWriter::WriteNoGrid() {

@@ -8,11 +8,14 @@
 #include "MapGridView.h"
 
 class CArchive;
+class WorkProgress;
 
 // Writes the map text of a grid's used block through an archive.
 class MapTextWriter {
 public:
-    explicit MapTextWriter(CArchive& ar) : m_ar(ar) {}
+    // progress, when given, is told the rows written every few rows; not owned.
+    explicit MapTextWriter(CArchive& ar, WorkProgress* progress = nullptr)
+        : m_ar(ar), m_progress(progress) {}
     ~MapTextWriter();
     MapTextWriter(const MapTextWriter&) = delete;
     MapTextWriter& operator=(const MapTextWriter&) = delete;
@@ -39,7 +42,11 @@ private:
     void WriteNoGrid();
     void Flush(const char* end);
 
+    // How many rows go between two reports of progress.
+    static constexpr uint32_t kRowsPerReport = 16;
+
     CArchive& m_ar;
+    WorkProgress* m_progress;
     std::size_t m_used = 0;
     // Sized for the text to write, up to kChunkSize.
     std::vector<char> m_chunk;

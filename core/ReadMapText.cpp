@@ -5,6 +5,7 @@
 #include <istream>
 
 #include "CommonShapeCells.h"
+#include "WorkProgress.h"
 
 namespace {
 
@@ -81,8 +82,13 @@ CellsResult ReadMapText::ReadCells(const MapGridView<int32_t>& grid, int32_t col
     CellsResult result;
     if (columns <= 0 || rows <= 0 || !GridHolds(grid, columns, rows)) return result;
     for (int32_t y = 0; y < rows && !m_atEnd && !result.damaged; ++y) {
+        if (!GoesOn(y, rows)) {
+            result.stopped = true;
+            return result;
+        }
         ReadRow(grid.Row(static_cast<uint32_t>(y)), 0, columns, result);
     }
+    ReportDone(rows);
     return result;
 }
 
@@ -90,9 +96,25 @@ CellsResult ReadMapText::ReadCells(CellGrid& grid, int32_t columns, int32_t rows
     CellsResult result;
     if (columns <= 0 || rows <= 0 || !GridHolds(grid, columns, rows)) return result;
     for (int32_t y = 0; y < rows && !m_atEnd && !result.damaged; ++y) {
+        if (!GoesOn(y, rows)) {
+            result.stopped = true;
+            return result;
+        }
         ReadGridRow(grid, static_cast<uint32_t>(y), columns, result);
     }
+    ReportDone(rows);
     return result;
+}
+
+// Every few rows the progress is told how far the reading is, and may ask it to stop.
+bool ReadMapText::GoesOn(int32_t row, int32_t rows) {
+    if (m_progress == nullptr || row % kRowsPerReport != 0) return true;
+    return m_progress->Report(static_cast<uint64_t>(row), static_cast<uint64_t>(rows));
+}
+
+void ReadMapText::ReportDone(int32_t rows) {
+    if (m_progress != nullptr)
+        m_progress->Report(static_cast<uint64_t>(rows), static_cast<uint64_t>(rows));
 }
 
 // A narrow row that meets a value beyond 2 bytes widens the grid once and goes on in the wide

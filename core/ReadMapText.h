@@ -13,6 +13,8 @@
 #include "MapGridView.h"
 #include "RegularFile.h"
 
+class WorkProgress;
+
 // Why a map file's header was or was not taken.
 enum class HeaderStatus {
     Ok,
@@ -40,6 +42,8 @@ struct CellsResult {
     uint64_t line = 0;
     uint64_t column = 0;
     bool noMemory = false;
+    // The progress asked the reader to stop before the counts were met; the grid is partly read.
+    bool stopped = false;
 };
 
 // Reads one map text file: its header, then its cells into a fresh grid. Reads
@@ -78,6 +82,11 @@ public:
     // Reads every cell with the general rules alone, never the fast path for the common shape:
     // the reference that tests and the differential fuzzer compare the fast path with.
     void UseGeneralRulesOnly() { m_generalRulesOnly = true; }
+    // Told the rows read every few rows of ReadCells, and asked whether to go on; not owned.
+    void SetProgress(WorkProgress* progress) { m_progress = progress; }
+
+    // How many rows ReadCells reads between two reports.
+    static constexpr int32_t kRowsPerReport = 16;
 
 private:
     enum class Number { Read, AtEnd, NotANumber };
@@ -88,6 +97,8 @@ private:
     ReadMapText(std::string_view bytes, InPlace);
 
     void ReadGridRow(CellGrid& grid, uint32_t y, int32_t columns, CellsResult& result);
+    bool GoesOn(int32_t row, int32_t rows);
+    void ReportDone(int32_t rows);
     template <class Value>
     int32_t ReadRow(Value* row, int32_t column, int32_t columns, CellsResult& result);
     template <class Value>
@@ -110,6 +121,7 @@ private:
     bool m_open = false;
     bool m_atEnd = false;
     bool m_generalRulesOnly = false;
+    WorkProgress* m_progress = nullptr;
 
     // The bytes in hand: [m_begin, m_end), the next one to read at m_next.
     const char* m_begin = nullptr;

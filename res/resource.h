@@ -132,6 +132,11 @@ inline constexpr unsigned IDS_STEP_FLOOD_FILL = 505;
 inline constexpr unsigned IDS_STEP_EXPAND = 506;
 // Told when another language is chosen, in that language.
 inline constexpr unsigned IDS_LANGUAGE_NEXT_START = 600;
+// The progress dialog of opening, saving and enlarging a large map, and its button.
+inline constexpr unsigned IDS_OPENING_MAP = 640;
+inline constexpr unsigned IDS_SAVING_MAP = 641;
+inline constexpr unsigned IDS_EXPANDING_MAP = 642;
+inline constexpr unsigned IDS_STOP_OPENING = 643;
 
 // The held-tile pane of the status bar: the tile held, none, or delete mode.
 inline constexpr unsigned ID_INDICATOR_HELD_TILE = 32810;

@@ -9,14 +9,17 @@
 #include "CDC.h"
 #include "CPen.h"
 #include "CPrintInfo.h"
+#include "CWinApp.h"
 #include "EditorState.h"
 #include "FloodFill.h"
 #include "GdiDefs.h"
+#include "IWorkRunner.h"
 #include "MessageText.h"
 #include "PageFit.h"
 #include "PrintedMapImage.h"
 #include "TileGeometry.h"
 #include "TileOutline.h"
+#include "WorkProgress.h"
 #include "resource.h"
 
 namespace {
@@ -74,11 +77,13 @@ CTessaryDoc* CTessaryView::GetDocument() const {
 
 // The grid first: a size the document refuses leaves the previous map as it was.
 GridResult CTessaryView::StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t tileHeight,
-                                  uint32_t columns, uint32_t rows) {
+                                  uint32_t columns, uint32_t rows, CellGrid* readCells) {
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr) return GridResult::BadCount;
     EndGesture();  // a stroke held across a new map belongs to the old one
-    const GridResult result = doc->ResizeGrid(GridKeep::Fresh, columns, rows, RowAnchor::Top);
+    const GridResult result = readCells != nullptr
+                                  ? doc->TakeGrid(*readCells)
+                                  : doc->ResizeGrid(GridKeep::Fresh, columns, rows, RowAnchor::Top);
     if (result != GridResult::Ok) return result;
     m_tilesetLoaded = true;
     m_pTileset = &tileset;
@@ -99,7 +104,24 @@ GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor a
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr) return GridResult::WouldShrink;
     EndGesture();  // the stroke's step comes before the enlargement's
-    const GridResult result = doc->ResizeGrid(GridKeep::Enlarge, columns, rows, anchor);
+    GridResult result = GridResult::Ok;
+    IWorkRunner* runner = WorkRunner();
+    if (runner == nullptr) {
+        result = doc->ResizeGrid(GridKeep::Enlarge, columns, rows, anchor);
+    } else {
+        // The grid changes under the work: no cell is drawn until it is done.
+        m_gridInWork = true;
+        try {
+            runner->Run(
+                IWorkRunner::Work::Expand, uint64_t{columns} * rows, [&](WorkProgress& progress) {
+                    result = doc->ResizeGrid(GridKeep::Enlarge, columns, rows, anchor, &progress);
+                });
+        } catch (...) {
+            m_gridInWork = false;
+            throw;
+        }
+        m_gridInWork = false;
+    }
     if (result != GridResult::Ok) return result;
     TakeGridSize(columns, rows);
     return GridResult::Ok;
@@ -148,7 +170,7 @@ void CTessaryView::OnDraw(CDC* pDC) {
     CDC tiles;
     tiles.CreateCompatibleDC(pDC);
     tiles.SelectObject(m_pTileset);
-    if (GridMatchesDocument(*doc)) DrawCells(pDC, &tiles, *doc);
+    if (!m_gridInWork && GridMatchesDocument(*doc)) DrawCells(pDC, &tiles, *doc);
     pDC->SelectObject(previousPen);
     DrawPointerOutlines(pDC);
     tiles.DeleteDC();
@@ -273,10 +295,18 @@ std::optional<TileCoord> CTessaryView::CellUnderPointer() const {
                              m_tileHeight, m_cols, m_rows);
 }
 
+// While work holds the document, the map takes no edit.
 bool CTessaryView::CanEdit() const {
     const CTessaryDoc* doc = GetDocument();
+    const IWorkRunner* runner = WorkRunner();
+    if (runner != nullptr && runner->IsRunning()) return false;
     return (g_tileHeld || g_deleteMode) && doc != nullptr && m_tileWidth > 0 && m_tileHeight > 0 &&
            GridMatchesDocument(*doc);
+}
+
+IWorkRunner* CTessaryView::WorkRunner() {
+    const CWinApp* app = AfxGetApp();
+    return app != nullptr ? app->GetWorkRunner() : nullptr;
 }
 
 int32_t CTessaryView::HeldValue() const {
@@ -504,7 +534,9 @@ void CTessaryView::ShowCoordinateHint(bool inGrid, CPoint mapPoint) {
 // filled rectangle.
 QRect CTessaryView::OpaqueClientRect() const {
     const CTessaryDoc* doc = GetDocument();
-    if (!m_tilesetLoaded || doc == nullptr || !GridMatchesDocument(*doc)) return QRect();
+    if (!m_tilesetLoaded || m_gridInWork || doc == nullptr || !GridMatchesDocument(*doc)) {
+        return QRect();
+    }
     // Tiles with transparent pixels show the background, which must then be filled below them.
     if (m_pTileset != nullptr && m_pTileset->HasTransparency()) return QRect();
     const CSize total = GetDeviceTotalSize();

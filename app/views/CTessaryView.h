@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "CPoint.h"
 #include "CTessaryDoc.h"
@@ -11,8 +12,10 @@
 #include "ShrunkCellPainter.h"
 #include "TileGeometry.h"
 
+class CellGrid;
 class CBitmap;
 class CDC;
+class IWorkRunner;
 
 // The map view: draws the grid with the tileset's tiles, outlines empty cells and the cell
 // under the pointer, paints or erases the cell under a left-button release and every cell a
@@ -31,10 +34,11 @@ public:
 
     CTessaryDoc* GetDocument() const;
 
-    // A fresh map of empty cells, drawn with this tileset's tiles of the given size. On a
-    // refusal nothing changes. Repaints nothing.
+    // A fresh map of empty cells, drawn with this tileset's tiles of the given size; or, with
+    // readCells, of those cells (columns x rows), taken without a copy, the old grid left in
+    // readCells. On a refusal nothing changes. Repaints nothing.
     GridResult StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t tileHeight, uint32_t columns,
-                        uint32_t rows);
+                        uint32_t rows, CellGrid* readCells = nullptr);
     // Enlarges the map to the given size, keeping every cell and the tileset. A size smaller in
     // either direction is refused with a message; on any refusal nothing changes. Repaints
     // nothing.
@@ -92,6 +96,7 @@ private:
     // What a press of the left button started, until its release.
     enum class Gesture { None, Stroke, Rectangle, Flood };
     bool CanEdit() const;
+    static IWorkRunner* WorkRunner();
     int32_t HeldValue() const;
     LineCell LineCellAt(CPoint mapPoint) const;
     TileCoord GridCellNearest(CPoint mapPoint) const;
@@ -125,4 +130,6 @@ private:
     TileCoord m_rectangleAnchor;
     TileCoord m_rectangleEnd;
     ShrunkCellPainter m_shrunkCells;
+    // An enlargement runs on another thread: the document's grid is not to be read.
+    bool m_gridInWork = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@ class CArchive;
 class CAtomicFile;
 class IDocumentObserver;
 class IUserDialogs;
+class WorkProgress;
 
 // Base of the one document: its title, path name and modified flag, and the save machinery
 // around the overridable steps (Serialize above all). Knows nothing of windows: it asks and
@@ -83,6 +85,10 @@ protected:
     virtual std::unique_ptr<CAtomicFile> CreateSaveFile();
     // The application's dialogs, or null when there is no application.
     IUserDialogs* GetUserDialogs() const;
+    // The size of a save's work, which decides whether it runs off the window's thread.
+    virtual uint64_t SaveWorkSize() const { return 0; }
+    // Where Serialize reports how far a save is; null outside a save.
+    WorkProgress* SaveProgress() const { return m_pSaveProgress; }
     void ReportError(const std::string& text) const;
 
     std::string m_strTitle;
@@ -98,5 +104,8 @@ private:
     template <class Notify>
     void NotifyObservers(Notify notify);
 
+    std::string WriteFileThroughRunner(const std::string& pathName);
+
     std::vector<IDocumentObserver*> m_observers;
+    WorkProgress* m_pSaveProgress = nullptr;
 };

@@ -4,10 +4,12 @@
 #include "CAtomicFile.h"
 #include "CDocument.h"
 #include "CWaitCursor.h"
+#include "CWinApp.h"
 #include "FileError.h"
 #include "FilePath.h"
 #include "FrameworkStrings.h"
 #include "IUserDialogs.h"
+#include "IWorkRunner.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ bool CDocument::OnSaveDocument(const std::string& pathName) {
     std::string failure;
     {
         CWaitCursor wait(GetUserDialogs());
-        failure = WriteFile(pathName);
+        failure = WriteFileThroughRunner(pathName);
     }
     // Reported once the wait cursor is gone, so the message box gets the normal pointer.
     if (!failure.empty()) {
@@ -100,6 +102,26 @@ bool CDocument::OnSaveDocument(const std::string& pathName) {
     }
     SetModifiedFlag(false);
     return true;
+}
+
+// Not stoppable: the atomic file keeps the earlier one until the new text is complete, and a
+// save ends only when it is.
+std::string CDocument::WriteFileThroughRunner(const std::string& pathName) {
+    const CWinApp* app = AfxGetApp();
+    IWorkRunner* runner = app != nullptr ? app->GetWorkRunner() : nullptr;
+    if (runner == nullptr) return WriteFile(pathName);
+    std::string failure;
+    runner->Run(IWorkRunner::Work::Save, SaveWorkSize(), [&](WorkProgress& progress) {
+        m_pSaveProgress = &progress;
+        try {
+            failure = WriteFile(pathName);
+        } catch (...) {
+            m_pSaveProgress = nullptr;
+            throw;
+        }
+        m_pSaveProgress = nullptr;
+    });
+    return failure;
 }
 
 std::string CDocument::WriteFile(const std::string& pathName) {

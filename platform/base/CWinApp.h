@@ -12,6 +12,7 @@ class CRecentFileList;
 class CSingleDocTemplate;
 class IProfile;
 class IUserDialogs;
+class IWorkRunner;
 
 // The application object's display-free part: the one document template and its document, the
 // new-document and open paths, the command line, the recent-file list and the settings, and
@@ -32,6 +33,9 @@ public:
     IUserDialogs* GetUserDialogs() const { return m_pUserDialogs; }
     void SetProfile(IProfile* profile) { m_pProfile = profile; }
     IProfile* GetProfile() const { return m_pProfile; }
+    // Where the long steps of large maps run; none runs them in place. Not owned.
+    void SetWorkRunner(IWorkRunner* runner) { m_pWorkRunner = runner; }
+    IWorkRunner* GetWorkRunner() const { return m_pWorkRunner; }
 
     // The single-document template; there is one, and a second is refused.
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);
@@ -77,6 +81,7 @@ protected:
 
     IUserDialogs* m_pUserDialogs = nullptr;
     IProfile* m_pProfile = nullptr;
+    IWorkRunner* m_pWorkRunner = nullptr;
 
 private:
     CDocument* NewDocument();

@@ -288,6 +288,26 @@ The program starts with an empty map.</translation>
             <translation>The program will show the chosen language the next time it starts.</translation>
         </message>
         <message>
+            <extracomment>string 640</extracomment>
+            <source>正在打开地图…</source>
+            <translation>Opening the map…</translation>
+        </message>
+        <message>
+            <extracomment>string 641</extracomment>
+            <source>正在保存地图…</source>
+            <translation>Saving the map…</translation>
+        </message>
+        <message>
+            <extracomment>string 642</extracomment>
+            <source>正在扩展地图…</source>
+            <translation>Expanding the map…</translation>
+        </message>
+        <message>
+            <extracomment>string 643</extracomment>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
             <extracomment>string 32776</extracomment>
             <source>打开地图元文件</source>
             <translation>Open a tileset for a new map</translation>

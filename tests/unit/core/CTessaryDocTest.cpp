@@ -166,6 +166,33 @@ TEST(CTessaryDocGrid, EnlargingWithoutAGridIsRefused) {
     EXPECT_EQ(doc.Columns(), UINT32_MAX);
 }
 
+// A grid read aside is swapped in whole: the old grid comes back to the caller and the
+// history starts again; a grid without cells changes nothing.
+TEST(CTessaryDocGrid, TakenGridReplacesTheOldOneWithoutACopy) {
+    CTessaryDoc doc;
+    FillGrid(doc, kOldBlock);
+    doc.SetCell(0, 0, 9);
+    ASSERT_TRUE(doc.CanUndo());
+
+    CellGrid none;
+    EXPECT_EQ(doc.TakeGrid(none), GridResult::BadCount);
+    EXPECT_FALSE(none.HasGrid());
+    EXPECT_EQ(doc.Columns(), 3u);
+    EXPECT_TRUE(doc.CanUndo());
+
+    CellGrid cells = CellGrid::Of(2, 2, {1, 2, 3, 4});
+    const int16_t* storage = cells.NarrowRow(0);
+    const std::vector<int32_t> old = doc.Grid().ToVector();
+    ASSERT_EQ(doc.TakeGrid(cells), GridResult::Ok);
+    EXPECT_EQ(doc.Grid().NarrowRow(0), storage);
+    EXPECT_EQ(doc.Grid().ToVector(), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(doc.Columns(), 2u);
+    EXPECT_EQ(doc.Rows(), 2u);
+    EXPECT_EQ(cells.ToVector(), old);
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_EQ(doc.LastUsedColumn(), 0u);
+}
+
 // Lets the test give the document a path, as the save machinery does.
 class DocWithPath : public CTessaryDoc {
 public:
