@@ -75,7 +75,7 @@ bool CTessaryApp::RestoreKeptMap(const KeptMap& map) {
         return false;
     }
     CTessaryDoc* document = MapDocument();
-    std::copy(map.cells.begin(), map.cells.end(), document->CellsToFill().cells);
+    document->CellsToFill() = map.cells;
     document->RestoreUsedBlock(map.lastUsedColumn, map.lastUsedRow);
     if (map.pathName.empty()) {
         document->OnNewDocument();
@@ -117,6 +117,6 @@ bool CTessaryApp::MapToKeep(KeptMap& map) const {
     map.rows = document->Rows();
     map.lastUsedColumn = document->LastUsedColumn();
     map.lastUsedRow = document->LastUsedRow();
-    map.cells.assign(document->Grid().begin(), document->Grid().end());
+    map.cells = document->Grid();
     return true;
 }

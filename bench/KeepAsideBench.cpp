@@ -45,7 +45,7 @@ public:
         map.title = m_doc.GetTitle();
         map.columns = m_doc.Columns();
         map.rows = m_doc.Rows();
-        map.cells.assign(m_doc.Grid().begin(), m_doc.Grid().end());
+        map.cells = m_doc.Grid();
     }
     const std::string& Path() const { return m_path; }
 
@@ -61,13 +61,13 @@ const BenchDoc& Doc() {
 
 void SetBytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kSide * kSide *
-                            static_cast<int64_t>(sizeof(int32_t)));
+                            static_cast<int64_t>(sizeof(int16_t)));
 }
 
 void BM_GuiThreadCopy(benchmark::State& state) {
     for (auto _ : state) {
         KeptMap map = Doc().Copy();
-        benchmark::DoNotOptimize(map.cells.data());
+        benchmark::DoNotOptimize(map.cells);
     }
     SetBytes(state);
 }
@@ -78,7 +78,7 @@ void BM_GuiThreadCopyIntoSpare(benchmark::State& state) {
     KeptMap spare = Doc().Copy();
     for (auto _ : state) {
         Doc().CopyInto(spare);
-        benchmark::DoNotOptimize(spare.cells.data());
+        benchmark::DoNotOptimize(spare.cells);
     }
     SetBytes(state);
 }

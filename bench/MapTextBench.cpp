@@ -73,10 +73,9 @@ public:
         const uint32_t side = shape.side;
         m_doc.ResizeGrid(GridKeep::Fresh, side, side, RowAnchor::Top);
         CellSource source(shape.digits);
-        const MapGridView<int32_t> cells = m_doc.CellsToFill();
+        CellGrid& cells = m_doc.CellsToFill();
         for (uint32_t y = 0; y < side; ++y) {
-            int32_t* row = cells.Row(y);
-            for (uint32_t x = 0; x < side; ++x) row[x] = source.Next();
+            for (uint32_t x = 0; x < side; ++x) cells.Set(x, y, source.Next());
         }
         CMemoryArchiveStream stream(shape.TextBytes());
         {
@@ -204,7 +203,7 @@ void ReadMap(benchmark::State& state, BenchMap& map, ReadMapText& reader, std::s
         state.SkipWithError("the map did not read");
         return;
     }
-    const std::size_t gridBytes = doc.Grid().capacity() * sizeof(int32_t);
+    const std::size_t gridBytes = doc.Grid().Bytes();
     state.counters["heap_beside_grid"] =
         static_cast<double>(HeapCounter::Peak() - heldBefore - gridBytes);
     state.PauseTiming();

@@ -11,36 +11,34 @@ GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t row
                                    RowAnchor anchor) {
     const GridResult check = CheckNewSize(keep, columns, rows);
     if (check != GridResult::Ok) return check;
+    if (keep == GridKeep::Enlarge) return Enlarge(columns, rows, anchor);
 
     // The new storage is complete before the old one is given up, so a refusal changes nothing.
-    std::vector<int32_t> cells;
-    try {
-        cells.assign(std::size_t{columns} * rows, kEmptyCell);
-    } catch (const std::bad_alloc&) {
-        return GridResult::NoMemory;
-    }
-    if (keep == GridKeep::Enlarge) CopyCellsInto(cells, columns, rows, anchor);
-
-    const GridState before{{}, m_columns, m_rows, m_lastUsedColumn, m_lastUsedRow};
-    m_grid.swap(cells);
-    m_columns = columns;
-    m_rows = rows;
+    if (!m_grid.Reset(columns, rows)) return GridResult::NoMemory;
     m_lastUsedColumn = 0;
     m_lastUsedRow = 0;
-    if (keep == GridKeep::Fresh) {
-        DropHistory();
-    } else {
-        RecordExpansion(GridState{std::move(cells), before.columns, before.rows,
-                                  before.lastUsedColumn, before.lastUsedRow});
-    }
+    DropHistory();
     return GridResult::Ok;
 }
 
-void CTessaryDoc::SetCell(uint32_t column, uint32_t row, int32_t value) {
-    int32_t& cell = m_grid[column + std::size_t{row} * m_columns];
-    if (cell != value) RecordChange({column, row, cell, value});
-    cell = value;
+// In place: the grid grows once and its rows move to their new places, so that the old and the
+// new grid are never held side by side, and the step keeps no cells.
+GridResult CTessaryDoc::Enlarge(uint32_t columns, uint32_t rows, RowAnchor anchor) {
+    const GridExpansion expansion{m_grid.Columns(), m_grid.Rows(),    columns,      rows,
+                                  anchor,           m_lastUsedColumn, m_lastUsedRow};
+    if (!m_grid.Enlarge(columns, rows, anchor)) return GridResult::NoMemory;
+    m_lastUsedColumn = 0;
+    m_lastUsedRow = 0;
+    RecordExpansion(expansion);
+    return GridResult::Ok;
+}
+
+bool CTessaryDoc::SetCell(uint32_t column, uint32_t row, int32_t value) {
+    const int32_t before = m_grid.Get(column, row);
+    if (!m_grid.Set(column, row, value)) return false;
+    if (before != value) RecordChange({column, row, before, value});
     SetFlagFollowingHistory(true);
+    return true;
 }
 
 namespace {
@@ -96,16 +94,15 @@ void CTessaryDoc::RecordChange(const CellChange& change) {
     }
 }
 
-// The enlarged grid is in place; the step keeps the smaller one it replaced.
-void CTessaryDoc::RecordExpansion(GridState before) {
+// The enlarged grid is in place; the step keeps what it takes to shrink it back.
+void CTessaryDoc::RecordExpansion(const GridExpansion& expansion) {
     // An edit still open goes into the history first, so that its cells are undone at the
     // size they were set at.
     if (m_openStep && !m_openStep->cells.empty()) {
         KeepStep(std::exchange(*m_openStep, StepOfKind(m_openStep->kind)));
     }
     EditStep step = StepOfKind(StepKind::Expand);
-    step.gridBytes = std::max(before.cells.size(), m_grid.size()) * sizeof(int32_t);
-    step.grid = std::move(before);
+    step.expansion = expansion;
     KeepStep(std::move(step));
 }
 
@@ -124,16 +121,23 @@ void CTessaryDoc::DropHistory() {
     if (m_openStep) m_openStep = StepOfKind(m_openStep->kind);
 }
 
+// Refused, with nothing changed, when the grid needs memory for the step and gets none.
 bool CTessaryDoc::Undo() {
     if (!CanUndo()) return false;
-    ApplyStep(*m_history.StepBack(), true);
+    if (!ApplyStep(*m_history.StepBack(), true)) {
+        m_history.StepForward();
+        return false;
+    }
     FollowHistoryWithFlag();
     return true;
 }
 
 bool CTessaryDoc::Redo() {
     if (!CanRedo()) return false;
-    ApplyStep(*m_history.StepForward(), false);
+    if (!ApplyStep(*m_history.StepForward(), false)) {
+        m_history.StepBack();
+        return false;
+    }
     FollowHistoryWithFlag();
     return true;
 }
@@ -150,29 +154,45 @@ std::optional<StepKind> CTessaryDoc::RedoKind() const {
 
 // The history is linear, so the grid has the size the step was taken at. Undoing goes through
 // the cells backwards, for a cell that a stroke set more than once.
-void CTessaryDoc::ApplyStep(EditStep& step, bool undo) {
-    if (step.kind == StepKind::Expand) {
-        TradeGrid(step.grid);
-        return;
-    }
+bool CTessaryDoc::ApplyStep(EditStep& step, bool undo) {
+    if (step.kind == StepKind::Expand) return ApplyExpansion(step.expansion, undo);
+    if (!WidenFor(step)) return false;
     if (undo) {
         for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it) {
-            m_grid[it->column + std::size_t{it->row} * m_columns] = it->before;
+            m_grid.Set(it->column, it->row, it->before);
         }
     } else {
         for (const CellChange& change : step.cells) {
-            m_grid[change.column + std::size_t{change.row} * m_columns] = change.after;
+            m_grid.Set(change.column, change.row, change.after);
         }
     }
+    return true;
 }
 
-// Swapping, not copying: neither undo nor redo of an expansion needs memory.
-void CTessaryDoc::TradeGrid(GridState& other) {
-    m_grid.swap(other.cells);
-    std::swap(m_columns, other.columns);
-    std::swap(m_rows, other.rows);
-    std::swap(m_lastUsedColumn, other.lastUsedColumn);
-    std::swap(m_lastUsedRow, other.lastUsedRow);
+// Before any cell changes, so that a step is applied whole or not at all.
+bool CTessaryDoc::WidenFor(const EditStep& step) {
+    if (m_grid.IsWide()) return true;
+    const bool needsWide =
+        std::any_of(step.cells.begin(), step.cells.end(), [](const CellChange& change) {
+            return !CellGrid::FitsNarrow(change.before) || !CellGrid::FitsNarrow(change.after);
+        });
+    return !needsWide || m_grid.Widen();
+}
+
+// Shrinking needs no memory; growing again usually finds the room the shrink left.
+bool CTessaryDoc::ApplyExpansion(GridExpansion& expansion, bool undo) {
+    if (undo) {
+        m_grid.Shrink(expansion.smallerColumns, expansion.smallerRows, expansion.anchor);
+    } else if (!m_grid.Enlarge(expansion.largerColumns, expansion.largerRows, expansion.anchor)) {
+        return false;
+    }
+    TradeUsedBlock(expansion);
+    return true;
+}
+
+void CTessaryDoc::TradeUsedBlock(GridExpansion& expansion) {
+    std::swap(m_lastUsedColumn, expansion.otherLastUsedColumn);
+    std::swap(m_lastUsedRow, expansion.otherLastUsedRow);
 }
 
 void CTessaryDoc::FollowHistoryWithFlag() { SetFlagFollowingHistory(!m_history.AtSaved()); }
@@ -189,19 +209,11 @@ GridResult CTessaryDoc::CheckNewSize(GridKeep keep, uint32_t columns, uint32_t r
         return GridResult::BadCount;
     }
     if (uint64_t{columns} * rows > kMaxGridCells) return GridResult::TooLarge;
-    if (keep == GridKeep::Enlarge && (!HasGrid() || columns < m_columns || rows < m_rows)) {
+    if (keep == GridKeep::Enlarge &&
+        (!HasGrid() || columns < m_grid.Columns() || rows < m_grid.Rows())) {
         return GridResult::WouldShrink;
     }
     return GridResult::Ok;
-}
-
-void CTessaryDoc::CopyCellsInto(std::vector<int32_t>& target, uint32_t columns, uint32_t rows,
-                                RowAnchor anchor) const {
-    const uint32_t rowOffset = anchor == RowAnchor::Top ? 0 : rows - m_rows;
-    for (uint32_t y = 0; y < m_rows; ++y) {
-        const auto from = m_grid.begin() + std::size_t{y} * m_columns;
-        std::copy(from, from + m_columns, target.begin() + std::size_t{y + rowOffset} * columns);
-    }
 }
 
 bool CTessaryDoc::IsModified() { return CDocument::IsModified(); }
@@ -221,8 +233,8 @@ void CTessaryDoc::SetModifiedFlag(bool modified) {
 
 void CTessaryDoc::RestoreUsedBlock(uint32_t lastUsedColumn, uint32_t lastUsedRow) {
     if (!HasGrid()) return;
-    m_lastUsedColumn = std::min(lastUsedColumn, m_columns - 1);
-    m_lastUsedRow = std::min(lastUsedRow, m_rows - 1);
+    m_lastUsedColumn = std::min(lastUsedColumn, m_grid.Columns() - 1);
+    m_lastUsedRow = std::min(lastUsedRow, m_grid.Rows() - 1);
 }
 
 bool CTessaryDoc::OnNewDocument() {
@@ -230,16 +242,6 @@ bool CTessaryDoc::OnNewDocument() {
     // has a tileset and a size, and replaces them itself.
     m_strPathName.clear();
     return true;
-}
-
-MapGridView<const int32_t> CTessaryDoc::View() const {
-    if (!HasGrid()) return {};
-    return {m_grid.data(), m_columns, m_rows, m_lastUsedColumn, m_lastUsedRow};
-}
-
-MapGridView<int32_t> CTessaryDoc::CellsToFill() {
-    if (!HasGrid()) return {};
-    return {m_grid.data(), m_columns, m_rows, m_lastUsedColumn, m_lastUsedRow};
 }
 
 bool CTessaryDoc::OnSaveDocument(const std::string& pathName) {
@@ -252,17 +254,19 @@ void CTessaryDoc::Serialize(CArchive& ar) {
     if (ar.IsLoading()) return;
     RaiseUsedBlockToCells();
     MapTextWriter writer(ar);
-    writer.WriteUsedBlock(View());
+    writer.WriteUsedBlock(m_grid, m_lastUsedColumn, m_lastUsedRow);
 }
 
 // The used block never shrinks between resizes, so a save after erasing writes the same block.
 void CTessaryDoc::RaiseUsedBlockToCells() {
     if (!HasGrid()) return;
-    for (uint32_t y = 0; y < m_rows; ++y) {
-        // From the right, so that a painted row is done at its last tile.
-        const int32_t* row = m_grid.data() + std::size_t{y} * m_columns;
-        uint32_t end = m_columns;
-        while (end != 0 && !HoldsTile(row[end - 1])) --end;
+    for (uint32_t y = 0; y < m_grid.Rows(); ++y) {
+        const uint32_t end = m_grid.VisitRow(y, [this](const auto* row) {
+            // From the right, so that a painted row is done at its last tile.
+            uint32_t kept = m_grid.Columns();
+            while (kept != 0 && !HoldsTile(row[kept - 1])) --kept;
+            return kept;
+        });
         if (end == 0) continue;
         m_lastUsedColumn = std::max(m_lastUsedColumn, end - 1);
         m_lastUsedRow = std::max(m_lastUsedRow, y);

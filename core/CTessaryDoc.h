@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CDocument.h"
+#include "CellGrid.h"
 #include "EditHistory.h"
 #include "MapGridView.h"
 
@@ -23,12 +24,6 @@ enum class GridResult {
 
 // Whether ResizeGrid starts over with empty cells or enlarges the grid, keeping every cell.
 enum class GridKeep { Fresh, Enlarge };
-
-// Where an enlarged grid keeps its old rows. New columns always come on the right.
-enum class RowAnchor {
-    Top,     // new rows below the old ones (下扩)
-    Bottom,  // new rows above the old ones (上扩)
-};
 
 // What a step of editing did, for the history and its prompts.
 enum class EditKind { Paint, Erase, RectangleFill, FloodFill };
@@ -46,8 +41,9 @@ public:
     // enlargement is a step of it.
     GridResult ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows, RowAnchor anchor);
     // The cell must lie inside the grid. Erasing marks the document modified as painting does.
-    // Outside BeginEdit and EndEdit a change is a step of its own.
-    void SetCell(uint32_t column, uint32_t row, int32_t value);
+    // Outside BeginEdit and EndEdit a change is a step of its own. The first value beyond 2
+    // bytes widens the grid; false when there was no memory for that, and nothing changed.
+    bool SetCell(uint32_t column, uint32_t row, int32_t value);
 
     // The cells set between BeginEdit and EndEdit are one step of editing: a click, a drag
     // stroke or a fill. Nested pairs belong to the outermost one; a step that changed no cell
@@ -66,23 +62,18 @@ public:
     std::optional<StepKind> RedoKind() const;
     const EditHistory& History() const { return m_history; }
 
-    bool HasGrid() const { return !m_grid.empty(); }
+    bool HasGrid() const { return m_grid.HasGrid(); }
     // All bits set until the first successful ResizeGrid.
-    uint32_t Columns() const { return m_columns; }
-    uint32_t Rows() const { return m_rows; }
+    uint32_t Columns() const { return HasGrid() ? m_grid.Columns() : UINT32_MAX; }
+    uint32_t Rows() const { return HasGrid() ? m_grid.Rows() : UINT32_MAX; }
     // The cell must lie inside the grid.
-    int32_t Cell(uint32_t column, uint32_t row) const {
-        return m_grid[column + std::size_t{row} * m_columns];
-    }
-    // Row-major: the cell at (x, y) is element x + y * Columns().
-    const std::vector<int32_t>& Grid() const { return m_grid; }
+    int32_t Cell(uint32_t column, uint32_t row) const { return m_grid.Get(column, row); }
+    const CellGrid& Grid() const { return m_grid; }
     uint32_t LastUsedColumn() const { return m_lastUsedColumn; }
     uint32_t LastUsedRow() const { return m_lastUsedRow; }
-    // The grid and its used block as they stand; no cells without a grid.
-    MapGridView<const int32_t> View() const;
-    // The grid for a map reader to fill in place. Filling it does not mark the document
-    // modified: a map just read is unmodified.
-    MapGridView<int32_t> CellsToFill();
+    // The grid for a map reader to fill in place, of the size ResizeGrid gave it. Filling it
+    // does not mark the document modified: a map just read is unmodified.
+    CellGrid& CellsToFill() { return m_grid; }
 
     // The saved block of a map kept aside, so that its next save writes no less; kept inside
     // the grid.
@@ -109,21 +100,20 @@ public:
 
 private:
     GridResult CheckNewSize(GridKeep keep, uint32_t columns, uint32_t rows) const;
-    void CopyCellsInto(std::vector<int32_t>& target, uint32_t columns, uint32_t rows,
-                       RowAnchor anchor) const;
+    GridResult Enlarge(uint32_t columns, uint32_t rows, RowAnchor anchor);
     void RaiseUsedBlockToCells();
-    void RecordExpansion(GridState before);
+    void RecordExpansion(const GridExpansion& expansion);
     void RecordChange(const CellChange& change);
     void KeepStep(EditStep step);
     void DropHistory();
-    void ApplyStep(EditStep& step, bool undo);
-    void TradeGrid(GridState& other);
+    bool ApplyStep(EditStep& step, bool undo);
+    bool WidenFor(const EditStep& step);
+    bool ApplyExpansion(GridExpansion& expansion, bool undo);
+    void TradeUsedBlock(GridExpansion& expansion);
     void FollowHistoryWithFlag();
     void SetFlagFollowingHistory(bool modified);
 
-    std::vector<int32_t> m_grid;
-    uint32_t m_columns = UINT32_MAX;
-    uint32_t m_rows = UINT32_MAX;
+    CellGrid m_grid;
     uint32_t m_lastUsedColumn = 0;
     uint32_t m_lastUsedRow = 0;
     std::function<void(bool)> m_modifiedListener;

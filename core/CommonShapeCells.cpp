@@ -93,20 +93,22 @@ constexpr uint32_t kThreeDigitSeparators = 0x88888888u;
 
 // Reads kBlock cells when the window holds them at a fixed width, the shape of nearly every
 // saved file; returns the bytes they took, or 0. A fixed width needs no search for separators.
-unsigned ReadFixedBlock(const char* next, const WindowMasks& masks, int32_t* cells) {
+template <class Cell>
+unsigned ReadFixedBlock(const char* next, const WindowMasks& masks, Cell* cells) {
     constexpr uint32_t kTwoDigitBytes = (1u << (3 * kBlock)) - 1;
     if ((masks.separators & kTwoDigitBytes) == kTwoDigitSeparators &&
         ((masks.separators | masks.digits) & kTwoDigitBytes) == kTwoDigitBytes) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(next);
 #pragma GCC unroll 8
         for (int i = 0; i < kBlock; ++i) {
-            cells[i] = (bytes[3 * i] - '0') * 10 + (bytes[3 * i + 1] - '0') - 1;
+            cells[i] = static_cast<Cell>((bytes[3 * i] - '0') * 10 + (bytes[3 * i + 1] - '0') - 1);
         }
         return 3 * kBlock;
     }
     if (masks.separators == kThreeDigitSeparators && (masks.separators | masks.digits) == ~0u) {
 #pragma GCC unroll 8
-        for (int i = 0; i < kBlock; ++i) cells[i] = NumberAt(next + 4 * i, 3) - 1;
+        for (int i = 0; i < kBlock; ++i)
+            cells[i] = static_cast<Cell>(NumberAt(next + 4 * i, 3) - 1);
         return 4 * kBlock;
     }
     return 0;
@@ -114,7 +116,8 @@ unsigned ReadFixedBlock(const char* next, const WindowMasks& masks, int32_t* cel
 
 // Reads kBlock cells, each ended by one of the separators, if they all fit the shape; returns
 // the bytes they took, or 0.
-unsigned ReadBlock(const char* next, uint32_t separators, int32_t* cells) {
+template <class Cell>
+unsigned ReadBlock(const char* next, uint32_t separators, Cell* cells) {
     // Guard bits past the window, so that a window with too few separators ends on them.
     uint64_t left = uint64_t{separators} | ~uint64_t{0} << kWindow;
     unsigned starts[kBlock + 1];
@@ -131,15 +134,16 @@ unsigned ReadBlock(const char* next, uint32_t separators, int32_t* cells) {
     }
     if (misfit || starts[kBlock] > kWindow) return 0;
 #pragma GCC unroll 8
-    for (int i = 0; i < kBlock; ++i) cells[i] = NumberAt(next + starts[i], lengths[i]) - 1;
+    for (int i = 0; i < kBlock; ++i) {
+        cells[i] = static_cast<Cell>(NumberAt(next + starts[i], lengths[i]) - 1);
+    }
     return starts[kBlock];
 }
 
-}  // namespace
-
-CommonShapeCells::Stop CommonShapeCells::ReadRow(const char* next, const char* end, int32_t* row,
-                                                 int32_t column, int32_t columns) {
-    Stop stop{next, column, nullptr, false};
+template <class Cell>
+CommonShapeCells::Stop ReadRowOf(const char* next, const char* end, Cell* row, int32_t column,
+                                 int32_t columns) {
+    CommonShapeCells::Stop stop{next, column, nullptr, false};
     if (column == 0) {
         if (next != end && *next == '\n') {
             stop.lineStart = ++next;
@@ -181,7 +185,7 @@ CommonShapeCells::Stop CommonShapeCells::ReadRow(const char* next, const char* e
                 misfit = true;
                 break;
             }
-            row[column++] = NumberAt(next + start, length) - 1;
+            row[column++] = static_cast<Cell>(NumberAt(next + start, length) - 1);
             start = at + 1;
         }
         next += start;
@@ -197,8 +201,20 @@ CommonShapeCells::Stop CommonShapeCells::ReadRow(const char* next, const char* e
     }
     const unsigned length = LeadingDigits(next);
     if (length == 0) return stop;
-    row[column] = NumberAt(next, length) - 1;
+    row[column] = static_cast<Cell>(NumberAt(next, length) - 1);
     stop.next = next + length;
     stop.column = columns;
     return stop;
+}
+
+}  // namespace
+
+CommonShapeCells::Stop CommonShapeCells::ReadRow(const char* next, const char* end, int16_t* row,
+                                                 int32_t column, int32_t columns) {
+    return ReadRowOf(next, end, row, column, columns);
+}
+
+CommonShapeCells::Stop CommonShapeCells::ReadRow(const char* next, const char* end, int32_t* row,
+                                                 int32_t column, int32_t columns) {
+    return ReadRowOf(next, end, row, column, columns);
 }

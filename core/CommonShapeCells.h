@@ -22,7 +22,10 @@ public:
         bool wantsMoreBytes;
     };
 
-    // Reads row[column] to row[columns - 1] from [next, end), as far as the shape goes.
+    // Reads row[column] to row[columns - 1] from [next, end), as far as the shape goes. Every
+    // value it stores fits either width.
+    static Stop ReadRow(const char* next, const char* end, int16_t* row, int32_t column,
+                        int32_t columns);
     static Stop ReadRow(const char* next, const char* end, int32_t* row, int32_t column,
                         int32_t columns);
 };

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "CellGrid.h"
+
 // What a step of the history did, for undoing it and for naming it in prompts.
 enum class StepKind { Paint, Erase, RectangleFill, FloodFill, Expand };
 
@@ -15,25 +17,25 @@ struct CellChange {
     int32_t after;
 };
 
-// A whole grid with its size and saved block: what an expansion step trades with the document
-// on undo and on redo.
-struct GridState {
-    std::vector<int32_t> cells;
-    uint32_t columns = 0;
-    uint32_t rows = 0;
-    uint32_t lastUsedColumn = 0;
-    uint32_t lastUsedRow = 0;
+// What an expansion changed: the sizes on both sides of it and how the old rows were anchored,
+// and the saved block of the side not on screen. The cells need no copy: the smaller grid's
+// are all still in the larger one.
+struct GridExpansion {
+    uint32_t smallerColumns = 0;
+    uint32_t smallerRows = 0;
+    uint32_t largerColumns = 0;
+    uint32_t largerRows = 0;
+    RowAnchor anchor = RowAnchor::Top;
+    uint32_t otherLastUsedColumn = 0;
+    uint32_t otherLastUsedRow = 0;
 };
 
-// One undoable step: the cells it changed, in the order they were set, or for an expansion the
-// grid on the other side of it (the smaller one while the step is done, the larger one while
-// it is undone).
+// One undoable step: the cells it changed, in the order they were set, or an expansion.
 struct EditStep {
     StepKind kind = StepKind::Paint;
     std::vector<CellChange> cells;
-    GridState grid;
-    // The larger of the two grids an expansion trades, so that the step weighs the same done
-    // and undone.
+    GridExpansion expansion;
+    // Held beside the cells, for a step that keeps more than its changes.
     std::size_t gridBytes = 0;
 
     std::size_t Bytes() const {

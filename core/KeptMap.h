@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "MapGridView.h"
+#include "CellGrid.h"
 
 // An unsaved map as it is kept aside for recovery: everything needed to show it again as it
 // was, taken from the document and the views at one moment.
@@ -20,10 +20,6 @@ struct KeptMap {
     // The document's saved block, which a later save must not shrink below.
     uint32_t lastUsedColumn = 0;
     uint32_t lastUsedRow = 0;
-    // Row-major, columns x rows.
-    std::vector<int32_t> cells;
-
-    MapGridView<const int32_t> View() const {
-        return {cells.data(), columns, rows, lastUsedColumn, lastUsedRow};
-    }
+    // columns x rows.
+    CellGrid cells;
 };

@@ -66,15 +66,33 @@ MapTextWriter::~MapTextWriter() {
 }
 
 void MapTextWriter::WriteUsedBlock(const MapGridView<const int32_t>& grid) {
-    const uint32_t width = grid.HasGrid() ? grid.lastUsedColumn + 1 : 1;
-    const uint32_t height = grid.HasGrid() ? grid.lastUsedRow + 1 : 1;
-    static constexpr int32_t kNoGrid[1] = {kEmptyCell};
+    if (!grid.HasGrid()) return WriteNoGrid();
+    const uint32_t width = grid.lastUsedColumn + 1;
+    const uint32_t height = grid.lastUsedRow + 1;
+    m_chunk.resize(ChunkSizeFor(width, height, kChunkSize));
+    WriteHeader(width, height);
+    for (uint32_t y = 0; y < height; ++y) WriteRow(grid.Row(y), width, y + 1 == height);
+    Flush(m_chunk.data() + m_used);
+}
+
+void MapTextWriter::WriteUsedBlock(const CellGrid& grid, uint32_t lastUsedColumn,
+                                   uint32_t lastUsedRow) {
+    if (!grid.HasGrid()) return WriteNoGrid();
+    const uint32_t width = lastUsedColumn + 1;
+    const uint32_t height = lastUsedRow + 1;
     m_chunk.resize(ChunkSizeFor(width, height, kChunkSize));
     WriteHeader(width, height);
     for (uint32_t y = 0; y < height; ++y) {
-        const int32_t* cells = grid.HasGrid() ? grid.Row(y) : kNoGrid;
-        WriteRow(cells, width, y + 1 == height);
+        grid.VisitRow(y, [&](const auto* cells) { WriteRow(cells, width, y + 1 == height); });
     }
+    Flush(m_chunk.data() + m_used);
+}
+
+void MapTextWriter::WriteNoGrid() {
+    static constexpr int32_t kNoGrid[1] = {kEmptyCell};
+    m_chunk.resize(ChunkSizeFor(1, 1, kChunkSize));
+    WriteHeader(1, 1);
+    WriteRow(kNoGrid, 1, true);
     Flush(m_chunk.data() + m_used);
 }
 
@@ -91,7 +109,8 @@ void MapTextWriter::WriteHeader(uint32_t width, uint32_t height) {
 // Each cell is followed by "|"; the row's last one then gives it up for a line end, or for
 // nothing at the very end of the file. The cells go in runs that surely fit the chunk, so that
 // the loop over a run checks no room.
-void MapTextWriter::WriteRow(const int32_t* cells, uint32_t width, bool lastRow) {
+template <class Cell>
+void MapTextWriter::WriteRow(const Cell* cells, uint32_t width, bool lastRow) {
     char* out = m_chunk.data() + m_used;
     char* const chunkEnd = m_chunk.data() + m_chunk.size();
     uint32_t x = 0;

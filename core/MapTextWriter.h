@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CellGrid.h"
 #include "MapGridView.h"
 
 class CArchive;
@@ -20,6 +21,8 @@ public:
     // then H lines of W cells, each its value + 1 in at least two digits. No grid writes a
     // single empty cell.
     void WriteUsedBlock(const MapGridView<const int32_t>& grid);
+    // The same of a grid in either width; the block lies inside it.
+    void WriteUsedBlock(const CellGrid& grid, uint32_t lastUsedColumn, uint32_t lastUsedRow);
 
 private:
     // Room for the longest piece, the header: two ten-digit counts, "|" and a line end.
@@ -31,7 +34,9 @@ private:
     static constexpr std::size_t kChunkSize = 1024 * 1024;
 
     void WriteHeader(uint32_t width, uint32_t height);
-    void WriteRow(const int32_t* cells, uint32_t width, bool lastRow);
+    template <class Cell>
+    void WriteRow(const Cell* cells, uint32_t width, bool lastRow);
+    void WriteNoGrid();
     void Flush(const char* end);
 
     CArchive& m_ar;

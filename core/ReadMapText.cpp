@@ -18,9 +18,19 @@ bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // number is taken too, while -2^31 would need a cell below the smallest.
 bool GivesCell(int64_t number) { return number - 1 >= INT32_MIN && number - 1 <= INT32_MAX; }
 
+template <class Grid>
+bool GridHolds(const Grid& grid, uint32_t gridColumns, uint32_t gridRows, int32_t columns,
+               int32_t rows) {
+    return grid.HasGrid() && gridColumns >= static_cast<uint32_t>(columns) &&
+           gridRows >= static_cast<uint32_t>(rows);
+}
+
 bool GridHolds(const MapGridView<int32_t>& grid, int32_t columns, int32_t rows) {
-    return grid.HasGrid() && grid.columns >= static_cast<uint32_t>(columns) &&
-           grid.rows >= static_cast<uint32_t>(rows);
+    return GridHolds(grid, grid.columns, grid.rows, columns, rows);
+}
+
+bool GridHolds(const CellGrid& grid, int32_t columns, int32_t rows) {
+    return GridHolds(grid, grid.Columns(), grid.Rows(), columns, rows);
 }
 
 }  // namespace
@@ -71,26 +81,57 @@ CellsResult ReadMapText::ReadCells(const MapGridView<int32_t>& grid, int32_t col
     CellsResult result;
     if (columns <= 0 || rows <= 0 || !GridHolds(grid, columns, rows)) return result;
     for (int32_t y = 0; y < rows && !m_atEnd && !result.damaged; ++y) {
-        ReadRow(grid.Row(static_cast<uint32_t>(y)), columns, result);
+        ReadRow(grid.Row(static_cast<uint32_t>(y)), 0, columns, result);
     }
     return result;
 }
 
-// The fast path reads what it can; the general rules read the cell it stops at, and the fast
-// path goes on after it.
-void ReadMapText::ReadRow(int32_t* row, int32_t columns, CellsResult& result) {
+CellsResult ReadMapText::ReadCells(CellGrid& grid, int32_t columns, int32_t rows) {
+    CellsResult result;
+    if (columns <= 0 || rows <= 0 || !GridHolds(grid, columns, rows)) return result;
+    for (int32_t y = 0; y < rows && !m_atEnd && !result.damaged; ++y) {
+        ReadGridRow(grid, static_cast<uint32_t>(y), columns, result);
+    }
+    return result;
+}
+
+// A narrow row that meets a value beyond 2 bytes widens the grid once and goes on in the wide
+// row after that value.
+void ReadMapText::ReadGridRow(CellGrid& grid, uint32_t y, int32_t columns, CellsResult& result) {
     int32_t x = 0;
+    if (!grid.IsWide()) {
+        x = ReadRow(grid.NarrowRow(y), 0, columns, result);
+        if (x == columns || result.damaged) return;
+        if (!grid.Widen()) {
+            result = {true, m_line, m_tokenStart - m_lineStart + 1, true};
+            return;
+        }
+        grid.WideRow(y)[x++] = m_tooWide;
+    }
+    ReadRow(grid.WideRow(y), x, columns, result);
+}
+
+// The fast path reads what it can; the general rules read the cell it stops at, and the fast
+// path goes on after it. Returns the row's width when it is done or ends; else the column of
+// a value too wide for the row, read and kept in m_tooWide.
+template <class Value>
+int32_t ReadMapText::ReadRow(Value* row, int32_t column, int32_t columns, CellsResult& result) {
+    int32_t x = column;
     while (x < columns && !m_atEnd) {
         if (!m_generalRulesOnly) {
             x = ReadCommonCells(row, x, columns);
             if (x == columns) break;
         }
-        if (!ReadCell(row, x, columns, result)) break;
+        const Cell cell = ReadCell(row, x, columns, result);
+        if (cell == Cell::TooWide) return x;
+        if (cell == Cell::RowEnds) break;
         ++x;
     }
+    return columns;
 }
 
-int32_t ReadMapText::ReadCommonCells(int32_t* row, int32_t column, int32_t columns) {
+template <class Value>
+int32_t ReadMapText::ReadCommonCells(Value* row, int32_t column, int32_t columns) {
     for (;;) {
         const CommonShapeCells::Stop stop =
             CommonShapeCells::ReadRow(m_next, m_end, row, column, columns);
@@ -104,18 +145,26 @@ int32_t ReadMapText::ReadCommonCells(int32_t* row, int32_t column, int32_t colum
     }
 }
 
-// False when the row ends here: at the end of the input or at a cell that holds no number.
-bool ReadMapText::ReadCell(int32_t* row, int32_t column, int32_t columns, CellsResult& result) {
+template <class Value>
+ReadMapText::Cell ReadMapText::ReadCell(Value* row, int32_t column, int32_t columns,
+                                        CellsResult& result) {
     int64_t number = 0;
     const Number read = ReadInteger(number);
-    if (read == Number::AtEnd) return false;
+    if (read == Number::AtEnd) return Cell::RowEnds;
     if (read == Number::NotANumber || !GivesCell(number)) {
         result = {true, m_line, m_tokenStart - m_lineStart + 1};
-        return false;
+        return Cell::RowEnds;
     }
     if (column != columns - 1) ReadSeparator();
-    row[column] = static_cast<int32_t>(number - 1);
-    return true;
+    const auto value = static_cast<int32_t>(number - 1);
+    if constexpr (sizeof(Value) < sizeof(int32_t)) {
+        if (!CellGrid::FitsNarrow(value)) {
+            m_tooWide = value;
+            return Cell::TooWide;
+        }
+    }
+    row[column] = static_cast<Value>(value);
+    return Cell::Stored;
 }
 
 // The common number: one to three digits at once, followed by another byte in hand. Its four

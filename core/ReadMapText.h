@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "CellGrid.h"
 #include "MapGridView.h"
 #include "RegularFile.h"
 
@@ -31,10 +33,13 @@ struct MapHeader {
 // Whether the cells stopped at a cell that holds no number, and where that cell begins: line and
 // column are 1-based, columns count bytes, and LF (so also CR LF) ends a line. A file that merely
 // ends early is not damaged.
+// A grid that had no memory to widen for a value beyond 2 bytes stops there as if damaged, so
+// that the map is never taken as read whole; noMemory tells the reason.
 struct CellsResult {
     bool damaged = false;
     uint64_t line = 0;
     uint64_t column = 0;
+    bool noMemory = false;
 };
 
 // Reads one map text file: its header, then its cells into a fresh grid. Reads
@@ -66,6 +71,9 @@ public:
     // input ends. The grid must be at least columns x rows; otherwise nothing is read. At a cell
     // that holds no number, that cell and all later ones are left as they are.
     CellsResult ReadCells(const MapGridView<int32_t>& grid, int32_t columns, int32_t rows);
+    // The same into a grid of either width: a narrow one is filled as it is, and widened once
+    // at the first value that needs 4 bytes.
+    CellsResult ReadCells(CellGrid& grid, int32_t columns, int32_t rows);
 
     // Reads every cell with the general rules alone, never the fast path for the common shape:
     // the reference that tests and the differential fuzzer compare the fast path with.
@@ -73,13 +81,19 @@ public:
 
 private:
     enum class Number { Read, AtEnd, NotANumber };
+    // What became of a cell: stored, the row ends there, or read but too wide for the row.
+    enum class Cell { Stored, RowEnds, TooWide };
     struct InPlace {};
 
     ReadMapText(std::string_view bytes, InPlace);
 
-    void ReadRow(int32_t* row, int32_t columns, CellsResult& result);
-    int32_t ReadCommonCells(int32_t* row, int32_t column, int32_t columns);
-    bool ReadCell(int32_t* row, int32_t column, int32_t columns, CellsResult& result);
+    void ReadGridRow(CellGrid& grid, uint32_t y, int32_t columns, CellsResult& result);
+    template <class Value>
+    int32_t ReadRow(Value* row, int32_t column, int32_t columns, CellsResult& result);
+    template <class Value>
+    int32_t ReadCommonCells(Value* row, int32_t column, int32_t columns);
+    template <class Value>
+    Cell ReadCell(Value* row, int32_t column, int32_t columns, CellsResult& result);
     Number ReadInteger(int64_t& value);
     Number ReadAnyInteger(int64_t& value);
     void ReadSeparator();
@@ -106,4 +120,6 @@ private:
     uint64_t m_line = 1;
     uint64_t m_lineStart = 0;
     uint64_t m_tokenStart = 0;
+    // The value a narrow row could not hold, read and waiting for the widened row.
+    int32_t m_tooWide = 0;
 };

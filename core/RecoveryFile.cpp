@@ -62,19 +62,31 @@ private:
     std::vector<char> m_buffer;
 };
 
-// The map text block: the saved block, widened to every cell that holds a tile.
-MapGridView<const int32_t> BlockHoldingEveryTile(const KeptMap& map) {
-    MapGridView<const int32_t> view = map.View();
-    for (uint32_t y = 0; y < map.rows; ++y) {
-        const int32_t* row = view.Row(y);
-        for (uint32_t x = map.columns; x > 0; --x) {
-            if (!HoldsTile(row[x - 1])) continue;
-            view.lastUsedColumn = std::max(view.lastUsedColumn, x - 1);
-            view.lastUsedRow = std::max(view.lastUsedRow, y);
-            break;
-        }
+// The last column and row of the map text block: the saved block, widened to every cell that
+// holds a tile.
+struct TextBlock {
+    uint32_t lastColumn = 0;
+    uint32_t lastRow = 0;
+};
+
+TextBlock BlockHoldingEveryTile(const KeptMap& map) {
+    TextBlock block{map.lastUsedColumn, map.lastUsedRow};
+    for (uint32_t y = 0; y < map.cells.Rows(); ++y) {
+        const uint32_t end = map.cells.VisitRow(y, [&map](const auto* row) {
+            uint32_t x = map.cells.Columns();
+            while (x > 0 && !HoldsTile(row[x - 1])) --x;
+            return x;
+        });
+        if (end == 0) continue;
+        block.lastColumn = std::max(block.lastColumn, end - 1);
+        block.lastRow = std::max(block.lastRow, y);
     }
-    return view;
+    return block;
+}
+
+void WriteBlock(CArchive& ar, const KeptMap& map, const TextBlock& block) {
+    MapTextWriter writer(ar);
+    writer.WriteUsedBlock(map.cells, block.lastColumn, block.lastRow);
 }
 
 std::string Counted(const char* key, const std::string& text) {
@@ -94,12 +106,11 @@ std::string HeaderOf(const KeptMap& map, uint64_t cellBytes) {
     return header;
 }
 
-uint64_t MapTextSize(const MapGridView<const int32_t>& block) {
+uint64_t MapTextSize(const KeptMap& map, const TextBlock& block) {
     ByteCounter counter;
     {
         CArchive ar(counter, CArchive::store);
-        MapTextWriter writer(ar);
-        writer.WriteUsedBlock(block);
+        WriteBlock(ar, map, block);
     }
     return counter.Count();
 }
@@ -174,11 +185,7 @@ bool SizesAreSound(const KeptMap& map) {
 
 // The map text must fill exactly its counted bytes' block, inside the grid, undamaged.
 bool ReadCells(int fd, uint64_t cellBytes, KeptMap& map) {
-    try {
-        map.cells.assign(std::size_t{map.columns} * map.rows, kEmptyCell);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    if (!map.cells.Reset(map.columns, map.rows)) return false;
     DescriptorBuffer buffer(fd, cellBytes);
     std::istream in(&buffer);
     ReadMapText reader(in);
@@ -187,8 +194,7 @@ bool ReadCells(int fd, uint64_t cellBytes, KeptMap& map) {
         static_cast<uint32_t>(header.rows) > map.rows) {
         return false;
     }
-    MapGridView<int32_t> grid{map.cells.data(), map.columns, map.rows, 0, 0};
-    return !reader.ReadCells(grid, header.columns, header.rows).damaged;
+    return !reader.ReadCells(map.cells, header.columns, header.rows).damaged;
 }
 
 std::optional<KeptMap> ReadOpenFile(int fd, uint64_t fileSize) {
@@ -212,16 +218,15 @@ std::optional<KeptMap> ReadOpenFile(int fd, uint64_t fileSize) {
 }  // namespace
 
 int RecoveryFile::Write(const std::string& path, const KeptMap& map) {
-    const MapGridView<const int32_t> block = BlockHoldingEveryTile(map);
-    const std::string header = HeaderOf(map, MapTextSize(block));
+    const TextBlock block = BlockHoldingEveryTile(map);
+    const std::string header = HeaderOf(map, MapTextSize(map, block));
     CAtomicFile file;
     if (const int error = file.Open(path)) return error;
     int error = 0;
     {
         CArchive ar(file, CArchive::store);
         ar.WriteString(header);
-        MapTextWriter writer(ar);
-        writer.WriteUsedBlock(block);
+        WriteBlock(ar, map, block);
         ar.Flush();
         error = ar.Error();
     }

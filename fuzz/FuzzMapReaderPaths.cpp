@@ -37,13 +37,12 @@ void Read(ReadMapText& reader, Reading& reading) {
 }
 
 void CheckSame(const Reading& a, const Reading& b) {
-    const bool same =
-        a.header.status == b.header.status && a.header.columns == b.header.columns &&
-        a.header.rows == b.header.rows && a.cells.damaged == b.cells.damaged &&
-        a.cells.line == b.cells.line && a.cells.column == b.cells.column &&
-        a.doc.Grid().size() == b.doc.Grid().size() &&
-        (a.doc.Grid().empty() || std::memcmp(a.doc.Grid().data(), b.doc.Grid().data(),
-                                             a.doc.Grid().size() * sizeof(int32_t)) == 0);
+    const bool same = a.header.status == b.header.status && a.header.columns == b.header.columns &&
+                      a.header.rows == b.header.rows && a.cells.damaged == b.cells.damaged &&
+                      a.cells.line == b.cells.line && a.cells.column == b.cells.column &&
+                      a.cells.noMemory == b.cells.noMemory &&
+                      a.doc.Grid().IsWide() == b.doc.Grid().IsWide() &&
+                      a.doc.Grid() == b.doc.Grid();
     if (!same) std::abort();
 }
 

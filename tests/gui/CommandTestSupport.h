@@ -208,7 +208,7 @@ protected:
     }
 
     // The cells row by row.
-    std::vector<int32_t> Cells() const { return Doc()->Grid(); }
+    std::vector<int32_t> Cells() const { return Doc()->Grid().ToVector(); }
     std::vector<std::string> Messages() const { return m_user.MessageTexts(); }
     bool Said(const std::string& text, IUserDialogs::Icon icon) const {
         for (const auto& message : m_user.m_messages) {

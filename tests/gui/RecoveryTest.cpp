@@ -77,7 +77,7 @@ TEST_F(KeepAside, KeepsTheUnsavedMapWithItsTilesetAndTileSize) {
     PaintAndKeep();
     const std::optional<KeptMap> kept = RecoveryFile::Read(KeptPath());
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->cells, Cells());
+    EXPECT_EQ(kept->cells.ToVector(), Cells());
     EXPECT_EQ(kept->columns, 10u);
     EXPECT_EQ(kept->rows, 6u);
     EXPECT_EQ(kept->tileWidth, 32u);
@@ -94,7 +94,7 @@ TEST_F(KeepAside, KeepsTheUnsavedMapWithItsTilesetAndTileSize) {
     EXPECT_TRUE(WaitFor([this] {
         Keeper()->WaitUntilIdle();
         const std::optional<KeptMap> again = RecoveryFile::Read(KeptPath());
-        return again && again->cells == Cells();
+        return again && again->cells.ToVector() == Cells();
     }));
 }
 
@@ -158,7 +158,7 @@ TEST_F(KeepAside, TwoEditorsKeepTheirMapsApart) {
     otherMap.tileWidth = otherMap.tileHeight = 16;
     otherMap.title = "other";
     otherMap.columns = otherMap.rows = 2;
-    otherMap.cells = {5, E, E, 6};
+    otherMap.cells = CellGrid::Of(2, 2, {5, E, E, 6});
     CRecoveryKeeper other(std::move(*slot), [&](KeptMap& map) {
         map = otherMap;
         return true;
@@ -170,7 +170,7 @@ TEST_F(KeepAside, TwoEditorsKeepTheirMapsApart) {
     ASSERT_TRUE(WaitFor([&] { return Exists(other.FilePath()); }));
     other.WaitUntilIdle();
     EXPECT_NE(other.FilePath(), KeptPath());
-    EXPECT_EQ(RecoveryFile::Read(KeptPath())->cells, Cells());
+    EXPECT_EQ(RecoveryFile::Read(KeptPath())->cells.ToVector(), Cells());
     EXPECT_EQ(RecoveryFile::Read(other.FilePath())->cells, otherMap.cells);
     // While both run, neither map is anybody's to recover.
     EXPECT_FALSE(CRecoverySlot::ClaimNewestOrphan(RecoveryFolder(m_state)));
@@ -198,7 +198,7 @@ protected:
         // The block saved before the crash is wider than the tiles painted since.
         m_kept.lastUsedColumn = 4;
         m_kept.lastUsedRow = 2;
-        m_kept.cells = {0, E, E, E, E, E, E, 4, E, E, E, E, E, E, E};
+        m_kept.cells = CellGrid::Of(5, 3, {0, E, E, E, E, E, E, 4, E, E, E, E, E, E, E});
         WriteOrphan(
             [&](const std::string& path) { ASSERT_EQ(RecoveryFile::Write(path, m_kept), 0); });
     }
@@ -227,7 +227,7 @@ TEST_F(RestoreYes, BringsTheMapBackModifiedWithItsTilesetAndTileSize) {
     ASSERT_EQ(m_user.m_questions.size(), 1u);
     EXPECT_EQ(m_user.m_questions[0], MessageText::AskRecovery("first"));
     EXPECT_TRUE(m_files.Requests().empty()) << "no dialog when the tileset is there";
-    EXPECT_EQ(Cells(), m_kept.cells);
+    EXPECT_EQ(Cells(), m_kept.cells.ToVector());
     EXPECT_EQ(MapView()->Columns(), 5u);
     EXPECT_EQ(MapView()->Rows(), 3u);
     EXPECT_EQ(MapView()->TileWidth(), 16u);
@@ -306,7 +306,7 @@ TEST_F(RestoreMissingTileset, AsksForTheTilesetAndTileSizeAsOpenMapDoes) {
     // The kept tile size is proposed.
     EXPECT_EQ(m_dialogs.Seen()[0].fields.at(IDC_TILE_WIDTH), QStringLiteral("16"));
     EXPECT_EQ(MapView()->TileWidth(), 20u);
-    EXPECT_EQ(Cells(), m_kept.cells);
+    EXPECT_EQ(Cells(), m_kept.cells.ToVector());
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_FALSE(Exists(m_orphanPath));
     // The next keep-aside names the tileset the user chose.

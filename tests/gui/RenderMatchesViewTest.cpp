@@ -17,7 +17,7 @@ constexpr int kTile = 16;  // the fixture's tile size
 constexpr QRgb kBlue = 0xff0000ff;
 
 // The map of the document, as the formats hold one.
-TileMap MapOf(const CTessaryDoc& doc) { return {doc.Columns(), doc.Rows(), doc.Grid()}; }
+TileMap MapOf(const CTessaryDoc& doc) { return {doc.Columns(), doc.Rows(), doc.Grid().ToVector()}; }
 
 QImage RenderPng(const TileMap& map, const BmpImage& tiles, bool grid) {
     CMemoryArchiveStream out;

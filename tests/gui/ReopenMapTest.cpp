@@ -347,7 +347,7 @@ TEST_F(StartupOptions, AMapWithTilesetAndTileSizeOpensWithoutADialog) {
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(MapView()->TileWidth(), 16u);
     EXPECT_EQ(MapView()->TileHeight(), 8u);
-    EXPECT_EQ(Doc()->Grid(), kThreeByTwo);
+    EXPECT_EQ(Doc()->Grid().ToVector(), kThreeByTwo);
     EXPECT_FALSE(Doc()->IsModified());
     // Named as the framework names a file of the command line, so that Save writes it back.
     EXPECT_EQ(Doc()->GetPathName(), Map());
@@ -399,7 +399,7 @@ TEST_F(StartupOptions, ATilesetAloneAsksOnlyForWhatIsMissing) {
     EXPECT_EQ(m_dialogs.Seen()[0].templateId, IDD_METAMAPSETTING);
     EXPECT_EQ(m_dialogs.Seen()[0].fields.at(IDC_TILE_WIDTH), "16");
     EXPECT_EQ(m_dialogs.Seen()[0].fields.at(IDC_TILE_HEIGHT), "32");
-    EXPECT_EQ(Doc()->Grid(), kThreeByTwo);
+    EXPECT_EQ(Doc()->Grid().ToVector(), kThreeByTwo);
     ShutDown();
 
     // Without a map: a new map of the tileset, its tile size filled in when given.

@@ -15,9 +15,9 @@ void OpenGrid(CTessaryDoc& doc, const CellRows& cells) {
     const auto columns = static_cast<uint32_t>(cells.at(0).size());
     const auto rows = static_cast<uint32_t>(cells.size());
     ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, columns, rows, RowAnchor::Top), GridResult::Ok);
-    MapGridView<int32_t> grid = doc.CellsToFill();
+    CellGrid& grid = doc.CellsToFill();
     for (uint32_t y = 0; y < rows; ++y)
-        for (uint32_t x = 0; x < columns; ++x) grid.cells[x + y * columns] = cells[y][x];
+        for (uint32_t x = 0; x < columns; ++x) grid.Set(x, y, cells[y][x]);
     doc.SetModifiedFlag(false);
 }
 
@@ -175,10 +175,9 @@ TEST(CTessaryDocHistory, AStrokeOnABigMapKeepsOnlyItsCells) {
     doc.EndEdit();
     EXPECT_LT(doc.History().Bytes(), 4096u);
 
+    // The expansion's step keeps its sizes, never a copy of either grid.
     ASSERT_EQ(doc.ResizeGrid(GridKeep::Enlarge, 4096, 4097, RowAnchor::Top), GridResult::Ok);
-    const std::size_t larger = std::size_t{4096} * 4097 * sizeof(int32_t);
-    EXPECT_GE(doc.History().Bytes(), larger);
-    EXPECT_LT(doc.History().Bytes(), larger + 4096);
+    EXPECT_LT(doc.History().Bytes(), 8192u);
 }
 
 TEST(CTessaryDocHistory, NoMemoryForTheHistoryGivesItUpButKeepsTheEdit) {

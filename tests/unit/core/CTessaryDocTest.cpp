@@ -30,7 +30,7 @@ TEST(CTessaryDocGrid, FreshGridIsEmptyAndReplacesTheOldOne) {
     ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, 4, 3, RowAnchor::Top), GridResult::Ok);
     EXPECT_EQ(doc.Columns(), 4u);
     EXPECT_EQ(doc.Rows(), 3u);
-    EXPECT_EQ(doc.Grid().size(), 12u);
+    EXPECT_EQ(doc.Grid().CellCount(), 12u);
     EXPECT_EQ(CellsOf(doc), EmptyCells(4, 3));
 
     FillGrid(doc, kOldBlock);

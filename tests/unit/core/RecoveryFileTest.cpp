@@ -29,7 +29,7 @@ KeptMap SampleMap() {
     map.lastUsedColumn = 1;
     map.lastUsedRow = 0;
     // A value below -1 (from a map file), a large tile, and a tile outside the saved block.
-    map.cells = {0, -7, E, E, E, 123456, E, E, E, E, E, 2};
+    map.cells = CellGrid::Of(4, 3, {0, -7, E, E, E, 123456, E, E, E, E, E, 2});
     return map;
 }
 
@@ -70,7 +70,7 @@ TEST_F(RecoveryFileTest, KeepsTheGridSizeOfAMapWithoutTiles) {
     KeptMap map = SampleMap();
     map.columns = 300;
     map.rows = 200;
-    map.cells.assign(300 * 200, E);
+    map.cells.Reset(300, 200);
     ASSERT_EQ(RecoveryFile::Write(m_path, map), 0);
     const std::optional<KeptMap> read = RecoveryFile::Read(m_path);
     ASSERT_TRUE(read);

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "MapGridView.h"
+
+// Where an enlarged grid keeps its old rows. New columns always come on the right.
+enum class RowAnchor {
+    Top,     // new rows below the old ones (下扩)
+    Bottom,  // new rows above the old ones (上扩)
+};
+
+// The cells of a map, row-major: 2 bytes a cell while every value fits, 4 bytes from the first
+// one that does not. Once wide, a grid stays wide, so that a cell never changes width under its
+// readers. No columns means no grid.
+class CellGrid {
+public:
+    static constexpr bool FitsNarrow(int32_t value) {
+        return value >= INT16_MIN && value <= INT16_MAX;
+    }
+
+    // A fresh narrow grid of empty cells. False when the storage could not be obtained; the
+    // grid is unchanged then.
+    bool Reset(uint32_t columns, uint32_t rows);
+    // A grid of these values, row-major, narrow when they all fit; values holds columns x rows.
+    static CellGrid Of(uint32_t columns, uint32_t rows, const std::vector<int32_t>& values);
+
+    bool HasGrid() const { return m_columns != 0; }
+    uint32_t Columns() const { return m_columns; }
+    uint32_t Rows() const { return m_rows; }
+    std::size_t CellCount() const { return std::size_t{m_columns} * m_rows; }
+    bool IsWide() const { return m_isWide; }
+    // The bytes the storage holds, kept capacity included.
+    std::size_t Bytes() const;
+
+    // The cell must lie inside the grid.
+    int32_t Get(uint32_t column, uint32_t row) const {
+        const std::size_t at = column + std::size_t{row} * m_columns;
+        return m_isWide ? m_wide[at] : m_narrow[at];
+    }
+    // Widens first when the value needs it. False when it needed that and the storage could not
+    // be obtained; the grid is unchanged then.
+    bool Set(uint32_t column, uint32_t row, int32_t value);
+    // Every cell to 4 bytes; true at once when wide already. False when the storage could not
+    // be obtained; the grid is unchanged then.
+    bool Widen();
+
+    // A row's cells in the grid's width: the narrow ones only while it is narrow, the wide ones
+    // only while it is wide.
+    int16_t* NarrowRow(uint32_t row) { return m_narrow.data() + std::size_t{row} * m_columns; }
+    const int16_t* NarrowRow(uint32_t row) const {
+        return m_narrow.data() + std::size_t{row} * m_columns;
+    }
+    int32_t* WideRow(uint32_t row) { return m_wide.data() + std::size_t{row} * m_columns; }
+    const int32_t* WideRow(uint32_t row) const {
+        return m_wide.data() + std::size_t{row} * m_columns;
+    }
+    // Calls visit with the row's first cell, as const int16_t* or const int32_t*.
+    template <class Visitor>
+    decltype(auto) VisitRow(uint32_t row, Visitor&& visit) const {
+        return m_isWide ? visit(WideRow(row)) : visit(NarrowRow(row));
+    }
+
+    // Grows to columns x rows in the storage it has, keeping every cell (new columns on the
+    // right, new rows on the anchor's other side) and making the new ones empty. The storage
+    // is grown once; the old and the new grid are never held side by side. Neither count may
+    // be smaller than now. False when the storage could not be obtained; the grid is unchanged
+    // then.
+    bool Enlarge(uint32_t columns, uint32_t rows, RowAnchor anchor);
+    // Takes back an Enlarge to columns x rows with the same anchor, in place: the cells kept
+    // are those the enlargement kept. The storage stays, so that enlarging again needs none.
+    void Shrink(uint32_t columns, uint32_t rows, RowAnchor anchor);
+
+    // Every cell, row-major, as 4 bytes.
+    std::vector<int32_t> ToVector() const;
+
+    friend bool operator==(const CellGrid& a, const CellGrid& b);
+    friend bool operator!=(const CellGrid& a, const CellGrid& b) { return !(a == b); }
+
+private:
+    std::vector<int16_t> m_narrow;
+    std::vector<int32_t> m_wide;
+    uint32_t m_columns = 0;
+    uint32_t m_rows = 0;
+    bool m_isWide = false;
+};
