@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "CellStorage.h"
+
 namespace {
 std::atomic<std::size_t> g_held{0};
 std::atomic<std::size_t> g_peak{0};
@@ -16,6 +18,26 @@ void Count(void* block) {
     while (held > peak && !g_peak.compare_exchange_weak(peak, held)) {
     }
 }
+
+// The grids' cells, which come through CellStorage rather than operator new. A block that
+// realloc copies into a new place is counted once here, though both are held for a moment: the
+// resident figure of memory_bench shows that.
+void* CountedReallocate(void* block, std::size_t bytes) {
+    const std::size_t before = block ? malloc_usable_size(block) : 0;
+    void* grown = std::realloc(block, bytes);
+    if (!grown) return nullptr;
+    g_held -= before;
+    Count(grown);
+    return grown;
+}
+
+void CountedRelease(void* block) {
+    g_held -= malloc_usable_size(block);
+    std::free(block);
+}
+
+[[maybe_unused]] const CellStorage::Functions g_standardStorage =
+    CellStorage::Replace({CountedReallocate, CountedRelease});
 }  // namespace
 
 // The global allocation functions of the benchmark program; the standard library's array and

@@ -1,11 +1,14 @@
 // Peak heap of a map opened from its file as the open command reads it, then expanded by 100
-// rows: what a large map needs beyond the program's other memory.
+// rows: what a large map needs beyond the program's other memory. Then the same in a fresh
+// process, from the kernel's count of its resident memory, which no allocator can hide.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -17,6 +20,9 @@
 namespace {
 
 constexpr double kMegabyte = 1e6;
+constexpr const char* kMeasureFlag = "--measure-open-then-expand";
+constexpr uint32_t kMeasuredSide = 4096;
+constexpr uint32_t kMeasuredNewRows = 100;
 
 // A map of two-digit tiles, written row by row so that making it needs no grid.
 bool WriteMapFile(const std::filesystem::path& path, uint32_t side) {
@@ -117,6 +123,68 @@ BENCHMARK(BM_OpenThenExpandPeakHeap)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// A line of /proc/self/status in KiB: VmHWM is the most this process has held resident, VmRSS
+// what it holds now.
+long StatusKiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    const std::size_t length = std::strlen(field);
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':')
+            return std::stol(line.substr(length + 1));
+    }
+    return -1;
+}
+
+// In the child: open the map, expand it, and print the resident peaks along the way in KiB.
+int MeasureOpenThenExpand(const char* path) {
+    const long before = StatusKiB("VmHWM");
+    auto doc = std::make_unique<CTessaryDoc>();
+    if (!Open(*doc, path)) return 1;
+    const long opened = StatusKiB("VmHWM");
+    if (doc->ResizeGrid(GridKeep::Enlarge, kMeasuredSide, kMeasuredSide + kMeasuredNewRows,
+                        RowAnchor::Bottom) != GridResult::Ok) {
+        return 1;
+    }
+    std::printf("%ld %ld %ld %ld\n", before, opened, StatusKiB("VmHWM"), StatusKiB("VmRSS"));
+    return 0;
+}
+
+double KiBToMegabytes(long kib) { return static_cast<double>(kib) * 1024.0 / kMegabyte; }
+
+void ReportResidentPeak() {
+    const MapFile file(kMeasuredSide);
+    if (!file.Problem().empty()) {
+        std::printf("resident peak: skipped, %s\n", file.Problem().c_str());
+        return;
+    }
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command =
+        "'" + self + "' " + kMeasureFlag + " '" + file.Path().string() + "'";
+    std::FILE* child = popen(command.c_str(), "r");
+    long before = -1, opened = -1, peak = -1, after = -1;
+    const bool read =
+        child && std::fscanf(child, "%ld %ld %ld %ld", &before, &opened, &peak, &after) == 4;
+    if (!child || pclose(child) != 0 || !read || before < 0 || after < 0) {
+        std::printf("resident peak: the measuring process failed\n");
+        return;
+    }
+    std::printf(
+        "%u x %u opened, then expanded by %u rows, whole process (VmHWM): %.1f MB at the start, "
+        "%.1f MB opened, %.1f MB peak with the expansion, %.1f MB resident after it\n",
+        kMeasuredSide, kMeasuredSide, kMeasuredNewRows, KiBToMegabytes(before),
+        KiBToMegabytes(opened), KiBToMegabytes(peak), KiBToMegabytes(after));
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], kMeasureFlag) == 0) return MeasureOpenThenExpand(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\n");
+    ReportResidentPeak();
+    return 0;
+}

@@ -6,22 +6,6 @@
 
 namespace {
 
-template <class Cell>
-bool FreshCells(std::vector<Cell>& cells, std::size_t count) {
-    try {
-        std::vector<Cell> fresh(count, Cell{kEmptyCell});
-        cells.swap(fresh);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
-}
-
-template <class Cell>
-void Release(std::vector<Cell>& cells) {
-    std::vector<Cell>().swap(cells);
-}
-
 uint32_t RowOffset(RowAnchor anchor, uint32_t largerRows, uint32_t smallerRows) {
     return anchor == RowAnchor::Top ? 0 : largerRows - smallerRows;
 }
@@ -29,18 +13,12 @@ uint32_t RowOffset(RowAnchor anchor, uint32_t largerRows, uint32_t smallerRows) 
 // From the last row to the first, as each row's new place lies at or after its old one and
 // after the rows before it.
 template <class Cell>
-bool EnlargeCells(std::vector<Cell>& cells, uint32_t oldColumns, uint32_t oldRows, uint32_t columns,
+bool EnlargeCells(CellBuffer<Cell>& cells, uint32_t oldColumns, uint32_t oldRows, uint32_t columns,
                   uint32_t rows, RowAnchor anchor) {
     const std::size_t count = std::size_t{columns} * rows;
-    try {
-        // Exactly the new size: resize alone would take up to twice what is held.
-        cells.reserve(count);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    cells.resize(count, Cell{kEmptyCell});
+    if (!cells.Resize(count, Cell{kEmptyCell})) return false;
     const uint32_t offset = RowOffset(anchor, rows, oldRows);
-    Cell* const data = cells.data();
+    Cell* const data = cells.Data();
     for (uint32_t y = oldRows; y-- > 0;) {
         Cell* const to = data + std::size_t{y + offset} * columns;
         std::memmove(to, data + std::size_t{y} * oldColumns,
@@ -53,24 +31,69 @@ bool EnlargeCells(std::vector<Cell>& cells, uint32_t oldColumns, uint32_t oldRow
     return true;
 }
 
-// From the first row to the last, the reverse of EnlargeCells.
+// From the first row to the last, the reverse of EnlargeCells. The room stays.
 template <class Cell>
-void ShrinkCells(std::vector<Cell>& cells, uint32_t oldColumns, uint32_t oldRows, uint32_t columns,
+void ShrinkCells(CellBuffer<Cell>& cells, uint32_t oldColumns, uint32_t oldRows, uint32_t columns,
                  uint32_t rows, RowAnchor anchor) {
     const uint32_t offset = RowOffset(anchor, oldRows, rows);
-    Cell* const data = cells.data();
+    Cell* const data = cells.Data();
     for (uint32_t y = 0; y < rows; ++y) {
         std::memmove(data + std::size_t{y} * columns, data + std::size_t{y + offset} * oldColumns,
                      std::size_t{columns} * sizeof(Cell));
     }
-    cells.resize(std::size_t{columns} * rows);
+    cells.Resize(std::size_t{columns} * rows, Cell{kEmptyCell});
 }
 
 }  // namespace
 
+CellGrid::CellGrid(const CellGrid& other)
+    : m_columns(other.m_columns), m_rows(other.m_rows), m_isWide(other.m_isWide) {
+    if (!m_narrow.Assign(other.m_narrow.Data(), other.m_narrow.Size()) ||
+        !m_wide.Assign(other.m_wide.Data(), other.m_wide.Size())) {
+        throw std::bad_alloc();
+    }
+}
+
+// Only the width in use is copied, so that a refusal leaves this grid as it was; the other
+// width's storage is given back afterwards.
+CellGrid& CellGrid::operator=(const CellGrid& other) {
+    if (this == &other) return *this;
+    const bool copied = other.m_isWide
+                            ? m_wide.Assign(other.m_wide.Data(), other.m_wide.Size())
+                            : m_narrow.Assign(other.m_narrow.Data(), other.m_narrow.Size());
+    if (!copied) throw std::bad_alloc();
+    if (other.m_isWide) {
+        m_narrow.Release();
+    } else {
+        m_wide.Release();
+    }
+    m_columns = other.m_columns;
+    m_rows = other.m_rows;
+    m_isWide = other.m_isWide;
+    return *this;
+}
+
+CellGrid::CellGrid(CellGrid&& other) noexcept { Swap(other); }
+
+CellGrid& CellGrid::operator=(CellGrid&& other) noexcept {
+    CellGrid taken(std::move(other));
+    Swap(taken);
+    return *this;
+}
+
+void CellGrid::Swap(CellGrid& other) noexcept {
+    m_narrow.Swap(other.m_narrow);
+    m_wide.Swap(other.m_wide);
+    std::swap(m_columns, other.m_columns);
+    std::swap(m_rows, other.m_rows);
+    std::swap(m_isWide, other.m_isWide);
+}
+
 bool CellGrid::Reset(uint32_t columns, uint32_t rows) {
-    if (!FreshCells(m_narrow, std::size_t{columns} * rows)) return false;
-    Release(m_wide);
+    CellBuffer<int16_t> fresh;
+    if (!fresh.Resize(std::size_t{columns} * rows, int16_t{kEmptyCell})) return false;
+    m_narrow.Swap(fresh);
+    m_wide.Release();
     m_columns = columns;
     m_rows = rows;
     m_isWide = false;
@@ -82,16 +105,14 @@ CellGrid CellGrid::Of(uint32_t columns, uint32_t rows, const std::vector<int32_t
     grid.m_columns = columns;
     grid.m_rows = rows;
     grid.m_isWide = !std::all_of(values.begin(), values.end(), FitsNarrow);
-    if (grid.m_isWide) {
-        grid.m_wide = values;
-    } else {
-        grid.m_narrow.assign(values.begin(), values.end());
-    }
+    const bool made = grid.m_isWide ? grid.m_wide.Assign(values.data(), values.size())
+                                    : grid.m_narrow.Assign(values.data(), values.size());
+    if (!made) throw std::bad_alloc();
     return grid;
 }
 
 std::size_t CellGrid::Bytes() const {
-    return m_narrow.capacity() * sizeof(int16_t) + m_wide.capacity() * sizeof(int32_t);
+    return m_narrow.Capacity() * sizeof(int16_t) + m_wide.Capacity() * sizeof(int32_t);
 }
 
 bool CellGrid::Set(uint32_t column, uint32_t row, int32_t value) {
@@ -107,16 +128,13 @@ bool CellGrid::Set(uint32_t column, uint32_t row, int32_t value) {
 
 bool CellGrid::Widen() {
     if (m_isWide) return true;
-    try {
-        std::vector<int32_t> wide;
-        // The narrow grid's room too, so that enlarging it again after a shrink needs none.
-        wide.reserve(m_narrow.capacity());
-        wide.assign(m_narrow.begin(), m_narrow.end());
-        m_wide.swap(wide);
-    } catch (const std::bad_alloc&) {
+    CellBuffer<int32_t> wide;
+    // The narrow grid's room too, so that enlarging it again after a shrink needs none.
+    if (!wide.Reserve(m_narrow.Capacity()) || !wide.Assign(m_narrow.Data(), m_narrow.Size())) {
         return false;
     }
-    Release(m_narrow);
+    m_wide.Swap(wide);
+    m_narrow.Release();
     m_isWide = true;
     return true;
 }
@@ -142,15 +160,19 @@ void CellGrid::Shrink(uint32_t columns, uint32_t rows, RowAnchor anchor) {
 }
 
 std::vector<int32_t> CellGrid::ToVector() const {
-    if (m_isWide) return m_wide;
+    if (m_isWide) return {m_wide.begin(), m_wide.end()};
     return {m_narrow.begin(), m_narrow.end()};
 }
 
 bool operator==(const CellGrid& a, const CellGrid& b) {
     if (a.m_columns != b.m_columns || a.m_rows != b.m_rows) return false;
-    if (a.m_isWide == b.m_isWide)
-        return a.m_isWide ? a.m_wide == b.m_wide : a.m_narrow == b.m_narrow;
-    const std::vector<int16_t>& narrow = a.m_isWide ? b.m_narrow : a.m_narrow;
-    const std::vector<int32_t>& wide = a.m_isWide ? a.m_wide : b.m_wide;
+    if (a.m_isWide == b.m_isWide) {
+        return a.m_isWide
+                   ? std::equal(a.m_wide.begin(), a.m_wide.end(), b.m_wide.begin(), b.m_wide.end())
+                   : std::equal(a.m_narrow.begin(), a.m_narrow.end(), b.m_narrow.begin(),
+                                b.m_narrow.end());
+    }
+    const CellBuffer<int16_t>& narrow = a.m_isWide ? b.m_narrow : a.m_narrow;
+    const CellBuffer<int32_t>& wide = a.m_isWide ? a.m_wide : b.m_wide;
     return std::equal(narrow.begin(), narrow.end(), wide.begin(), wide.end());
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CellBuffer.h"
 #include "MapGridView.h"
 
 // Where an enlarged grid keeps its old rows. New columns always come on the right.
@@ -25,7 +26,17 @@ public:
     // grid is unchanged then.
     bool Reset(uint32_t columns, uint32_t rows);
     // A grid of these values, row-major, narrow when they all fit; values holds columns x rows.
+    // Throws std::bad_alloc when the storage could not be obtained.
     static CellGrid Of(uint32_t columns, uint32_t rows, const std::vector<int32_t>& values);
+
+    CellGrid() = default;
+    // A copy reuses the storage it holds when that is enough; throws std::bad_alloc when more
+    // could not be obtained, the grid unchanged then.
+    CellGrid(const CellGrid& other);
+    CellGrid& operator=(const CellGrid& other);
+    // The source is left with no grid.
+    CellGrid(CellGrid&& other) noexcept;
+    CellGrid& operator=(CellGrid&& other) noexcept;
 
     bool HasGrid() const { return m_columns != 0; }
     uint32_t Columns() const { return m_columns; }
@@ -49,13 +60,13 @@ public:
 
     // A row's cells in the grid's width: the narrow ones only while it is narrow, the wide ones
     // only while it is wide.
-    int16_t* NarrowRow(uint32_t row) { return m_narrow.data() + std::size_t{row} * m_columns; }
+    int16_t* NarrowRow(uint32_t row) { return m_narrow.Data() + std::size_t{row} * m_columns; }
     const int16_t* NarrowRow(uint32_t row) const {
-        return m_narrow.data() + std::size_t{row} * m_columns;
+        return m_narrow.Data() + std::size_t{row} * m_columns;
     }
-    int32_t* WideRow(uint32_t row) { return m_wide.data() + std::size_t{row} * m_columns; }
+    int32_t* WideRow(uint32_t row) { return m_wide.Data() + std::size_t{row} * m_columns; }
     const int32_t* WideRow(uint32_t row) const {
-        return m_wide.data() + std::size_t{row} * m_columns;
+        return m_wide.Data() + std::size_t{row} * m_columns;
     }
     // Calls visit with the row's first cell, as const int16_t* or const int32_t*.
     template <class Visitor>
@@ -65,8 +76,8 @@ public:
 
     // Grows to columns x rows in the storage it has, keeping every cell (new columns on the
     // right, new rows on the anchor's other side) and making the new ones empty. The storage
-    // is grown once; the old and the new grid are never held side by side. Neither count may
-    // be smaller than now. False when the storage could not be obtained; the grid is unchanged
+    // is grown in place, once; the old and the new grid are never held side by side. Neither count
+    // may be smaller than now. False when the storage could not be obtained; the grid is unchanged
     // then.
     bool Enlarge(uint32_t columns, uint32_t rows, RowAnchor anchor);
     // Takes back an Enlarge to columns x rows with the same anchor, in place: the cells kept
@@ -80,8 +91,10 @@ public:
     friend bool operator!=(const CellGrid& a, const CellGrid& b) { return !(a == b); }
 
 private:
-    std::vector<int16_t> m_narrow;
-    std::vector<int32_t> m_wide;
+    void Swap(CellGrid& other) noexcept;
+
+    CellBuffer<int16_t> m_narrow;
+    CellBuffer<int32_t> m_wide;
     uint32_t m_columns = 0;
     uint32_t m_rows = 0;
     bool m_isWide = false;

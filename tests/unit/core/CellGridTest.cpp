@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "FailingAllocation.h"
@@ -135,4 +137,41 @@ TEST(CellGrid, AGridStaysWideAndCompareByValueWhateverItsWidth) {
     ASSERT_TRUE(grid.Reset(2, 2));
     EXPECT_FALSE(grid.IsWide());
     EXPECT_EQ(grid.ToVector(), (std::vector<int32_t>{E, E, E, E}));
+}
+
+TEST(CellGrid, ACopyReusesTheRoomItHoldsAndARefusedOneLeavesTheTargetAsItWas) {
+    const CellGrid small = NumberedGrid(3, 2, false);
+    const CellGrid large = NumberedGrid(8, 8, false);
+    CellGrid kept = NumberedGrid(6, 6, true);
+    const CellGrid keptBefore = kept;
+    {
+        const FailingAllocation outOfMemory(1);
+        EXPECT_THROW(kept = large, std::bad_alloc);
+        EXPECT_EQ(kept, keptBefore);
+        EXPECT_THROW(kept = small, std::bad_alloc) << "the narrow cells have no room yet";
+        EXPECT_EQ(kept, keptBefore);
+    }
+    kept = large;
+    EXPECT_EQ(kept, large);
+    EXPECT_FALSE(kept.IsWide());
+    EXPECT_EQ(kept.Bytes(), large.Bytes()) << "the wide storage given back";
+    {
+        const FailingAllocation outOfMemory(1);
+        kept = small;
+    }
+    EXPECT_EQ(kept, small);
+    EXPECT_EQ(kept.ToVector(), small.ToVector());
+}
+
+TEST(CellGrid, AMovedFromGridHasNoGrid) {
+    CellGrid grid = NumberedGrid(3, 2, true);
+    const CellGrid copy = grid;
+    CellGrid moved(std::move(grid));
+    EXPECT_EQ(moved, copy);
+    EXPECT_FALSE(grid.HasGrid());
+    EXPECT_EQ(grid.Bytes(), 0u);
+    grid = std::move(moved);
+    EXPECT_EQ(grid, copy);
+    EXPECT_FALSE(moved.HasGrid());
+    EXPECT_EQ(moved.CellCount(), 0u);
 }

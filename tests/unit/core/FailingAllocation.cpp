@@ -9,7 +9,14 @@
 // the standard library forward to these two.
 namespace {
 std::atomic<std::size_t> g_smallestFailing{SIZE_MAX};
+
+void* FailingReallocate(void* block, std::size_t bytes) {
+    if (bytes >= g_smallestFailing.load(std::memory_order_relaxed)) return nullptr;
+    return std::realloc(block, bytes);
 }
+
+void Release(void* block) { std::free(block); }
+}  // namespace
 
 void* operator new(std::size_t size) {
     if (size >= g_smallestFailing.load(std::memory_order_relaxed)) throw std::bad_alloc();
@@ -21,6 +28,10 @@ void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 FailingAllocation::FailingAllocation(std::size_t smallestFailing)
-    : m_previous(g_smallestFailing.exchange(smallestFailing)) {}
+    : m_previous(g_smallestFailing.exchange(smallestFailing)),
+      m_previousStorage(CellStorage::Replace({FailingReallocate, Release})) {}
 
-FailingAllocation::~FailingAllocation() { g_smallestFailing.store(m_previous); }
+FailingAllocation::~FailingAllocation() {
+    CellStorage::Replace(m_previousStorage);
+    g_smallestFailing.store(m_previous);
+}

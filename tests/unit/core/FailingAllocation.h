@@ -2,8 +2,11 @@
 
 #include <cstddef>
 
+#include "CellStorage.h"
+
 // While one is alive, every allocation of at least the given size throws std::bad_alloc, as if
-// memory were exhausted; smaller ones still succeed.
+// memory were exhausted, and every cell buffer's of at least that size is refused; smaller ones
+// still succeed.
 class FailingAllocation {
 public:
     explicit FailingAllocation(std::size_t smallestFailing);
@@ -13,4 +16,5 @@ public:
 
 private:
     std::size_t m_previous;
+    CellStorage::Functions m_previousStorage;
 };
