@@ -1,8 +1,7 @@
 #include "EditorOptions.h"
 
-#include <charconv>
-
 #include "MessageText.h"
+#include "TileSizeText.h"
 #include "resource.h"
 
 namespace {
@@ -10,22 +9,9 @@ namespace {
 const std::string kTileset = "--tileset";
 const std::string kTileSize = "--tile-size";
 
-bool ParseCount(const char* begin, const char* end, uint32_t& value) {
-    const auto [next, problem] = std::from_chars(begin, end, value);
-    return problem == std::errc() && next == end && value >= 1;
-}
-
 std::string Text(unsigned id) { return MessageText::Shown(id); }
 
 }  // namespace
-
-bool EditorOptions::ParseTileSize(const std::string& text, uint32_t& width, uint32_t& height) {
-    const std::size_t by = text.find_first_of("xX");
-    if (by == std::string::npos) return false;
-    const char* begin = text.data();
-    return ParseCount(begin, begin + by, width) &&
-           ParseCount(begin + by + 1, begin + text.size(), height);
-}
 
 EditorOptions EditorOptions::Parse(const std::vector<std::string>& args) {
     EditorOptions options;

@@ -22,7 +22,6 @@ public:
     const std::vector<std::string>& Rest() const { return m_rest; }
 
     // "WxH" with both at least 1 and within 32 bits, digits only.
-    static bool ParseTileSize(const std::string& text, uint32_t& width, uint32_t& height);
 
 private:
     bool TakeValue(const std::string& name, const std::string& value);

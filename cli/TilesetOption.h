@@ -10,7 +10,6 @@
 class TilesetOption {
 public:
     // "WxH" (or "WXH"), both from 1 up; false for anything else.
-    static bool ParseTileSize(const std::string& text, uint32_t& width, uint32_t& height);
 
     // Exit status: kExitOk, or kExitUsage / kExitFailed after reporting why.
     int Load(const std::string& imagePath, const std::string& tileSize);

@@ -79,28 +79,29 @@ MapHeader ReadMapText::ReadHeader(uint64_t maxCells) {
 
 CellsResult ReadMapText::ReadCells(const MapGridView<int32_t>& grid, int32_t columns,
                                    int32_t rows) {
-    CellsResult result;
-    if (columns <= 0 || rows <= 0 || !GridHolds(grid, columns, rows)) return result;
-    for (int32_t y = 0; y < rows && !m_atEnd && !result.damaged; ++y) {
-        if (!GoesOn(y, rows)) {
-            result.stopped = true;
-            return result;
-        }
+    if (columns <= 0 || rows <= 0 || !GridHolds(grid, columns, rows)) return {};
+    return ReadRows(rows, [&](int32_t y, CellsResult& result) {
         ReadRow(grid.Row(static_cast<uint32_t>(y)), 0, columns, result);
-    }
-    ReportDone(rows);
-    return result;
+    });
 }
 
 CellsResult ReadMapText::ReadCells(CellGrid& grid, int32_t columns, int32_t rows) {
+    if (columns <= 0 || rows <= 0 || !GridHolds(grid, columns, rows)) return {};
+    return ReadRows(rows, [&](int32_t y, CellsResult& result) {
+        ReadGridRow(grid, static_cast<uint32_t>(y), columns, result);
+    });
+}
+
+// Row by row until the rows are read, the text ends, damage is met or the progress asks to stop.
+template <class ReadOneRow>
+CellsResult ReadMapText::ReadRows(int32_t rows, ReadOneRow readRow) {
     CellsResult result;
-    if (columns <= 0 || rows <= 0 || !GridHolds(grid, columns, rows)) return result;
     for (int32_t y = 0; y < rows && !m_atEnd && !result.damaged; ++y) {
         if (!GoesOn(y, rows)) {
             result.stopped = true;
             return result;
         }
-        ReadGridRow(grid, static_cast<uint32_t>(y), columns, result);
+        readRow(y, result);
     }
     ReportDone(rows);
     return result;

@@ -97,6 +97,8 @@ private:
     ReadMapText(std::string_view bytes, InPlace);
 
     void ReadGridRow(CellGrid& grid, uint32_t y, int32_t columns, CellsResult& result);
+    template <class ReadOneRow>
+    CellsResult ReadRows(int32_t rows, ReadOneRow readRow);
     bool GoesOn(int32_t row, int32_t rows);
     void ReportDone(int32_t rows);
     template <class Value>

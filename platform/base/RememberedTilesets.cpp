@@ -1,12 +1,12 @@
 #include "RememberedTilesets.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <system_error>
 
 #include "FilePath.h"
 #include "IProfile.h"
+#include "TileSizeText.h"
 
 namespace {
 
@@ -57,19 +57,6 @@ int HexValue(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
-}
-
-bool ParseCount(const char* begin, const char* end, uint32_t& value) {
-    const auto [next, problem] = std::from_chars(begin, end, value);
-    return problem == std::errc() && next == end && value >= 1;
-}
-
-bool ParseTileSize(const std::string& text, uint32_t& width, uint32_t& height) {
-    const std::size_t by = text.find('x');
-    if (by == std::string::npos) return false;
-    const char* begin = text.data();
-    return ParseCount(begin, begin + by, width) &&
-           ParseCount(begin + by + 1, begin + text.size(), height);
 }
 
 }  // namespace

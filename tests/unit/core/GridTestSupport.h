@@ -9,6 +9,7 @@
 #include "CArchive.h"
 #include "CMemoryArchiveStream.h"
 #include "CTessaryDoc.h"
+#include "ReadMapText.h"
 
 // A grid spelled out row by row, for building documents and comparing them in readable form.
 using CellRows = std::vector<std::vector<int32_t>>;
@@ -48,4 +49,39 @@ inline std::string SavedText(CTessaryDoc& doc) {
         doc.Serialize(ar);
     }
     return stream.Bytes();
+}
+
+// Everything a reading yields, as the open command would go through it.
+struct MapReading {
+    HeaderStatus header = HeaderStatus::Unreadable;
+    int32_t columns = 0;
+    int32_t rows = 0;
+    CellRows cells;
+    CellsResult damage;
+};
+
+inline MapReading ReadAll(ReadMapText& reader) {
+    MapReading reading;
+    const MapHeader header = reader.ReadHeader();
+    reading.header = header.status;
+    reading.columns = header.columns;
+    reading.rows = header.rows;
+    if (!header.Ok()) return reading;
+    CTessaryDoc doc;
+    EXPECT_EQ(doc.ResizeGrid(GridKeep::Fresh, static_cast<uint32_t>(header.columns),
+                             static_cast<uint32_t>(header.rows), RowAnchor::Top),
+              GridResult::Ok);
+    reading.damage = reader.ReadCells(doc.CellsToFill(), header.columns, header.rows);
+    reading.cells = CellsOf(doc);
+    return reading;
+}
+
+inline void ExpectSameReading(const MapReading& actual, const MapReading& expected) {
+    EXPECT_EQ(actual.header, expected.header);
+    EXPECT_EQ(actual.columns, expected.columns);
+    EXPECT_EQ(actual.rows, expected.rows);
+    EXPECT_EQ(actual.cells, expected.cells);
+    EXPECT_EQ(actual.damage.damaged, expected.damage.damaged);
+    EXPECT_EQ(actual.damage.line, expected.damage.line);
+    EXPECT_EQ(actual.damage.column, expected.damage.column);
 }

@@ -21,44 +21,12 @@ namespace {
 
 constexpr int32_t E = kEmptyCell;
 
-struct Reading {
-    HeaderStatus header = HeaderStatus::Unreadable;
-    int32_t columns = 0;
-    int32_t rows = 0;
-    CellRows cells;
-    CellsResult damage;
-};
-
-Reading ReadAll(ReadMapText& reader) {
-    Reading reading;
-    const MapHeader header = reader.ReadHeader();
-    reading.header = header.status;
-    reading.columns = header.columns;
-    reading.rows = header.rows;
-    if (!header.Ok()) return reading;
-    CTessaryDoc doc;
-    EXPECT_EQ(doc.ResizeGrid(GridKeep::Fresh, static_cast<uint32_t>(header.columns),
-                             static_cast<uint32_t>(header.rows), RowAnchor::Top),
-              GridResult::Ok);
-    reading.damage = reader.ReadCells(doc.CellsToFill(), header.columns, header.rows);
-    reading.cells = CellsOf(doc);
-    return reading;
-}
+using Reading = MapReading;
 
 Reading ReadWithGeneralRules(const std::string& text) {
     ReadMapText reader = ReadMapText::FromBytes(text);
     reader.UseGeneralRulesOnly();
     return ReadAll(reader);
-}
-
-void ExpectSame(const Reading& actual, const Reading& expected) {
-    EXPECT_EQ(actual.header, expected.header);
-    EXPECT_EQ(actual.columns, expected.columns);
-    EXPECT_EQ(actual.rows, expected.rows);
-    EXPECT_EQ(actual.cells, expected.cells);
-    EXPECT_EQ(actual.damage.damaged, expected.damage.damaged);
-    EXPECT_EQ(actual.damage.line, expected.damage.line);
-    EXPECT_EQ(actual.damage.column, expected.damage.column);
 }
 
 // Reads text with the fast path in place and through buffers that cut it everywhere, from one
@@ -69,13 +37,13 @@ void ExpectFastPathAgrees(const std::string& text) {
     {
         SCOPED_TRACE("in place");
         ReadMapText reader = ReadMapText::FromBytes(text);
-        ExpectSame(ReadAll(reader), expected);
+        ExpectSameReading(ReadAll(reader), expected);
     }
     for (const std::size_t bufferSize : {1, 5, 31, 32, 33, 47, 64, 100, 4096}) {
         SCOPED_TRACE("buffer of " + std::to_string(bufferSize));
         std::istringstream in(text);
         ReadMapText reader(in, bufferSize);
-        ExpectSame(ReadAll(reader), expected);
+        ExpectSameReading(ReadAll(reader), expected);
     }
 }
 
@@ -198,7 +166,7 @@ TEST(ReadMapTextPaths, AFileLargerThanTheBufferReadsAsTheGeneralRulesReadIt) {
         ASSERT_TRUE(reader.IsOpen());
         const Reading read = ReadAll(reader);
         EXPECT_FALSE(read.damage.damaged);
-        ExpectSame(read, ReadWithGeneralRules(text));
+        ExpectSameReading(read, ReadWithGeneralRules(text));
     }
     std::filesystem::remove_all(folder);
 }

@@ -26,40 +26,7 @@ std::string FixtureBytes(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Everything a reading yields, as the open command would go through it.
-struct Outcome {
-    HeaderStatus header = HeaderStatus::Unreadable;
-    int32_t columns = 0;
-    int32_t rows = 0;
-    CellRows cells;
-    CellsResult damage;
-};
-
-Outcome ReadAll(ReadMapText& reader) {
-    Outcome outcome;
-    const MapHeader header = reader.ReadHeader();
-    outcome.header = header.status;
-    outcome.columns = header.columns;
-    outcome.rows = header.rows;
-    if (!header.Ok()) return outcome;
-    CTessaryDoc doc;
-    EXPECT_EQ(doc.ResizeGrid(GridKeep::Fresh, static_cast<uint32_t>(header.columns),
-                             static_cast<uint32_t>(header.rows), RowAnchor::Top),
-              GridResult::Ok);
-    outcome.damage = reader.ReadCells(doc.CellsToFill(), header.columns, header.rows);
-    outcome.cells = CellsOf(doc);
-    return outcome;
-}
-
-void ExpectSameOutcome(const Outcome& actual, const Outcome& expected) {
-    EXPECT_EQ(actual.header, expected.header);
-    EXPECT_EQ(actual.columns, expected.columns);
-    EXPECT_EQ(actual.rows, expected.rows);
-    EXPECT_EQ(actual.cells, expected.cells);
-    EXPECT_EQ(actual.damage.damaged, expected.damage.damaged);
-    EXPECT_EQ(actual.damage.line, expected.damage.line);
-    EXPECT_EQ(actual.damage.column, expected.damage.column);
-}
+using Outcome = MapReading;
 
 struct FixtureCase {
     const char* file;
@@ -118,13 +85,13 @@ class ReadMapTextFixture : public testing::TestWithParam<FixtureCase> {};
 TEST_P(ReadMapTextFixture, FromTheFile) {
     ReadMapText reader((kFixtures / GetParam().file).string());
     ASSERT_TRUE(reader.IsOpen());
-    ExpectSameOutcome(ReadAll(reader), GetParam().expected);
+    ExpectSameReading(ReadAll(reader), GetParam().expected);
 }
 
 TEST_P(ReadMapTextFixture, FromBytesInPlace) {
     const std::string bytes = FixtureBytes(GetParam().file);
     ReadMapText reader = ReadMapText::FromBytes(bytes);
-    ExpectSameOutcome(ReadAll(reader), GetParam().expected);
+    ExpectSameReading(ReadAll(reader), GetParam().expected);
 }
 
 // Tiny buffers put a refill inside every number, separator and line end.
@@ -134,7 +101,7 @@ TEST_P(ReadMapTextFixture, ThroughTinyBuffers) {
         SCOPED_TRACE(bufferSize);
         std::istringstream in(bytes);
         ReadMapText reader(in, bufferSize);
-        ExpectSameOutcome(ReadAll(reader), GetParam().expected);
+        ExpectSameReading(ReadAll(reader), GetParam().expected);
     }
 }
 
@@ -165,7 +132,7 @@ TEST(ReadMapText, OpensANameInChineseWithoutAnExtension) {
     {
         ReadMapText reader(file.string());
         ASSERT_TRUE(reader.IsOpen());
-        ExpectSameOutcome(ReadAll(reader), Cells({{2, 3}}));
+        ExpectSameReading(ReadAll(reader), Cells({{2, 3}}));
     }
     std::filesystem::remove_all(folder);
 }
