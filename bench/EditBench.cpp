@@ -5,12 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <map>
 #include <string>
 
+#include "BenchTileset.h"
 #include "CBitmap.h"
 #include "CTessaryDoc.h"
 #include "CTessaryView.h"
@@ -25,22 +24,6 @@ constexpr int kViewHeight = 1080;
 constexpr double kStrokeStepTargetMs = 1.0;
 // Well under a second, with the undo step of every changed cell recorded.
 constexpr double kFloodFillTargetMs = 750.0;
-
-CBitmap& TheTileset() {
-    static CBitmap tileset;
-    static QTemporaryDir dir;
-    if (!tileset.IsLoaded()) {
-        QImage image(256, 256, QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, qRgb(x, y, (x ^ y) & 0xff));
-        }
-        const QString path = dir.filePath(QStringLiteral("tiles.bmp"));
-        image.save(path, "BMP");
-        tileset.LoadFromFile(path);
-    }
-    return tileset;
-}
 
 // Counts the repaints of the view, so that a run shows it measured some.
 class PaintCounter : public QObject {
@@ -58,7 +41,7 @@ struct EditedMap {
         view.SetDocument(&doc);
         view.resize(kViewWidth, kViewHeight);
         view.OnInitialUpdate();
-        view.StartMap(TheTileset(), kTile, kTile, kSide, kSide);
+        view.StartMap(BenchTileset(), kTile, kTile, kSide, kSide);
         view.show();
         QApplication::processEvents();
         view.ScrollToPosition(CPoint(kSide * kTile / 2, kSide * kTile / 2));

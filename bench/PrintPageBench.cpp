@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <random>
 
+#include "BenchTileset.h"
 #include "CAppPrinter.h"
 #include "CBitmap.h"
 #include "CPreviewView.h"
@@ -28,22 +28,6 @@ QTemporaryDir& TheFolder() {
     return dir;
 }
 
-// A 256 x 256 tileset of 256 tiles, each a different colour with a pattern in it.
-CBitmap& TheTileset() {
-    static CBitmap tileset;
-    if (!tileset.IsLoaded()) {
-        QImage image(256, 256, QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, qRgb(x, y, (x ^ y) & 0xff));
-        }
-        const QString path = TheFolder().filePath(QStringLiteral("tiles.bmp"));
-        image.save(path, "BMP");
-        tileset.LoadFromFile(path);
-    }
-    return tileset;
-}
-
 // A map of side x side cells, every second one (at random) empty, the others random tiles,
 // with the hover outline on it.
 struct HalfEmptyMap {
@@ -51,7 +35,7 @@ struct HalfEmptyMap {
         view.SetDocument(&doc);
         view.resize(800, 600);
         view.OnInitialUpdate();
-        view.StartMap(TheTileset(), kTile, kTile, side, side);
+        view.StartMap(BenchTileset(), kTile, kTile, side, side);
         std::mt19937 random(side);
         std::uniform_int_distribution<int32_t> tile(-255, 255);
         for (uint32_t row = 0; row < side; ++row) {

@@ -8,8 +8,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -17,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "BenchTileset.h"
 #include "CBitmap.h"
 #include "CTessaryDoc.h"
 #include "CTessaryView.h"
@@ -29,23 +28,6 @@ constexpr int kViewWidth = 1920;
 constexpr int kViewHeight = 1080;
 constexpr double kTargetRatio = 1.5;
 
-// A 256 x 256 tileset of 256 tiles, each a different colour with a pattern in it.
-CBitmap& TheTileset() {
-    static CBitmap tileset;
-    static QTemporaryDir dir;
-    if (!tileset.IsLoaded()) {
-        QImage image(256, 256, QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, qRgb(x, y, (x ^ y) & 0xff));
-        }
-        const QString path = dir.filePath(QStringLiteral("tiles.bmp"));
-        image.save(path, "BMP");
-        tileset.LoadFromFile(path);
-    }
-    return tileset;
-}
-
 // A view the size of a full-HD screen on a map of side x side cells, three in four painted
 // with random tiles, at the zoom, scrolled into the middle, with a hover outline on screen.
 struct PaintedMap {
@@ -53,7 +35,7 @@ struct PaintedMap {
         view.SetDocument(&doc);
         view.resize(kViewWidth, kViewHeight);
         view.OnInitialUpdate();
-        view.StartMap(TheTileset(), kTile, kTile, side, side);
+        view.StartMap(BenchTileset(), kTile, kTile, side, side);
         std::mt19937 random(side);
         std::uniform_int_distribution<int32_t> tile(-64, 255);
         for (uint32_t row = 0; row < side; ++row) {
