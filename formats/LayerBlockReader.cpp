@@ -1,6 +1,7 @@
 #include "LayerBlockReader.h"
 
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "Base64.h"
@@ -26,6 +27,12 @@ uint32_t LittleEndian(const uint8_t* bytes) {
            uint32_t{bytes[3]} << 24;
 }
 
+// Each side is bounded before the product is taken: the block of an infinite layer may span
+// more than 2^32 cells each way, and the product of two such spans wraps in 64 bits.
+bool FitsInAMap(uint64_t columns, uint64_t rows) {
+    return columns <= kMaxMapCells && rows <= kMaxMapCells && columns * rows <= kMaxMapCells;
+}
+
 bool IsWholeMap(const LayerBlock& block, const TileMap& map) {
     return block.left == 0 && block.top == 0 && block.width == map.columns &&
            block.height == map.rows;
@@ -40,6 +47,23 @@ bool LayerBlockReader::CanFill(std::string_view encoding, std::string_view compr
     const uint64_t decoded = Base64::MaxDecodedSize(textSize);
     if (compression.empty()) return decoded / 4 >= cells;
     return Inflater::CanFill(decoded, cells * 4);
+}
+
+bool LayerBlockReader::CheckSize(uint64_t columns, uint64_t rows, const char* at) {
+    if (FitsInAMap(columns, rows)) return true;
+    return Fail(MessageText::TiledLayerTooLarge(columns, rows, kMaxMapCells), at);
+}
+
+bool LayerBlockReader::Allocate(TileMap& map, uint64_t columns, uint64_t rows, const char* at) {
+    if (!CheckSize(columns, rows, at)) return false;
+    try {
+        map.cells.assign(columns * rows, kEmptyCell);
+    } catch (const std::bad_alloc&) {
+        return Fail(std::string(StringTable::LoadString(IDS_TILED_NO_MEMORY)), at);
+    }
+    map.columns = static_cast<uint32_t>(columns);
+    map.rows = static_cast<uint32_t>(rows);
+    return true;
 }
 
 bool LayerBlockReader::Fail(std::string message, const char* at) {

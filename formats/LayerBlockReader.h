@@ -35,6 +35,11 @@ public:
     static bool CanFill(std::string_view encoding, std::string_view compression,
                         std::size_t textSize, uint64_t cells);
 
+    // Whether a layer or a chunk of columns x rows fits in a map; says why not at that place.
+    bool CheckSize(uint64_t columns, uint64_t rows, const char* at);
+    // Gives the map columns x rows empty cells, or says at that place why it cannot.
+    bool Allocate(TileMap& map, uint64_t columns, uint64_t rows, const char* at);
+
     bool ReadCsv(std::string_view text, const LayerBlock& block, TileMap& map);
     bool ReadBase64(std::string_view text, std::string_view compression, bool rawJson,
                     const LayerBlock& block, TileMap& map);

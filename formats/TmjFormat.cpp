@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -234,29 +233,16 @@ bool FillBlock(Data& data, const Layer& layer, const LayerBlock& block, TileMap&
     return FillFromArray(data, block, map, r);
 }
 
-bool Allocate(TileMap& map, uint64_t columns, uint64_t rows, const char* at, Reading& r) {
-    if (columns * rows > kMaxMapCells) {
-        return r.reader.Fail(MessageText::TiledLayerTooLarge(columns, rows, kMaxMapCells), at);
-    }
-    try {
-        map.cells.assign(columns * rows, kEmptyCell);
-    } catch (const std::bad_alloc&) {
-        return r.reader.Fail(Text(IDS_TILED_NO_MEMORY), at);
-    }
-    map.columns = static_cast<uint32_t>(columns);
-    map.rows = static_cast<uint32_t>(rows);
-    return true;
-}
-
 std::optional<TileMap> ReadFinite(json::value data, const Layer& layer, Reading& r) {
     const uint64_t columns = static_cast<uint64_t>(layer.width);
     const uint64_t rows = static_cast<uint64_t>(layer.height);
     TileMap map;
     Data opened;
-    if (columns * rows <= kMaxMapCells && !OpenData(data, layer, columns * rows, opened, r)) {
+    if (!r.reader.CheckSize(columns, rows, layer.at) ||
+        !OpenData(data, layer, columns * rows, opened, r) ||
+        !r.reader.Allocate(map, columns, rows, layer.at)) {
         return {};
     }
-    if (!Allocate(map, columns, rows, layer.at, r)) return {};
     const LayerBlock block{0, 0, map.columns, map.rows, 0, 0};
     if (!FillBlock(opened, layer, block, map, r)) return {};
     return map;
@@ -291,19 +277,15 @@ bool ReadChunk(json::object object, const Layer& layer, Chunk& chunk, Reading& r
             ok = ReadNumber(value, "height", 1, kLargestCount, chunk.height, r);
         if (!ok) return false;
     }
-    const uint64_t cells = static_cast<uint64_t>(chunk.width) * static_cast<uint64_t>(chunk.height);
+    const auto width = static_cast<uint64_t>(chunk.width);
+    const auto height = static_cast<uint64_t>(chunk.height);
     json::value data;
     if (object.reset().error() || object.find_field_unordered("data").get(data)) {
         return r.reader.Fail(Text(IDS_TILED_NO_DATA), layer.at);
     }
-    if (cells > kMaxMapCells) {
-        return r.reader.Fail(
-            MessageText::TiledLayerTooLarge(static_cast<uint64_t>(chunk.width),
-                                            static_cast<uint64_t>(chunk.height), kMaxMapCells),
-            layer.at);
-    }
+    if (!r.reader.CheckSize(width, height, layer.at)) return false;
     Data opened;
-    return OpenData(data, layer, cells, opened, r);
+    return OpenData(data, layer, width * height, opened, r);
 }
 
 bool FillChunk(json::object object, const Layer& layer, const LayerBlock& block, TileMap& map,
@@ -338,11 +320,12 @@ std::optional<TileMap> ReadInfinite(json::array chunks, const Layer& layer, Read
     }
     if (places.empty()) return TileMap{1, 1, {kEmptyCell}};
     TileMap map;
-    if (!Allocate(map, static_cast<uint64_t>(right - left), static_cast<uint64_t>(bottom - top),
-                  layer.at, r) ||
+    if (!r.reader.Allocate(map, static_cast<uint64_t>(right - left),
+                           static_cast<uint64_t>(bottom - top), layer.at) ||
         chunks.reset().error()) {
         return {};
     }
+    // Every chunk lies inside the block, now known to fit in a map: its offsets fit too.
     std::size_t index = 0;
     for (auto item : chunks) {
         json::object object;

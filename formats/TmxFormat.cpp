@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <vector>
 
 #include "LayerBlockReader.h"
@@ -206,21 +205,6 @@ bool FillBlock(pugi::xml_node holder, const Encoding& encoding, const LayerBlock
     return ReadTiles(holder, block, map, reader);
 }
 
-bool Allocate(TileMap& map, uint64_t columns, uint64_t rows, const char* at,
-              LayerBlockReader& reader) {
-    if (columns * rows > kMaxMapCells) {
-        return reader.Fail(MessageText::TiledLayerTooLarge(columns, rows, kMaxMapCells), at);
-    }
-    try {
-        map.cells.assign(columns * rows, kEmptyCell);
-    } catch (const std::bad_alloc&) {
-        return reader.Fail(Text(IDS_TILED_NO_MEMORY), at);
-    }
-    map.columns = static_cast<uint32_t>(columns);
-    map.rows = static_cast<uint32_t>(rows);
-    return true;
-}
-
 std::optional<TileMap> ReadFinite(pugi::xml_node map, pugi::xml_node layer, pugi::xml_node data,
                                   const Encoding& encoding, LayerBlockReader& reader) {
     int64_t mapColumns = 0;
@@ -233,11 +217,12 @@ std::optional<TileMap> ReadFinite(pugi::xml_node map, pugi::xml_node layer, pugi
         !ReadNumber(layer.attribute("height"), 1, kLargestCount, mapRows, rows, reader)) {
         return std::nullopt;
     }
-    const uint64_t cells = static_cast<uint64_t>(columns) * static_cast<uint64_t>(rows);
+    const auto width = static_cast<uint64_t>(columns);
+    const auto height = static_cast<uint64_t>(rows);
     TileMap result;
-    if (cells <= kMaxMapCells && !CanFill(data, encoding, cells, reader)) return std::nullopt;
-    if (!Allocate(result, static_cast<uint64_t>(columns), static_cast<uint64_t>(rows), layer.name(),
-                  reader)) {
+    if (!reader.CheckSize(width, height, layer.name()) ||
+        !CanFill(data, encoding, width * height, reader) ||
+        !reader.Allocate(result, width, height, layer.name())) {
         return std::nullopt;
     }
     const LayerBlock block{0, 0, result.columns, result.rows, 0, 0};
@@ -264,14 +249,10 @@ bool ReadChunk(pugi::xml_node node, const Encoding& encoding, Chunk& chunk,
         !ReadNumber(node.attribute("height"), 1, kLargestCount, 1, chunk.height, reader)) {
         return false;
     }
-    const uint64_t cells = static_cast<uint64_t>(chunk.width) * static_cast<uint64_t>(chunk.height);
-    if (cells > kMaxMapCells) {
-        return reader.Fail(
-            MessageText::TiledLayerTooLarge(static_cast<uint64_t>(chunk.width),
-                                            static_cast<uint64_t>(chunk.height), kMaxMapCells),
-            node.name());
-    }
-    return CanFill(node, encoding, cells, reader);
+    const auto width = static_cast<uint64_t>(chunk.width);
+    const auto height = static_cast<uint64_t>(chunk.height);
+    return reader.CheckSize(width, height, node.name()) &&
+           CanFill(node, encoding, width * height, reader);
 }
 
 // An infinite layer becomes the block that holds all its chunks, empty where none lies.
@@ -292,10 +273,11 @@ std::optional<TileMap> ReadInfinite(pugi::xml_node data, const Encoding& encodin
         chunks.push_back(chunk);
     }
     TileMap result;
-    if (!Allocate(result, static_cast<uint64_t>(right - left), static_cast<uint64_t>(bottom - top),
-                  data.name(), reader)) {
+    if (!reader.Allocate(result, static_cast<uint64_t>(right - left),
+                         static_cast<uint64_t>(bottom - top), data.name())) {
         return std::nullopt;
     }
+    // Every chunk lies inside the block, now known to fit in a map: its offsets fit too.
     for (const Chunk& chunk : chunks) {
         const LayerBlock block{static_cast<uint32_t>(chunk.x - left),
                                static_cast<uint32_t>(chunk.y - top),

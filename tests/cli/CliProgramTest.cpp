@@ -301,6 +301,52 @@ TEST_F(CliProgram, ConvertNeverReplacesOrDamagesAFileItShouldNot) {
               (std::vector<std::string>{"a.map", "bad.csv", "bad.map", "folder.csv", "out.csv"}));
 }
 
+TEST_F(CliProgram, InfiniteMapsWhoseChunksLieAtOppositeCornersAreRefusedAtTheirLayer) {
+    // The block of the two chunks is 2^32 x 2^32 cells, 0 in 64 bits.
+    const std::string tooLarge =
+        MessageText::TiledLayerTooLarge(uint64_t{1} << 32, uint64_t{1} << 32, kMaxMapCells);
+    struct Case {
+        const char* file;
+        std::string bytes;
+        std::string place;  // where the layer is told
+    };
+    std::vector<Case> cases;
+#ifdef TESSARY_HAVE_TMX
+    cases.push_back(
+        {"corners.tmx",
+         "<map orientation=\"orthogonal\" infinite=\"1\">\n<layer name=\"a\">\n"
+         "<data encoding=\"csv\">\n"
+         "<chunk x=\"-2147483648\" y=\"-2147483648\" width=\"1\" height=\"1\">1</chunk>\n"
+         "<chunk x=\"2147483647\" y=\"2147483647\" width=\"1\" height=\"1\">2</chunk>\n"
+         "</data>\n</layer>\n</map>\n",
+         ":3:2: "});
+#endif
+#ifdef TESSARY_HAVE_TMJ
+    cases.push_back(
+        {"corners.tmj",
+         "{\"layers\":[\n{\"type\":\"tilelayer\",\"chunks\":[\n"
+         "{\"x\":-2147483648,\"y\":-2147483648,\"width\":1,\"height\":1,\"data\":[1]},\n"
+         "{\"x\":2147483647,\"y\":2147483647,\"width\":1,\"height\":1,\"data\":[2]}\n"
+         "]}]}\n",
+         ":2:1: "});
+#endif
+    for (const Case& c : cases) {
+        Write(c.file, c.bytes);
+        const std::vector<std::vector<std::string>> commands = {
+            {"info", c.file},
+            {"convert", c.file, "out.csv"},
+            {"render", c.file, "out.png", "--tileset", kTileset, "--tile-size", "32x32"}};
+        for (const auto& args : commands) {
+            const ProgramRun run = Run(args);
+            EXPECT_EQ(run.status, 1) << args[0] << " " << c.file;
+            EXPECT_EQ(run.err, c.file + c.place + tooLarge + "\n") << args[0];
+            EXPECT_EQ(run.out, "") << args[0];
+        }
+    }
+    EXPECT_FALSE(Exists("out.csv"));
+    EXPECT_FALSE(Exists("out.png"));
+}
+
 TEST_F(CliProgram, RenderWritesAPngOrRefusesWithoutLeavingAFile) {
     Write("a.map", kSound);
     const ProgramRun run =

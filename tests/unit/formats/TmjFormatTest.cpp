@@ -24,6 +24,20 @@ std::string MapWith(const std::string& layerFields) {
            layerFields + "}]}";
 }
 
+// An infinite map of those chunks: its layer at line 2, column 11, chunk n on line 3 + n.
+std::string InfiniteMap(const std::vector<ChunkAt>& chunks) {
+    std::string map =
+        "{\"orientation\":\"orthogonal\",\"tilesets\":[{\"firstgid\":1}],\n"
+        "\"layers\":[{\"type\":\"tilelayer\",\"name\":\"a\",\"chunks\":[\n";
+    for (std::size_t n = 0; n < chunks.size(); ++n) {
+        const ChunkAt& c = chunks[n];
+        map += std::string(n == 0 ? "" : ",\n") + "{\"x\":" + std::to_string(c.x) +
+               ",\"y\":" + std::to_string(c.y) + ",\"width\":" + std::to_string(c.width) +
+               ",\"height\":" + std::to_string(c.height) + ",\"data\":[" + ChunkGids(c, n) + "]}";
+    }
+    return map + "\n]}]}\n";
+}
+
 TEST(TmjRead, ArrayAndCompressedDataGiveTheSameCells) {
     for (const char* name : {"csv.tmj", "base64-zlib.tmj"}) {
         const Reading reading = ReadWith(kTmj, Fixture(name));
@@ -47,6 +61,15 @@ TEST(TmjRead, InfiniteMapBecomesTheBlockOfItsChunks) {
                                             2,  3,  -1, -1, -1, -1,  //
                                             -1, -1, -1, -1, 4,  -1,  //
                                             -1, -1, -1, -1, -1, 5}}));
+}
+
+TEST(TmjRead, ChunksAtTheEdgesOfTheCoordinatesGiveTheirBlockOrAreRefused) {
+    // A block or a chunk too large is told at its layer.
+    ExpectEdgeChunkLayouts(kTmj, InfiniteMap, [](int) { return Place{2, 11}; });
+}
+
+TEST(TmjRead, ChunkPlacesAndSizesOutOfRangeAreRefusedWhereTheyStand) {
+    ExpectChunkValuesRefused(kTmj, InfiniteMap, 3, {6, 12, 22, 33, 22, 54});
 }
 
 TEST(TmjRead, ReadsTheFirstTileLayerOrTheOneNamedInsideAGroup) {

@@ -23,6 +23,20 @@ std::string MapWith(const std::string& data, const std::string& size = "width=\"
            data + "\n</layer>\n</map>\n";
 }
 
+// An infinite map of those chunks in CSV: its data on line 4, chunk n on line 5 + n.
+std::string InfiniteMap(const std::vector<ChunkAt>& chunks) {
+    std::string map =
+        "<map orientation=\"orthogonal\" infinite=\"1\">\n<tileset firstgid=\"1\"/>\n"
+        "<layer name=\"a\">\n<data encoding=\"csv\">\n";
+    for (std::size_t n = 0; n < chunks.size(); ++n) {
+        const ChunkAt& c = chunks[n];
+        map += "<chunk x=\"" + std::to_string(c.x) + "\" y=\"" + std::to_string(c.y) +
+               "\" width=\"" + std::to_string(c.width) + "\" height=\"" + std::to_string(c.height) +
+               "\">" + ChunkGids(c, n) + "</chunk>\n";
+    }
+    return map + "</data>\n</layer>\n</map>\n";
+}
+
 TEST(TmxRead, EveryEncodingGivesTheSameCells) {
     for (const char* name : {"csv.tmx", "base64.tmx", "base64-zlib.tmx", "base64-gzip.tmx",
                              "xml-tiles.tmx", "tileset-reference.tmx"}) {
@@ -43,6 +57,17 @@ TEST(TmxRead, InfiniteMapBecomesTheBlockOfItsChunks) {
         ASSERT_TRUE(reading.map) << name << ": " << reading.error;
         EXPECT_EQ(*reading.map, expected) << name;
     }
+}
+
+TEST(TmxRead, ChunksAtTheEdgesOfTheCoordinatesGiveTheirBlockOrAreRefused) {
+    // The data of the layer, or the chunk's own line.
+    ExpectEdgeChunkLayouts(kTmx, InfiniteMap, [](int chunk) {
+        return chunk < 0 ? Place{4, 2} : Place{5u + chunk, 2};
+    });
+}
+
+TEST(TmxRead, ChunkPlacesAndSizesOutOfRangeAreRefusedWhereTheyStand) {
+    ExpectChunkValuesRefused(kTmx, InfiniteMap, 5, {11, 17, 27, 38, 27, 52});
 }
 
 TEST(TmxRead, FlippedTileIsRefusedAtItsCellUnlessFlipsAreDropped) {
