@@ -72,6 +72,8 @@ int ConvertCommand::Run(const std::vector<std::string>& args) {
     }
     FormatError error;
     if (!writer->Write(map, writer->NeedsTileset() ? &tileset : nullptr, file.Stream(), error)) {
+        // The output knows why a write failed; the writer only sees its stream fail.
+        if (auto failure = file.WriteFailure()) error = {*failure};
         Diagnostics::ReportAt(out, error.line, error.column, error.message);
         return kExitFailed;
     }

@@ -23,12 +23,19 @@ public:
     }
 };
 
-// A stream buffer that hands full chunks to the archive stream and remembers the first failure.
-class OutputFile::Buffer : public std::streambuf {
+// A stream buffer that hands full chunks to the archive stream and remembers the first failure,
+// with its cause. Written to as an archive stream it passes the bytes straight on, after those
+// it holds.
+class OutputFile::Buffer : public std::streambuf, public IArchiveStream {
 public:
     Buffer() : m_bytes(64 * 1024) { setp(m_bytes.data(), m_bytes.data() + m_bytes.size()); }
     void SetSink(IArchiveStream* sink) { m_sink = sink; }
     int Error() const { return m_error; }
+
+    int Write(const char* data, std::size_t size) override {
+        if (sync() == 0 && m_sink != nullptr) m_error = m_sink->Write(data, size);
+        return m_error;
+    }
 
 protected:
     int_type overflow(int_type c) override {
@@ -71,6 +78,13 @@ std::optional<std::string> OutputFile::Open(const std::string& path, bool replac
     if (const int error = m_file->Open(path)) return Diagnostics::CauseText(error);
     m_sink = m_file.get();
     m_buffer->SetSink(m_sink);
+    return std::nullopt;
+}
+
+IArchiveStream& OutputFile::Archive() { return *m_buffer; }
+
+std::optional<std::string> OutputFile::WriteFailure() const {
+    if (const int error = m_buffer->Error()) return Diagnostics::CauseText(error);
     return std::nullopt;
 }
 

@@ -24,7 +24,10 @@ public:
     std::optional<std::string> Open(const std::string& path, bool replace);
     // Where the bytes go, as a stream and as an archive stream.
     std::ostream& Stream() { return m_stream; }
-    IArchiveStream& Archive() { return *m_sink; }
+    IArchiveStream& Archive();
+    // Why a write failed, in the words Commit() would use; nothing while every write went
+    // through. A writer that fails on its stream knows no more than that the stream failed.
+    std::optional<std::string> WriteFailure() const;
     // Puts the file in place; nothing, or why not (then the target is as it was).
     std::optional<std::string> Commit();
 

@@ -1,6 +1,7 @@
 // tessary2d-map: checks, inspects, converts and renders map files from a shell.
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Diagnostics.h"
 #include "InfoCommand.h"
 #include "MessageText.h"
+#include "OutputFile.h"
 #include "RenderCommand.h"
 #include "StringTable.h"
 #include "VersionInfo.h"
@@ -21,12 +23,8 @@ void PrintVersion() {
     std::cout << "tessary2d-map " << v[0] << '.' << v[1] << '.' << v[2] << '.' << v[3] << '\n';
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Messages go out as they are made; the data on standard output is buffered.
-    std::ios::sync_with_stdio(false);
-    const std::vector<std::string> all(argv + (argc > 0 ? 1 : 0), argv + argc);
+// Runs the subcommand that the arguments name; its status.
+int RunCommand(const std::vector<std::string>& all) {
     if (all.empty()) {
         return Diagnostics::Usage(std::string(StringTable::LoadString(IDS_CLI_MISSING_COMMAND)));
     }
@@ -40,18 +38,28 @@ int main(int argc, char** argv) {
         PrintVersion();
         return kExitOk;
     }
-    int status = kExitUsage;
-    if (command == "check") {
-        status = CheckCommand::Run(args);
-    } else if (command == "info") {
-        status = InfoCommand::Run(args);
-    } else if (command == "convert") {
-        status = ConvertCommand::Run(args);
-    } else if (command == "render") {
-        status = RenderCommand::Run(args);
-    } else {
-        return Diagnostics::Usage(MessageText::CliWithArgument(IDS_CLI_UNKNOWN_COMMAND, command));
+    if (command == "check") return CheckCommand::Run(args);
+    if (command == "info") return InfoCommand::Run(args);
+    if (command == "convert") return ConvertCommand::Run(args);
+    if (command == "render") return RenderCommand::Run(args);
+    return Diagnostics::Usage(MessageText::CliWithArgument(IDS_CLI_UNKNOWN_COMMAND, command));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Messages go out as they are made; the data on standard output is buffered, by the
+    // companion's own output rather than std::cout's, which keeps no cause when a write fails.
+    std::ios::sync_with_stdio(false);
+    OutputFile standardOutput;
+    standardOutput.Open("-", false);
+    std::streambuf* const coutBuffer = std::cout.rdbuf(standardOutput.Stream().rdbuf());
+    int status = RunCommand(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    const std::optional<std::string> failure = standardOutput.Commit();
+    std::cout.rdbuf(coutBuffer);
+    if (failure) {
+        Diagnostics::Report("-", *failure);
+        if (status == kExitOk) status = kExitFailed;
     }
-    std::cout.flush();
     return status;
 }

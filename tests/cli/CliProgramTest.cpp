@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -25,6 +26,49 @@ std::string Text(unsigned id) { return std::string(StringTable::LoadString(id));
 
 const std::string kSound = "3|2\r\n01|00|06\r\n00|13|00";
 const std::string kTileset = TESSARY_TILESET_FIXTURES "/tiles-256x64.bmp";
+const std::string kDiskFull = std::string(StringTable::LoadString(IDS_CLI_DISK_FULL));
+
+// A map that comes out larger than the program's 64 KiB output buffer and a small disk in every
+// format, its tiles varied so that its picture does not compress away.
+std::string LargeMap() {
+    constexpr int kSide = 200;
+    std::string text = std::to_string(kSide) + "|" + std::to_string(kSide);
+    for (int y = 0; y < kSide; ++y) {
+        text += "\r\n";
+        for (int x = 0; x < kSide; ++x) {
+            const int tile = 1 + (x * 7 + y * 3) % 99;
+            if (x > 0) text += '|';
+            text += static_cast<char>('0' + tile / 10);
+            text += static_cast<char>('0' + tile % 10);
+        }
+    }
+    return text;
+}
+
+const std::vector<std::string> kTilesetOptions = {"--tileset", kTileset, "--tile-size", "8x8"};
+
+// An output file of each format, and the command line that replaces it with the large map.
+struct FileOutput {
+    std::string name;
+    std::vector<std::string> args;
+};
+std::vector<FileOutput> FileOutputs(const std::string& map) {
+    std::vector<std::string> names = {"out.map", "out.csv", "out.png"};
+#ifdef TESSARY_HAVE_TMX
+    names.push_back("out.tmx");
+#endif
+#ifdef TESSARY_HAVE_TMJ
+    names.push_back("out.tmj");
+#endif
+    std::vector<FileOutput> outputs;
+    for (const std::string& name : names) {
+        const bool picture = name == "out.png";
+        FileOutput output{name, {picture ? "render" : "convert", map, name, "--force"}};
+        output.args.insert(output.args.end(), kTilesetOptions.begin(), kTilesetOptions.end());
+        outputs.push_back(output);
+    }
+    return outputs;
+}
 
 class CliProgram : public ::testing::Test {
 protected:
@@ -52,10 +96,10 @@ protected:
         struct stat status {};
         return ::stat(Path(name).c_str(), &status) == 0;
     }
-    // The names in the folder, the test runner's own files left out.
-    std::vector<std::string> Files() const {
+    // The names in the test's folder or one in it, the test runner's own files left out.
+    std::vector<std::string> Files(const std::string& inside = {}) const {
         std::vector<std::string> names;
-        DIR* folder = ::opendir(m_dir.c_str());
+        DIR* folder = ::opendir(inside.empty() ? m_dir.c_str() : Path(inside).c_str());
         while (dirent* entry = folder ? ::readdir(folder) : nullptr) {
             const std::string name = entry->d_name;
             if (name != "." && name != ".." && name.rfind(".run-", 0) != 0) names.push_back(name);
@@ -66,6 +110,9 @@ protected:
     }
     ProgramRun Run(const std::vector<std::string>& args, const std::string& input = {}) const {
         return ProgramRun::Start(args, m_dir, input);
+    }
+    ProgramRun Run(const std::vector<std::string>& args, const ProgramRun::Setup& setup) const {
+        return ProgramRun::Start(args, m_dir, setup);
     }
 
     std::string m_dir;
@@ -371,6 +418,88 @@ TEST_F(CliProgram, RenderWritesAPngOrRefusesWithoutLeavingAFile) {
     EXPECT_EQ(badTileset.status, 1);
     EXPECT_EQ(badTileset.err.rfind("bad.bmp: ", 0), 0u) << badTileset.err;
     EXPECT_EQ(Files(), (std::vector<std::string>{"a.map", "a.png", "bad.bmp", "tall.map"}));
+}
+
+TEST_F(CliProgram, StandardOutputThatCannotBeWrittenFailsWithTheCause) {
+    struct stat status {};
+    if (::stat("/dev/full", &status) != 0) GTEST_SKIP() << "no /dev/full";
+    Write("a.map", kSound);
+    Write("large.map", LargeMap());
+    const std::vector<std::vector<std::string>> cases = {
+        {"--help"},
+        {"-h"},
+        {"--version"},
+        {"check", "--help"},
+        {"info", "--help"},
+        {"convert", "--help"},
+        {"render", "--help"},
+        {"info", "a.map"},
+        {"info", "--json", "a.map"},
+        // A small output fails when it is flushed at the end, a large one while the writer is
+        // still at work.
+        {"convert", "a.map", "-"},
+        {"convert", "large.map", "-"},
+        {"render", "a.map", "-", "--tileset", kTileset, "--tile-size", "8x8"},
+        {"render", "large.map", "-", "--tileset", kTileset, "--tile-size", "8x8"},
+    };
+    ProgramRun::Setup toFullDevice;
+    toFullDevice.outputPath = "/dev/full";
+    for (const auto& args : cases) {
+        std::string line;
+        for (const auto& arg : args) line += arg + " ";
+        const ProgramRun run = Run(args, toFullDevice);
+        EXPECT_EQ(run.status, 1) << line;
+        EXPECT_EQ(run.err, "-: " + kDiskFull + "\n") << line;
+    }
+}
+
+// A disk that fills halfway: a tmpfs of 64 KiB, mounted in a mount namespace of the test's own
+// so that no privilege is needed. The earlier files are copied onto it first and the program
+// runs in it; what the disk holds afterwards is copied out to "after".
+const char kOnSmallDisk[] =
+    "mount -t tmpfs -o size=64k tmpfs disk || exit 125\n"
+    "cp earlier/* disk/ && cd disk || exit 125\n"
+    "\"$@\"; status=$?\n"
+    "cd .. && cp -R disk after && exit $status";
+
+TEST_F(CliProgram, AFullDiskIsReportedInEveryFormatAndLeavesTheEarlierFile) {
+    const std::string probe = "cd '" + m_dir +
+                              "' && mkdir disk && unshare -Urm mount -t tmpfs -o size=64k tmpfs "
+                              "disk 2>/dev/null";
+    if (std::system(probe.c_str()) != 0) GTEST_SKIP() << "no user namespace to mount a disk in";
+    Write("large.map", LargeMap());
+    ASSERT_EQ(::mkdir(Path("earlier").c_str(), 0700), 0);
+    ProgramRun::Setup onSmallDisk;
+    onSmallDisk.launcher = {"unshare", "-Urm", "sh", "-c", kOnSmallDisk, "sh"};
+    for (const FileOutput& output : FileOutputs("../large.map")) {
+        SCOPED_TRACE(output.name);
+        Write("earlier/" + output.name, "keep me");
+        const ProgramRun run = Run(output.args, onSmallDisk);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, output.name + ": " + kDiskFull + "\n");
+        EXPECT_EQ(Read("after/" + output.name), "keep me");
+        EXPECT_EQ(Files("after"), std::vector<std::string>{output.name});
+        const std::string clean = "rm -rf '" + Path("after") + "' '" + Path("earlier") + "'/*";
+        ASSERT_EQ(std::system(clean.c_str()), 0);
+    }
+}
+
+// A file size limit stops the writing as a full disk does, but leaves room on the disk: it is
+// reported as the system's own error, not as a full disk.
+TEST_F(CliProgram, AWriteRefusedForAnotherCauseIsReportedWithThatCause) {
+    Write("large.map", LargeMap());
+    ProgramRun::Setup limited;
+    limited.fileSizeLimit = 16 * 1024;
+    for (const FileOutput& output : FileOutputs("large.map")) {
+        SCOPED_TRACE(output.name);
+        Write(output.name, "keep me");
+        const ProgramRun run = Run(output.args, limited);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, output.name + ": " + MessageText::CliIoFailed(EFBIG) + "\n");
+        EXPECT_EQ(Read(output.name), "keep me");
+        EXPECT_EQ(Files(), (std::vector<std::string>{"large.map", output.name}));
+        ::unlink(Path(output.name).c_str());
+    }
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
+
+#include "FileSizeLimit.h"
 
 extern char** environ;
 
@@ -21,20 +24,29 @@ std::string Slurp(const std::string& path) {
 
 }  // namespace
 
-// The streams go through files, so that neither side waits on a full pipe.
 ProgramRun ProgramRun::Start(const std::vector<std::string>& args, const std::string& folder,
                              const std::string& input) {
+    Setup setup;
+    setup.input = input;
+    return Start(args, folder, setup);
+}
+
+// The streams go through files, so that neither side waits on a full pipe.
+ProgramRun ProgramRun::Start(const std::vector<std::string>& args, const std::string& folder,
+                             const Setup& setup) {
     const std::string inPath = folder + "/.run-in", outPath = folder + "/.run-out",
                       errPath = folder + "/.run-err";
-    std::ofstream(inPath, std::ios::binary) << input;
+    std::ofstream(inPath, std::ios::binary) << setup.input;
+    const std::string& outTarget = setup.outputPath.empty() ? outPath : setup.outputPath;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+    posix_spawn_file_actions_addopen(&actions, 1, outTarget.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    std::vector<std::string> all = {TESSARY_CLI_BIN};
+    std::vector<std::string> all = setup.launcher;
+    all.push_back(TESSARY_CLI_BIN);
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : all) argv.push_back(arg.data());
@@ -47,14 +59,20 @@ ProgramRun ProgramRun::Start(const std::vector<std::string>& args, const std::st
     ProgramRun run;
     if (::chdir(folder.c_str()) != 0) return run;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    int spawned = 0;
+    {
+        // The test itself writes nothing while the limit holds.
+        std::optional<FileSizeLimit> limit;
+        if (setup.fileSizeLimit != 0) limit.emplace(setup.fileSizeLimit);
+        spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    }
     posix_spawn_file_actions_destroy(&actions);
     if (::chdir(here.c_str()) != 0 || spawned != 0) return run;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
     }
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Slurp(outPath);
+    if (setup.outputPath.empty()) run.out = Slurp(outPath);
     run.err = Slurp(errPath);
     ::unlink(inPath.c_str());
     ::unlink(outPath.c_str());

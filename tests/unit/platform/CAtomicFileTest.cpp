@@ -11,6 +11,7 @@
 #include <string>
 
 #include "CAtomicFile.h"
+#include "FileSizeLimit.h"
 #include "FolderRefusingNewFiles.h"
 #include "TempFolder.h"
 
@@ -52,29 +53,6 @@ CAtomicFile::OpenFunction RefusingUnnamedFiles(int cause) {
         return CAtomicFile::OpenWithTheSystem(path, flags, mode);
     };
 }
-
-// Makes the kernel refuse writes beyond a size, as a full disk would, while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit small = m_saved;
-        small.rlim_cur = bytes;
-        m_set = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool IsSet() const { return m_set; }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int);
-    bool m_set = false;
-};
 
 TEST_F(AtomicFileTest, CommitReplacesTheFileAndKeepsItsPermissions) {
     const std::string path = m_folder.Path("map.txt");
