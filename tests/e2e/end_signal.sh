@@ -23,34 +23,18 @@ e2e_end_with_signal() {
 
 e2e_start_app "$TESSARY_SOURCE_DIR"
 main=$(e2e_wait_window "Untitled - Tessary2D地图编辑器")
-e2e_new_map "$main" "$TESSARY_SOURCE_DIR/tests/fixtures/tilesets/tiles-256x64.bmp"
-e2e_click_palette_tile "$main" 2 1
-e2e_click_cell "$main" 0 0
-e2e_click_cell "$main" 3 0
-e2e_click_cell "$main" 1 2
+e2e_paint_kept_map "$main"
 e2e_keys "$main" ctrl+s
 e2e_wait_window "Save As" >/dev/null
 e2e_shot "save-dialog-open"
 e2e_end_with_signal TERM
 compgen -G "$kept_folder/*.recovery" >/dev/null || e2e_fail "no map kept in $kept_folder"
 
-e2e_start_app "$TESSARY_SOURCE_DIR"
-question=$(e2e_wait_window "Tessary2D地图编辑器")
-e2e_shot "question"
-e2e_keys "$question" Return            # Yes is the default button
-e2e_wait_gone "Tessary2D地图编辑器"
-main=$(e2e_wait_window "Untitled - Tessary2D地图编辑器")
-e2e_shot "restored"
-
 saved="$work/restored.map"
-e2e_keys "$main" ctrl+s
-e2e_answer_dialog "Save As" "$saved"
-main=$(e2e_wait_window "restored.map - Tessary2D地图编辑器")
-printf '4|3\r\n11|00|00|11\r\n00|00|00|00\r\n00|11|00|00' >"$work/expected.map"
-cmp "$saved" "$work/expected.map" || e2e_fail "restored map differs: $(od -c "$saved" | head)"
+e2e_restore_kept_map "$saved"
 
 e2e_end_with_signal TERM
 left=$(ls -A "$kept_folder")
 [ -z "$left" ] || e2e_fail "files left in the state folder: $left"
-cmp "$saved" "$work/expected.map" || e2e_fail "the saved map changed at the end"
+cmp "$saved" "$E2E_TMP/expected.map" || e2e_fail "the saved map changed at the end"
 echo "PASS; screenshots in $E2E_ARTIFACTS"
