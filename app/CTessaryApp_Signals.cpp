@@ -53,9 +53,9 @@ void CTessaryApp::EndForSignalOnceIdle() {
     }
     m_signalEnd = SignalEnd::Done;
     KeepMapForNextStart();
-    // Qt 6 ends every event loop of the thread at once, those of modal dialogs and message
-    // boxes too, and a loop started after it returns at once, until the message loop has
-    // returned: what was open is left as its Cancel leaves it, and nothing more is asked.
+    // In Qt 6 this ends every event loop of the thread, those of modal dialogs and message
+    // boxes too, and a loop started later returns at once until the message loop has returned:
+    // what was open ends as its Cancel would, and nothing more is asked.
     // The status is a normal close's, 0: the editor ended as asked and lost nothing, and the
     // one who sent the signal (a session, a script) gets what a close gives it.
     QCoreApplication::exit(0);
