@@ -94,6 +94,7 @@ void BackgroundWork::RunOffThread(Work kind, SharedProgress& progress,
                                   const std::function<void(WorkProgress&)>& work) {
     QEventLoop loop;
     std::exception_ptr failure;
+    m_progress = &progress;
     SetRunning(kind);
     std::thread worker([&] {
         try {
@@ -113,8 +114,13 @@ void BackgroundWork::RunOffThread(Work kind, SharedProgress& progress,
     loop.exec();
     worker.join();
     delete m_dialog.data();
+    m_progress = nullptr;
     SetRunning(std::nullopt);
     if (failure) std::rethrow_exception(failure);
+}
+
+void BackgroundWork::AskToStop() {
+    if (m_progress) m_progress->AskToStop();
 }
 
 void BackgroundWork::ShowDialog(Work kind, SharedProgress& progress) {

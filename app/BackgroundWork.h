@@ -37,6 +37,9 @@ public:
     }
     // The progress dialog while it is shown; null before the delay and after the work.
     QProgressDialog* Dialog() const { return m_dialog.data(); }
+    // Stops a running open as the dialog's stop button does; a save or an enlargement runs on
+    // to its end.
+    void AskToStop();
 
     // For tests: the size from which work leaves the window's thread, and a step taken at each
     // report of progress on the work's thread (a pause, to make the work last).
@@ -57,5 +60,6 @@ private:
     std::function<void()> m_reportHook;
     std::vector<std::function<void(bool)>> m_listeners;
     std::optional<Work> m_running;
+    SharedProgress* m_progress = nullptr;
     QPointer<QProgressDialog> m_dialog;
 };

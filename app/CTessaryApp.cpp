@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <QSocketNotifier>
 
 #include "CAboutDlg.h"
 #include "CAppPrinter.h"
@@ -23,6 +24,7 @@
 #include "ProgramLanguage.h"
 #include "RememberedTilesets.h"
 #include "StringTable.h"
+#include "TerminationSignals.h"
 #include "resource.h"
 
 namespace {
@@ -45,6 +47,7 @@ CTessaryApp::~CTessaryApp() = default;
 
 bool CTessaryApp::InitInstance() {
     if (!CWinApp::InitInstance()) return false;
+    WatchTerminationSignals();
     // The name every message box carries and the settings are filed under.
     QCoreApplication::setApplicationName(AppTitle());
     if (GetUserDialogs() == nullptr) {
@@ -89,7 +92,8 @@ bool CTessaryApp::InitInstance() {
     if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew) ApplyStartupOptions(options, mapPath);
     // Filed beside the settings' names, in the state folder rather than the settings folder.
     StartRecovery(CRecoverySlot::FolderFor(kSettingsOrganization, AppTitle().toStdString()));
-    return true;
+    // A signal during start-up has ended the dialogs' loops; the message loop is not to start.
+    return m_signalEnd != SignalEnd::Done;
 }
 
 bool CTessaryApp::CreateMainFrame(CDocument& document) {
@@ -110,6 +114,9 @@ bool CTessaryApp::CreateMainFrame(CDocument& document) {
     m_pMainFrame->Work().AddRunningListener([this](bool running) {
         if (!running && m_pRecoveryKeeper)
             m_pRecoveryKeeper->OnModifiedChanged(DocumentIsModified());
+    });
+    m_pMainFrame->Work().AddRunningListener([this](bool running) {
+        if (!running) OnWorkEndedForSignal();
     });
     return true;
 }
@@ -147,6 +154,7 @@ int CTessaryApp::ExitInstance() {
         SetProfile(nullptr);
         m_pQtProfile.reset();
     }
+    StopWatchingTerminationSignals();
     return exitCode;
 }
 

@@ -21,10 +21,12 @@ class ProgramLanguage;
 class CRecoveryKeeper;
 class CQtUserDialogs;
 class QObject;
+class QSocketNotifier;
 class CTessaryDoc;
 class EditorOptions;
 class QString;
 class RememberedTilesets;
+class TerminationSignals;
 class ReadMapText;
 struct KeptMap;
 struct MapHeader;
@@ -171,4 +173,18 @@ private:
     bool LoadKeptTileset(const KeptMap& map, CBitmap& image, std::string& path, uint32_t& tileWidth,
                          uint32_t& tileHeight);
     bool MapToKeep(KeptMap& map) const;
+
+    // The end SIGTERM and SIGINT ask for: Waiting while work holds the map, Done once the
+    // event loops were told to end.
+    enum class SignalEnd { None, Waiting, Done };
+    void WatchTerminationSignals();
+    void StopWatchingTerminationSignals();
+    void OnTerminationSignal();
+    void OnWorkEndedForSignal();
+    void EndForSignalOnceIdle();
+    void KeepMapForNextStart();
+    bool EndingForSignal() const { return m_signalEnd != SignalEnd::None; }
+    std::unique_ptr<TerminationSignals> m_pTerminationSignals;
+    std::unique_ptr<QSocketNotifier> m_pSignalNotifier;
+    SignalEnd m_signalEnd = SignalEnd::None;
 };

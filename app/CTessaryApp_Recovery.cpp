@@ -51,7 +51,8 @@ void CTessaryApp::OfferKeptMap(const std::string& folder) {
     IUserDialogs* dialogs = GetUserDialogs();
     if (dialogs == nullptr) return;
     if (dialogs->AskYesNo(MessageText::AskRecovery(map->title)) != IUserDialogs::Answer::Yes) {
-        orphan->Discard();
+        // Nobody answered when a signal ended the question: the map waits for the next start.
+        if (!EndingForSignal()) orphan->Discard();
         return;
     }
     if (!RestoreKeptMap(*map)) {

@@ -15,11 +15,7 @@ kept_folder="$XDG_STATE_HOME/应用程序向导生成的本地应用程序/Tessa
 
 e2e_start_app "$TESSARY_SOURCE_DIR"
 main=$(e2e_wait_window "Untitled - Tessary2D地图编辑器")
-e2e_new_map "$main" "$TESSARY_SOURCE_DIR/tests/fixtures/tilesets/tiles-256x64.bmp"
-e2e_click_palette_tile "$main" 2 1
-e2e_click_cell "$main" 0 0
-e2e_click_cell "$main" 3 0
-e2e_click_cell "$main" 1 2
+e2e_paint_kept_map "$main"
 e2e_shot "painted"
 
 # The editor keeps the map aside within its interval of 10 seconds.
@@ -33,21 +29,8 @@ kill -9 "$E2E_APP_PID"
 wait "$E2E_APP_PID" 2>/dev/null || true
 E2E_APP_PID=""
 
-e2e_start_app "$TESSARY_SOURCE_DIR"
-question=$(e2e_wait_window "Tessary2D地图编辑器")
-e2e_shot "question"
-e2e_keys "$question" Return            # Yes is the default button
-e2e_wait_gone "Tessary2D地图编辑器"
-main=$(e2e_wait_window "Untitled - Tessary2D地图编辑器")
-e2e_shot "restored"
-
-saved="$work/restored.map"
-e2e_keys "$main" ctrl+s
-e2e_answer_dialog "Save As" "$saved"
-e2e_wait_window "restored.map - Tessary2D地图编辑器" >/dev/null
-printf '4|3\r\n11|00|00|11\r\n00|00|00|00\r\n00|11|00|00' >"$work/expected.map"
-cmp "$saved" "$work/expected.map" || e2e_fail "restored map differs: $(od -c "$saved" | head)"
-
+e2e_restore_kept_map "$work/restored.map"
+main=$(e2e_wait_window "restored.map - Tessary2D地图编辑器")
 e2e_keys "$main" alt+f x
 e2e_wait_exit
 [ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS"

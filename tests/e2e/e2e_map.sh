@@ -64,3 +64,32 @@ e2e_click_at_units() {
   width=$WIDTH height=$HEIGHT
   e2e_click "$wid" $((x * width / cx)) $((y * height / cy))
 }
+
+# e2e_paint_kept_map WID: a new map of the test tileset with tile (2, 1) painted at three
+# cells, left unsaved; e2e_restore_kept_map checks what a save of it gives.
+e2e_paint_kept_map() {
+  e2e_new_map "$1" "$TESSARY_SOURCE_DIR/tests/fixtures/tilesets/tiles-256x64.bmp"
+  e2e_click_palette_tile "$1" 2 1
+  e2e_click_cell "$1" 0 0
+  e2e_click_cell "$1" 3 0
+  e2e_click_cell "$1" 1 2
+}
+
+# e2e_restore_kept_map SAVED: starts the editor after it kept that map, answers Yes (the
+# default button) at the offer, saves the map as SAVED and compares the file. Not to be run in
+# a subshell, which would keep the editor's process id to itself.
+e2e_restore_kept_map() {
+  local saved=$1 question main
+  e2e_start_app "$TESSARY_SOURCE_DIR"
+  question=$(e2e_wait_window "Tessary2D地图编辑器")
+  e2e_shot "question"
+  e2e_keys "$question" Return
+  e2e_wait_gone "Tessary2D地图编辑器"
+  main=$(e2e_wait_window "Untitled - Tessary2D地图编辑器")
+  e2e_shot "restored"
+  e2e_keys "$main" ctrl+s
+  e2e_answer_dialog "Save As" "$saved"
+  e2e_wait_window "$(basename "$saved") - Tessary2D地图编辑器" >/dev/null
+  printf '4|3\r\n11|00|00|11\r\n00|00|00|00\r\n00|11|00|00' >"$E2E_TMP/expected.map"
+  cmp "$saved" "$E2E_TMP/expected.map" || e2e_fail "restored map differs: $(od -c "$saved" | head)"
+}

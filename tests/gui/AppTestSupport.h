@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,16 +60,7 @@ protected:
         ResetEditorState();
         m_previousDir = QDir::currentPath();
         QDir::setCurrent(m_workingDir);
-        m_app = MakeApp();
-        if (!m_useRealDialogs) m_app->SetUserDialogs(&m_user);
-        m_app->SetCommandLine(m_commandLine);
-        m_app->SetDataFolder(m_dataFolder.toStdString());
-        m_started = m_app->InitInstance();
-        ASSERT_TRUE(m_started || !m_expectStart) << "start-up failed";
-        if (m_started) {
-            ASSERT_NE(Frame(), nullptr);
-            QApplication::processEvents();
-        }
+        Start();
     }
 
     void TearDown() override {
@@ -82,6 +75,26 @@ protected:
         if (!m_app) return;
         m_app->ExitInstance();
         m_app.reset();
+    }
+
+    // The program's next start in the same folders, after this one ended as ShutDown ends it.
+    void StartAgain() {
+        ShutDown();
+        ResetEditorState();
+        Start();
+    }
+
+    // Runs the message loop as main() does, first running inside it; the code it ended with, or
+    // kLoopDidNotEnd when nothing ended it within ten seconds.
+    static constexpr int kLoopDidNotEnd = -99;
+    static int RunMessageLoop(const std::function<void()>& first) {
+        QTimer::singleShot(0, qApp, first);
+        QTimer patience;
+        patience.setSingleShot(true);
+        QObject::connect(&patience, &QTimer::timeout,
+                         [] { QCoreApplication::exit(kLoopDidNotEnd); });
+        patience.start(10000);
+        return QApplication::exec();
     }
 
     // The application object to start; a test may give a subclass that reaches protected parts.
@@ -112,6 +125,19 @@ protected:
     bool m_started = false;
 
 private:
+    void Start() {
+        m_app = MakeApp();
+        if (!m_useRealDialogs) m_app->SetUserDialogs(&m_user);
+        m_app->SetCommandLine(m_commandLine);
+        m_app->SetDataFolder(m_dataFolder.toStdString());
+        m_started = m_app->InitInstance();
+        ASSERT_TRUE(m_started || !m_expectStart) << "start-up failed";
+        if (m_started) {
+            ASSERT_NE(Frame(), nullptr);
+            QApplication::processEvents();
+        }
+    }
+
     QString m_previousDir;
     ModalDriver::Watchdog m_watchdog;
     std::unique_ptr<CTessaryApp> m_app;

@@ -3,18 +3,25 @@
 // it was, and a close waits for the work. The threshold is lowered and the work held at its
 // reports of progress, so that each test acts while the work runs.
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "CRecoveryKeeper.h"
 #include "CommandTestSupport.h"
+#include "KeptMap.h"
+#include "RecoveryFile.h"
 #include "resource.h"
 
 namespace {
@@ -127,6 +134,19 @@ protected:
         // Keys come through the same door as the menu.
         EXPECT_FALSE(Command(ID_EDIT_UNDO));
     }
+
+    // SIGTERM while the work is held; the work goes on a little later, once the signal has been
+    // taken. Then checks, and lets the work go.
+    void SignalWhileHeld(std::function<void()> checks = [] {}) {
+        WhileHeld(BackgroundWork::kDialogDelayMs + 100, [this, checks = std::move(checks)] {
+            std::raise(SIGTERM);
+            QTimer::singleShot(100, Frame(), [this, checks] {
+                checks();
+                m_gate.Release();
+            });
+        });
+    }
+    std::string KeptPath() { return App().GetRecoveryKeeper()->FilePath(); }
 
     WorkGate m_gate;
 };
@@ -286,6 +306,61 @@ TEST_F(BackgroundWorkTest, CloseDuringAnExpansionAsksAboutTheChangesOnceItEnds) 
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_TRUE(WaitForWindowToClose());
     EXPECT_TRUE(m_user.m_answers.empty()) << "the save prompt was asked";
+}
+
+// A signal while work holds the map ends the editor once the work is done with it.
+TEST_F(BackgroundWorkTest, SignalStopsAnOpenAndKeepsTheMapThatStays) {
+    StartMap(10, 6);
+    Doc()->SetCell(2, 1, 5);
+    const std::vector<int32_t> mine = Cells();
+    const std::string kept = KeptPath();
+    m_user.m_answers.push_back(IUserDialogs::Answer::No);
+    SignalWhileHeld([this] { EXPECT_TRUE(Work().IsRunning()); });
+    const QString big = WriteMap(QStringLiteral("big.map"), kColumns, kRows);
+
+    EXPECT_EQ(RunMessageLoop([&] { Open(big, m_tileset); }), 0);
+    EXPECT_EQ(Cells(), mine) << "the open was stopped";
+    EXPECT_TRUE(m_user.m_messages.empty());
+    const std::optional<KeptMap> map = RecoveryFile::Read(kept);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->cells.ToVector(), mine);
+}
+
+TEST_F(BackgroundWorkTest, SignalLetsASaveFinishAndLeavesNothingBehind) {
+    StartMap(kColumns, kRows);
+    for (uint32_t y = 0; y < kRows; ++y) {
+        for (uint32_t x = 0; x < kColumns; ++x) Doc()->SetCell(x, y, CellAt(x, y));
+    }
+    const QString path =
+        CommandTestSupport::WriteFile(m_folder, QStringLiteral("saved.map"), "2|1\r\n01|02");
+    m_user.m_saveAsAnswers.push_back(path.toStdString());
+    const QDir keptFolder = QFileInfo(QString::fromStdString(KeptPath())).dir();
+    SignalWhileHeld([&] {
+        EXPECT_TRUE(Work().IsRunning());
+        EXPECT_EQ(ReadFile(path), QByteArray("2|1\r\n01|02")) << "the earlier file stays";
+    });
+
+    EXPECT_EQ(RunMessageLoop([this] { Command(ID_FILE_SAVE_AS); }), 0);
+    EXPECT_EQ(ReadFile(path), MapText(kColumns, kRows));
+    EXPECT_FALSE(Doc()->IsModified());
+    ShutDown();
+    EXPECT_TRUE(keptFolder.isEmpty()) << keptFolder.entryList().join(' ').toStdString();
+}
+
+TEST_F(BackgroundWorkTest, SignalWaitsForAnExpansionAndKeepsTheLargerMap) {
+    StartMap(40, 30);
+    Doc()->SetCell(39, 29, 8);
+    const std::string kept = KeptPath();
+    SignalWhileHeld();
+    m_dialogs.Confirm({{IDC_NEW_WIDTH, "64"}, {IDC_NEW_HEIGHT, "50"}}, IDC_EXPAND_UP);
+
+    EXPECT_EQ(RunMessageLoop([this] { Command(ID_EXPAND_MAP); }), 0);
+    EXPECT_EQ(Doc()->Cell(39, 49), 8);
+    const std::optional<KeptMap> map = RecoveryFile::Read(kept);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->columns, 64u);
+    EXPECT_EQ(map->rows, 50u);
+    EXPECT_EQ(map->cells.ToVector(), Cells());
 }
 
 }  // namespace
