@@ -18,6 +18,7 @@ class CCmdUI;
 class CMainFrame;
 class CQtProfile;
 class ProgramLanguage;
+class CEarlierCopy;
 class CRecoveryKeeper;
 class CQtUserDialogs;
 class QObject;
@@ -171,4 +172,7 @@ private:
     bool LoadKeptTileset(const KeptMap& map, CBitmap& image, std::string& path, uint32_t& tileWidth,
                          uint32_t& tileHeight);
     bool MapToKeep(KeptMap& map) const;
+    // The earlier contents of files whose save in place was cut short by a crash.
+    void OfferEarlierContents();
+    void OfferEarlierCopy(CEarlierCopy& copy);
 };
