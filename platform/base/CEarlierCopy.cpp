@@ -111,8 +111,8 @@ std::optional<std::string> ReadRecord(int fd) {
     std::string text(kMaxRecord + 1, '\0');
     std::size_t done = 0;
     while (done < text.size()) {
-        const ssize_t got = ::pread(fd, text.data() + done, text.size() - done,
-                                    static_cast<off_t>(done));
+        const ssize_t got =
+            ::pread(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
         if (got == 0) break;

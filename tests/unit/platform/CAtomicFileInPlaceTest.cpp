@@ -108,10 +108,10 @@ TEST_F(InPlaceTest, AFailureAtAnyWriteOrAtTheCommitPutsTheEarlierContentsBack) {
         {
             std::unique_ptr<CAtomicFile> file = SharedFolderFile();
             const int cause = c.failingWrite ? ENOSPC : EIO;
-            file->SetDiskCalls(c.failingWrite ? WritesFailingAt(*c.failingWrite, cause)
-                                              : WriteFunction(WriteAllWithTheSystem),
-                               c.failingWrite ? SyncFunction(SyncWithTheSystem)
-                                              : SyncsFailing(cause, 1));
+            file->SetDiskCalls(
+                c.failingWrite ? WritesFailingAt(*c.failingWrite, cause)
+                               : WriteFunction(WriteAllWithTheSystem),
+                c.failingWrite ? SyncFunction(SyncWithTheSystem) : SyncsFailing(cause, 1));
             ASSERT_EQ(file->Open(m_path), 0);
             const int writeError = WritePieces(*file);
             EXPECT_EQ(writeError, c.failingWrite ? cause : 0);
@@ -146,10 +146,10 @@ TEST_F(InPlaceTest, WhenTheEarlierContentsCannotGoBackTheCopyStaysAndIsNamed) {
         std::string kept;
         {
             std::unique_ptr<CAtomicFile> file = SharedFolderFile();
-            file->SetDiskCalls(c.failWrites ? WritesFailingAt(1, ENOSPC, true)
-                                            : WriteFunction(WriteAllWithTheSystem),
-                               c.failWrites ? SyncFunction(SyncWithTheSystem)
-                                            : SyncsFailing(EIO, SIZE_MAX));
+            file->SetDiskCalls(
+                c.failWrites ? WritesFailingAt(1, ENOSPC, true)
+                             : WriteFunction(WriteAllWithTheSystem),
+                c.failWrites ? SyncFunction(SyncWithTheSystem) : SyncsFailing(EIO, SIZE_MAX));
             ASSERT_EQ(file->Open(m_path), 0);
             const int error = WritePieces(*file);
             if (error == 0) {

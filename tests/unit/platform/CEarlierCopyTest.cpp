@@ -53,7 +53,8 @@ TEST_F(EarlierCopyTest, ACopyIsNamedAfterItsFileAndFoundByAnyPathToIt) {
     EXPECT_EQ(CEarlierCopy::CopiesOf(m_copies, m_folder.Path("b/地图.map")),
               std::vector<std::string>{second});
     EXPECT_TRUE(CEarlierCopy::CopiesOf(m_copies, m_folder.Path("a/other.map")).empty());
-    EXPECT_TRUE(CEarlierCopy::CopiesOf(m_state.Path("nowhere"), m_folder.Path("a/地图.map")).empty());
+    EXPECT_TRUE(
+        CEarlierCopy::CopiesOf(m_state.Path("nowhere"), m_folder.Path("a/地图.map")).empty());
     EXPECT_EQ(FileMode(first), 0600u);
     EXPECT_EQ(FileMode(m_copies), 0700u);
 }
@@ -73,8 +74,8 @@ TEST_F(EarlierCopyTest, WhatADyingWriterLeftBeforeItsCopyWasWholeIsRemoved) {
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].Path(), whole);
     const std::string name = whole.substr(m_copies.size() + 1);
-    const std::string record = name.substr(0, name.size() - std::string(".earlier").size()) +
-                               ".target";
+    const std::string record =
+        name.substr(0, name.size() - std::string(".earlier").size()) + ".target";
     EXPECT_EQ(NamesIn(m_copies), (std::set<std::string>{name, record}));
     EXPECT_EQ(ReadTextFile(m_copies + "/" + record), m_folder.Path("map.txt"));
 }
