@@ -14,13 +14,13 @@
 #include "CQtProfile.h"
 #include "CQtUserDialogs.h"
 #include "CRecoveryKeeper.h"
-#include "CRecoverySlot.h"
 #include "CSingleDocTemplate.h"
 #include "CTessaryDoc.h"
 #include "CTessaryView.h"
 #include "EditorOptions.h"
 #include "InstalledDataFolder.h"
 #include "MessageText.h"
+#include "ProgramFolders.h"
 #include "ProgramLanguage.h"
 #include "RememberedTilesets.h"
 #include "StringTable.h"
@@ -31,13 +31,8 @@ namespace {
 
 constexpr int kInitialWidth = 800;
 constexpr int kInitialHeight = 600;
-// The folder the settings file is kept in, beside the application's name.
-constexpr const char* kSettingsOrganization = "应用程序向导生成的本地应用程序";
 
-QString AppTitle() {
-    const std::string_view title = StringTable::LoadString(AFX_IDS_APP_TITLE);
-    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
-}
+QString AppTitle() { return QString::fromStdString(ProgramFolders::Application()); }
 
 }  // namespace
 
@@ -50,13 +45,14 @@ bool CTessaryApp::InitInstance() {
     WatchTerminationSignals();
     // The name every message box carries and the settings are filed under.
     QCoreApplication::setApplicationName(AppTitle());
+    SetStateFolder(ProgramFolders::State());
     if (GetUserDialogs() == nullptr) {
         m_pQtUserDialogs = std::make_unique<CQtUserDialogs>();
         SetUserDialogs(m_pQtUserDialogs.get());
     }
     if (GetProfile() == nullptr) {
-        m_pQtProfile =
-            std::make_unique<CQtProfile>(QString::fromUtf8(kSettingsOrganization), AppTitle());
+        m_pQtProfile = std::make_unique<CQtProfile>(
+            QString::fromUtf8(ProgramFolders::kOrganization), AppTitle());
         SetProfile(m_pQtProfile.get());
     }
 
@@ -89,9 +85,11 @@ bool CTessaryApp::InitInstance() {
 
     ConnectSessionManager();
     m_pMainFrame->show();
+    // Before any map is read, so that a map named on the command line is read as put back.
+    OfferEarlierContents();
     if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew) ApplyStartupOptions(options, mapPath);
     // Filed beside the settings' names, in the state folder rather than the settings folder.
-    StartRecovery(CRecoverySlot::FolderFor(kSettingsOrganization, AppTitle().toStdString()));
+    StartRecovery(GetStateFolder());
     // A signal during start-up has ended the dialogs' loops; the message loop is not to start.
     return m_signalEnd != SignalEnd::Done;
 }

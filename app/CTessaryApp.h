@@ -18,6 +18,7 @@ class CCmdUI;
 class CMainFrame;
 class CQtProfile;
 class ProgramLanguage;
+class CEarlierCopy;
 class CRecoveryKeeper;
 class CQtUserDialogs;
 class QObject;
@@ -187,4 +188,7 @@ private:
     std::unique_ptr<TerminationSignals> m_pTerminationSignals;
     std::unique_ptr<QSocketNotifier> m_pSignalNotifier;
     SignalEnd m_signalEnd = SignalEnd::None;
+    // The earlier contents of files whose save in place was cut short by a crash.
+    void OfferEarlierContents();
+    void OfferEarlierCopy(CEarlierCopy& copy);
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "CBitmap.h"
+#include "CEarlierCopy.h"
 #include "CMainFrame.h"
 #include "CRecoveryKeeper.h"
 #include "CRecoverySlot.h"
@@ -11,6 +12,7 @@
 #include "CTessaryDoc.h"
 #include "CTessaryView.h"
 #include "CommandChecks.h"
+#include "FileError.h"
 #include "KeptMap.h"
 #include "MessageText.h"
 #include "RecoveryFile.h"
@@ -62,6 +64,31 @@ void CTessaryApp::OfferKeptMap(const std::string& folder) {
     // The map is in this editor's own slot before the crashed editor's one is given up.
     m_pRecoveryKeeper->KeepNow();
     orphan->Discard();
+}
+
+// Each copy is the only whole version of its file's contents there may be: one the user does
+// not put back stays where it is, and the message says where.
+void CTessaryApp::OfferEarlierContents() {
+    for (CEarlierCopy& copy : CEarlierCopy::ClaimAbandoned(GetStateFolder())) {
+        OfferEarlierCopy(copy);
+    }
+}
+
+void CTessaryApp::OfferEarlierCopy(CEarlierCopy& copy) {
+    IUserDialogs* dialogs = GetUserDialogs();
+    if (dialogs == nullptr) return;
+    const std::string& file = copy.TargetPath();
+    if (dialogs->AskYesNo(MessageText::AskPutBackEarlier(file, copy.Path())) !=
+        IUserDialogs::Answer::Yes) {
+        Tell(MessageText::EarlierLeft(file, copy.Path()), IUserDialogs::Icon::Information);
+        return;
+    }
+    if (const int error = copy.PutBack()) {
+        const std::string why = FileErrorMessage(FileOperation::Write, error, file);
+        Tell(MessageText::EarlierNotPutBack(why, file, copy.Path()), IUserDialogs::Icon::Error);
+        return;
+    }
+    copy.Discard();
 }
 
 // The map as it was kept: its tileset and tile size, cells, saved block, title, file and the

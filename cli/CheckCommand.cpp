@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "Diagnostics.h"
 #include "InputFile.h"
+#include "InterruptedSave.h"
 #include "MapTextFormat.h"
 #include "ReadMapText.h"
 #include "StringTable.h"
@@ -38,11 +39,13 @@ int CheckCommand::Run(const std::vector<std::string>& args) {
     return allSound ? kExitOk : kExitFailed;
 }
 
+// A file whose save was cut short is no sound map, however it reads: it may have ended early.
 bool CheckCommand::CheckFile(const std::string& path, bool quiet) {
     if (auto refusal = InputFile::Refusal(path)) {
         if (!quiet) Diagnostics::Report(path, *refusal);
         return false;
     }
+    const bool interrupted = InterruptedSave::Report(path, quiet);
     FormatError error;
     bool sound = false;
     if (InputFile::IsStandardInput(path)) {
@@ -57,5 +60,5 @@ bool CheckCommand::CheckFile(const std::string& path, bool quiet) {
         }
     }
     if (!sound && !quiet) Diagnostics::ReportAt(path, error.line, error.column, error.message);
-    return sound;
+    return sound && !interrupted;
 }

@@ -74,6 +74,7 @@ int ConvertCommand::Run(const std::vector<std::string>& args) {
     if (!writer->Write(map, writer->NeedsTileset() ? &tileset : nullptr, file.Stream(), error)) {
         // The output knows why a write failed; the writer only sees its stream fail.
         if (auto failure = file.WriteFailure()) error = {*failure};
+        error.message += file.Abandon();
         Diagnostics::ReportAt(out, error.line, error.column, error.message);
         return kExitFailed;
     }

@@ -4,6 +4,7 @@
 
 #include "Diagnostics.h"
 #include "InputFile.h"
+#include "InterruptedSave.h"
 #include "MapFormats.h"
 #include "MapTextFormat.h"
 #include "MessageText.h"
@@ -42,6 +43,7 @@ int MapInput::Read(const std::string& path, const ReadOptions& options, TileMap&
         Diagnostics::Report(path, *refusal);
         return kExitFailed;
     }
+    InterruptedSave::Report(path);
     FormatError error;
     std::optional<TileMap> read;
     if (kind == MapFormatKind::MapText) {

@@ -6,6 +6,9 @@
 #include <cerrno>
 
 #include "Diagnostics.h"
+#include "InterruptedSave.h"
+#include "MessageText.h"
+#include "ProgramFolders.h"
 #include "StringTable.h"
 #include "resource.h"
 
@@ -74,8 +77,10 @@ std::optional<std::string> OutputFile::Open(const std::string& path, bool replac
         if (S_ISDIR(status.st_mode)) return std::string(StringTable::LoadString(IDS_CLI_IS_FOLDER));
         if (!replace) return std::string(StringTable::LoadString(IDS_CLI_OUTPUT_EXISTS));
     }
+    InterruptedSave::Report(path);
     m_file = std::make_unique<CAtomicFile>();
-    if (const int error = m_file->Open(path)) return Diagnostics::CauseText(error);
+    m_file->SetCopyFolder(ProgramFolders::State());
+    if (const int error = m_file->Open(path)) return OpenFailure(error);
     m_sink = m_file.get();
     m_buffer->SetSink(m_sink);
     return std::nullopt;
@@ -88,6 +93,11 @@ std::optional<std::string> OutputFile::WriteFailure() const {
     return std::nullopt;
 }
 
+std::string OutputFile::Abandon() {
+    if (m_file) m_file->Abandon();
+    return LeftIncomplete();
+}
+
 std::optional<std::string> OutputFile::Commit() {
     m_stream.flush();
     int error = m_buffer->Error();
@@ -96,6 +106,19 @@ std::optional<std::string> OutputFile::Commit() {
         if (error == 0) error = m_file->Commit();
         if (error != 0) m_file->Abandon();
     }
-    if (error != 0) return Diagnostics::CauseText(error);
+    if (error != 0) return Diagnostics::CauseText(error) + LeftIncomplete();
     return std::nullopt;
+}
+
+// Where the folder takes no new file, the cause is the state folder's, and the file is as it was.
+std::string OutputFile::OpenFailure(int error) const {
+    if (!m_file->CopyNotKept()) return Diagnostics::CauseText(error);
+    if (m_file->CopyFolder().empty()) return MessageText::Shown(IDS_CLI_NO_STATE_FOLDER);
+    return MessageText::CliNotRewritten(m_file->CopyFolder(), Diagnostics::CauseText(error));
+}
+
+// A rewrite in place whose earlier contents could not be put back names where they are.
+std::string OutputFile::LeftIncomplete() const {
+    if (!m_file || !m_file->TargetDamaged()) return {};
+    return MessageText::CliWithArgument(IDS_CLI_LEFT_INCOMPLETE, m_file->KeptCopyPath());
 }

@@ -70,7 +70,7 @@ int RenderCommand::Run(const std::vector<std::string>& args) {
     }
     std::string error;
     if (!renderer.Write(file.Archive(), error)) {
-        Diagnostics::Report(out, file.WriteFailure().value_or(error));
+        Diagnostics::Report(out, file.WriteFailure().value_or(error) + file.Abandon());
         return kExitFailed;
     }
     if (auto failure = file.Commit()) {

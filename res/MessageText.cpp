@@ -60,6 +60,19 @@ std::string MessageText::AskRecovery(std::string_view title) {
     return Format(Shown(IDS_RECOVERY_ASK), {title});
 }
 
+std::string MessageText::AskPutBackEarlier(std::string_view file, std::string_view copy) {
+    return Format(Shown(IDS_EARLIER_ASK), {file, copy});
+}
+
+std::string MessageText::EarlierLeft(std::string_view file, std::string_view copy) {
+    return Format(Shown(IDS_EARLIER_LEFT), {file, copy});
+}
+
+std::string MessageText::EarlierNotPutBack(std::string_view why, std::string_view file,
+                                           std::string_view copy) {
+    return Format(Shown(IDS_EARLIER_NOT_PUT_BACK), {why, file, copy});
+}
+
 std::string MessageText::CliMapTooLarge(uint64_t maxCells) {
     return Format(Shown(IDS_CLI_MAP_TOO_LARGE), {Number(maxCells)});
 }
@@ -92,6 +105,10 @@ std::string MessageText::CliTileSizeRefused(uint64_t imageWidth, uint64_t imageH
 
 std::string MessageText::CliWithArgument(unsigned patternId, std::string_view argument) {
     return Format(Shown(patternId), {argument});
+}
+
+std::string MessageText::CliNotRewritten(std::string_view folder, std::string_view cause) {
+    return Format(Shown(IDS_CLI_NOT_REWRITTEN), {folder, cause});
 }
 
 std::string MessageText::CliInfo(uint64_t columns, uint64_t rows, uint64_t usedColumns,

@@ -30,6 +30,9 @@ public:
     static std::string CliTileSizeRefused(uint64_t imageWidth, uint64_t imageHeight,
                                           uint64_t tileWidth, uint64_t tileHeight);
     static std::string CliWithArgument(unsigned patternId, std::string_view argument);
+    // A rewrite in place refused because the file's earlier contents could not be kept in
+    // folder first, for the cause given.
+    static std::string CliNotRewritten(std::string_view folder, std::string_view cause);
     static std::string CliInfo(uint64_t columns, uint64_t rows, uint64_t usedColumns,
                                uint64_t usedRows, uint64_t painted, uint64_t distinct,
                                std::string_view largest);
@@ -41,6 +44,12 @@ public:
     static std::string HeldTile(int64_t tileNumber);
     // Whether to restore the unsaved map of that title kept from the last run.
     static std::string AskRecovery(std::string_view title);
+    // The earlier contents of file, kept in copy when a save in place of it was cut short: whether
+    // to put them back, that they were left where they are, and that putting them back failed.
+    static std::string AskPutBackEarlier(std::string_view file, std::string_view copy);
+    static std::string EarlierLeft(std::string_view file, std::string_view copy);
+    static std::string EarlierNotPutBack(std::string_view why, std::string_view file,
+                                         std::string_view copy);
 
     // The outside map formats (TMX, TMJ).
     static std::string TiledNotOrthogonal(std::string_view orientation);

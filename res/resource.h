@@ -107,6 +107,11 @@ inline constexpr unsigned IDS_CLI_HELP_RENDER = 482;
 inline constexpr unsigned IDS_CLI_INFO = 483;
 inline constexpr unsigned IDS_CLI_NO_TILE = 484;
 inline constexpr unsigned IDS_CLI_TILE_SIZE_REFUSED = 485;
+// A file whose save in place was cut short, and a rewrite in place that could not be made.
+inline constexpr unsigned IDS_CLI_EARLIER_KEPT = 495;
+inline constexpr unsigned IDS_CLI_NOT_REWRITTEN = 496;
+inline constexpr unsigned IDS_CLI_NO_STATE_FOLDER = 497;
+inline constexpr unsigned IDS_CLI_LEFT_INCOMPLETE = 498;
 
 // Messages of the outside map formats (TMX, TMJ).
 inline constexpr unsigned IDS_TILED_NOT_XML = 400;
@@ -137,6 +142,10 @@ inline constexpr unsigned IDS_OPENING_MAP = 640;
 inline constexpr unsigned IDS_SAVING_MAP = 641;
 inline constexpr unsigned IDS_EXPANDING_MAP = 642;
 inline constexpr unsigned IDS_STOP_OPENING = 643;
+// The earlier contents of a file whose save in place was cut short, offered back at start.
+inline constexpr unsigned IDS_EARLIER_ASK = 660;
+inline constexpr unsigned IDS_EARLIER_LEFT = 661;
+inline constexpr unsigned IDS_EARLIER_NOT_PUT_BACK = 662;
 
 // The held-tile pane of the status bar: the tile held, none, or delete mode.
 inline constexpr unsigned ID_INDICATOR_HELD_TILE = 32810;

@@ -90,9 +90,15 @@ CAtomicFile::CAtomicFile(OpenFunction openFile) : m_openFile(std::move(openFile)
 
 CAtomicFile::~CAtomicFile() { Abandon(); }
 
+void CAtomicFile::SetDiskCalls(WriteFunction write, SyncFunction sync) {
+    m_writeFile = std::move(write);
+    m_syncFile = std::move(sync);
+}
+
 int CAtomicFile::Open(const std::string& path) {
     Abandon();
-    m_inPlace = m_truncated = m_committed = false;
+    m_inPlace = m_truncated = m_copyNotKept = false;
+    m_keptCopyPath.clear();
     if (path.empty()) return EINVAL;
     if (const int error = FollowLinks(path, m_targetPath)) return error;
     if (const int error = CheckTarget()) return error;
@@ -167,39 +173,39 @@ int CAtomicFile::NameUnnamedFile() {
 }
 
 // Not truncated yet: a failure before the first write still leaves the old file whole. The
-// target was checked by name; should it have become a pipe since, opening must not wait.
+// target was checked by name; should it have become a pipe since, opening must not wait. It is
+// read once, for the copy of its earlier contents, before anything is written to it.
 int CAtomicFile::OpenTargetInPlace() {
-    const int fd = m_openFile(m_targetPath, O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0);
+    const int fd = m_openFile(m_targetPath, O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0);
     if (fd < 0) return -fd;
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         return EACCES;
     }
+    if (const int error = CEarlierCopy::Keep(m_copyFolder, m_targetPath, fd, m_earlierCopy)) {
+        ::close(fd);
+        m_copyNotKept = true;
+        return error;
+    }
     m_fd = fd;
     m_inPlace = true;
     return 0;
 }
 
+// Taken for truncated before the call: putting the earlier contents back over a file that was
+// not cut after all does no harm. Copying them read the file to its end.
 int CAtomicFile::TruncateTargetOnce() {
     if (!m_inPlace || m_truncated) return 0;
-    if (::ftruncate(m_fd, 0) != 0) return errno;
     m_truncated = true;
-    return 0;
+    if (::ftruncate(m_fd, 0) != 0) return errno;
+    return ::lseek(m_fd, 0, SEEK_SET) < 0 ? errno : 0;
 }
 
 int CAtomicFile::Write(const char* data, std::size_t size) {
     if (!IsOpen()) return EBADF;
     if (const int error = TruncateTargetOnce()) return error;
-    while (size > 0) {
-        const ssize_t written = ::write(m_fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return errno;
-        if (written == 0) return EIO;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return 0;
+    return m_writeFile(m_fd, data, size);
 }
 
 int CAtomicFile::Commit() {
@@ -221,17 +227,41 @@ int CAtomicFile::Commit() {
     return 0;
 }
 
-// The file keeps its inode, so its permissions, owner and links stay as they were.
+// The file keeps its inode, so its permissions, owner and links stay as they were. Once the
+// new contents are on the disk the earlier ones are no longer needed; a close that fails after
+// that changes nothing on the disk.
 int CAtomicFile::CommitInPlace() {
     int error = TruncateTargetOnce();
-    if (error == 0 && ::fsync(m_fd) != 0) error = errno;
-    if (::close(m_fd) != 0 && error == 0) error = errno;
+    if (error == 0) error = m_syncFile(m_fd);
+    if (error != 0) {
+        Abandon();
+        return error;
+    }
+    if (m_earlierCopy) m_earlierCopy->Discard();
+    m_earlierCopy.reset();
+    ::close(m_fd);
     m_fd = -1;
-    if (error == 0) m_committed = true;
-    return error;
+    return 0;
+}
+
+// The copy goes only once the earlier contents are whole on the disk again; otherwise it stays
+// for the user, its lock given up so that the next start offers it.
+void CAtomicFile::PutEarlierContentsBack() {
+    if (!m_earlierCopy) return;
+    if (m_truncated) {
+        if (m_earlierCopy->PutBackInto(m_fd, m_writeFile, m_syncFile) != 0) {
+            m_keptCopyPath = m_earlierCopy->Path();
+            m_earlierCopy.reset();
+            return;
+        }
+        m_truncated = false;
+    }
+    m_earlierCopy->Discard();
+    m_earlierCopy.reset();
 }
 
 void CAtomicFile::Abandon() {
+    if (m_fd >= 0 && m_inPlace) PutEarlierContentsBack();
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
     m_unnamed = false;

@@ -16,15 +16,32 @@ namespace {
 // Not an errno: a failure whose cause nobody told us, such as an exception from Serialize.
 constexpr int kUnknownCause = -1;
 
-// A rewrite in place that stopped midway has lost the earlier file; the user must know that
-// it is not still there to fall back on.
-std::string WriteFailureMessage(int error, const std::string& pathName, bool targetDamaged) {
+// A rewrite in place whose earlier contents could not be put back has left the file cut
+// short; the user must know where those contents are.
+std::string WriteFailureMessage(int error, const std::string& pathName, const CAtomicFile& file) {
     std::string message = FileErrorMessage(FileOperation::Write, error, pathName);
-    if (targetDamaged) {
+    if (file.TargetDamaged()) {
         message += '\n';
-        message += FormatString1(FrameworkStrings::kFileLeftIncomplete, pathName);
+        message +=
+            FormatString2(FrameworkStrings::kFileLeftIncomplete, pathName, file.KeptCopyPath());
     }
     return message;
+}
+
+// Where the folder takes no new file and the earlier contents could not be kept aside, the
+// cause is the copy folder's, and the file was not touched.
+std::string CreateFailureMessage(int error, const std::string& pathName, const CAtomicFile& file) {
+    if (!file.CopyNotKept()) return FileErrorMessage(FileOperation::Create, error, pathName);
+    const std::string cause =
+        file.CopyFolder().empty()
+            ? std::string(FrameworkStrings::kNoStateFolder)
+            : FileErrorMessage(FileOperation::Create, error, file.CopyFolder());
+    return cause + '\n' + FormatString1(FrameworkStrings::kFileNotRewritten, pathName);
+}
+
+std::string StateFolderOfTheApp() {
+    const CWinApp* app = AfxGetApp();
+    return app != nullptr ? app->GetStateFolder() : std::string();
 }
 
 }  // namespace
@@ -126,9 +143,8 @@ std::string CDocument::WriteFileThroughRunner(const std::string& pathName) {
 
 std::string CDocument::WriteFile(const std::string& pathName) {
     std::unique_ptr<CAtomicFile> file = CreateSaveFile();
-    if (const int error = file->Open(pathName)) {
-        return FileErrorMessage(FileOperation::Create, error, pathName);
-    }
+    file->SetCopyFolder(StateFolderOfTheApp());
+    if (const int error = file->Open(pathName)) return CreateFailureMessage(error, pathName, *file);
     int error = 0;
     {
         CArchive ar(*file, CArchive::store);
@@ -144,7 +160,7 @@ std::string CDocument::WriteFile(const std::string& pathName) {
     if (error == 0) error = file->Commit();
     if (error != 0) {
         file->Abandon();
-        return WriteFailureMessage(error, pathName, file->TargetDamaged());
+        return WriteFailureMessage(error, pathName, *file);
     }
     return {};
 }

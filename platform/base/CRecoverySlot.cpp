@@ -1,18 +1,16 @@
 #include "CRecoverySlot.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <utility>
+
+#include "StateFolderFiles.h"
 
 namespace {
 
@@ -33,45 +31,8 @@ std::string HomeFolder() {
     return {};
 }
 
-// Each missing folder on the way is made private to the user.
-bool MakeFolders(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        if (slash == std::string::npos) break;
-    }
-    struct stat status {};
-    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-// The process id keeps names of running editors apart at a glance; the random part keeps a
-// reused id from meeting a crashed editor's files.
-std::string FreshStem() {
-    std::random_device random;
-    char stem[48];
-    std::snprintf(stem, sizeof stem, "%ld-%08x%08x", static_cast<long>(::getpid()),
-                  static_cast<unsigned>(random()), static_cast<unsigned>(random()));
-    return stem;
-}
-
 std::string DataPathOf(const std::string& lockPath) {
     return lockPath.substr(0, lockPath.size() - kLockEndingLength) + kDataEnding;
-}
-
-// The lock of a slot whose owner is gone: locked by us and still under its name (an owner that
-// discards its slot unlinks the lock file before it lets go of it).
-int LockAbandoned(const std::string& lockPath) {
-    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return -1;
-    struct stat held {};
-    struct stat named {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &held) != 0 ||
-        ::stat(lockPath.c_str(), &named) != 0 || held.st_ino != named.st_ino ||
-        held.st_dev != named.st_dev || !S_ISREG(held.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 }  // namespace
@@ -90,18 +51,11 @@ std::string CRecoverySlot::FolderFor(const std::string& organization,
 }
 
 std::optional<CRecoverySlot> CRecoverySlot::Claim(const std::string& folder) {
-    if (folder.empty() || !MakeFolders(folder)) return std::nullopt;
-    const std::string stem = FreshStem();
-    // Locked under a name the search skips, then renamed: no other editor can see it unlocked.
-    const std::string claimPath = folder + "/.claim-" + stem;
-    const int fd = ::open(claimPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return std::nullopt;
+    if (folder.empty() || MakePrivateFolders(folder) != 0) return std::nullopt;
+    const std::string stem = FreshFileStem();
     const std::string lockPath = folder + "/" + stem + kLockEnding;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(claimPath.c_str(), lockPath.c_str()) != 0) {
-        ::unlink(claimPath.c_str());
-        ::close(fd);
-        return std::nullopt;
-    }
+    const int fd = ClaimLockFile(folder + "/.claim-" + stem, lockPath);
+    if (fd < 0) return std::nullopt;
     return CRecoverySlot(fd, lockPath);
 }
 

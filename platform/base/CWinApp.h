@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CCmdTarget.h"
@@ -36,6 +37,10 @@ public:
     // Where the long steps of large maps run; none runs them in place. Not owned.
     void SetWorkRunner(IWorkRunner* runner) { m_pWorkRunner = runner; }
     IWorkRunner* GetWorkRunner() const { return m_pWorkRunner; }
+    // The program's folder in the user's state folder, where a save keeps a file's earlier
+    // contents while it rewrites the file in place; empty when none is known.
+    void SetStateFolder(std::string folder) { m_strStateFolder = std::move(folder); }
+    const std::string& GetStateFolder() const { return m_strStateFolder; }
 
     // The single-document template; there is one, and a second is refused.
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);
@@ -89,6 +94,7 @@ private:
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     bool m_bSaveSettings = true;
+    std::string m_strStateFolder;
 };
 
 // The one application object of the process, or null.

@@ -34,12 +34,22 @@ inline constexpr std::string_view kFileSharingViolation =
     "A sharing violation occurred while accessing %1.";
 inline constexpr std::string_view kFileDiskFull = "Disk full while accessing %1.";
 inline constexpr std::string_view kFileGeneric = "An unexpected error occurred while accessing %1.";
-// Follows the failure text when a save that rewrote the file in place stopped midway.
+// Saving into a folder that takes no new file rewrites the file in place, its earlier contents
+// kept aside first. Follows the failure text when they could not be put back (%1 the file, %2
+// the copy); or, when they could not be kept, says that nothing was written.
 inline constexpr std::string_view kFileLeftIncomplete =
-    "%1 now holds only part of the document; its earlier contents are lost.";
+    "%1 now holds only part of the document; its earlier contents are kept in %2.";
+inline constexpr std::string_view kFileNotRewritten =
+    "%1 was left as it was: its folder takes no new file, and its earlier contents could not be "
+    "kept aside to rewrite it in place.";
+// Stands for the cause when the user's state folder is not known at all.
+inline constexpr std::string_view kNoStateFolder =
+    "There is no folder to keep the earlier contents in.";
 
 }  // namespace FrameworkStrings
 
 // Puts arg in place of every "%1" of pattern. The argument itself is never scanned, so a path
 // that holds "%1" comes out as it is.
 std::string FormatString1(std::string_view pattern, std::string_view arg);
+// The same with a second argument for every "%2".
+std::string FormatString2(std::string_view pattern, std::string_view arg1, std::string_view arg2);

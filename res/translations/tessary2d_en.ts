@@ -308,6 +308,25 @@ The program starts with an empty map.</translation>
             <translation>Cancel</translation>
         </message>
         <message>
+            <extracomment>string 660</extracomment>
+            <source>上次保存文件“%1”时被中断，它之前的内容保存在“%2”。
+要把这些内容放回这个文件吗？</source>
+            <translation>Saving the file &quot;%1&quot; was interrupted last time; its earlier contents are kept in &quot;%2&quot;.
+Do you want to put them back into the file?</translation>
+        </message>
+        <message>
+            <extracomment>string 661</extracomment>
+            <source>文件“%1”之前的内容没有放回，仍保存在“%2”。</source>
+            <translation>The earlier contents of the file &quot;%1&quot; were not put back; they are still kept in &quot;%2&quot;.</translation>
+        </message>
+        <message>
+            <extracomment>string 662</extracomment>
+            <source>%1
+文件“%2”之前的内容没有放回，仍保存在“%3”。</source>
+            <translation>%1
+The earlier contents of the file &quot;%2&quot; were not put back; they are still kept in &quot;%3&quot;.</translation>
+        </message>
+        <message>
             <extracomment>string 32776</extracomment>
             <source>打开地图元文件</source>
             <translation>Open a tileset for a new map</translation>

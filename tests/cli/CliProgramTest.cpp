@@ -9,13 +9,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CEarlierCopy.h"
+#include "DiskFaults.h"
 #include "MapTextFormat.h"
 #include "MessageText.h"
+#include "ProgramFolders.h"
 #include "ProgramRun.h"
 #include "StringTable.h"
 #include "resource.h"
@@ -500,6 +506,105 @@ TEST_F(CliProgram, AWriteRefusedForAnotherCauseIsReportedWithThatCause) {
         EXPECT_EQ(Files(), (std::vector<std::string>{"large.map", output.name}));
         ::unlink(Path(output.name).c_str());
     }
+}
+
+// Sends the user's state folder, where the earlier contents of files being rewritten in place
+// are kept, to a fresh folder for one test, for this process and the programs it runs.
+class ScopedStateHome {
+public:
+    ScopedStateHome() {
+        char pattern[] = "/tmp/tessary-state-XXXXXX";
+        if (::mkdtemp(pattern) != nullptr) m_path = pattern;
+        if (const char* old = std::getenv("XDG_STATE_HOME")) m_old = old;
+        ::setenv("XDG_STATE_HOME", m_path.c_str(), 1);
+    }
+    ~ScopedStateHome() {
+        m_old ? ::setenv("XDG_STATE_HOME", m_old->c_str(), 1) : ::unsetenv("XDG_STATE_HOME");
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ScopedStateHome(const ScopedStateHome&) = delete;
+    ScopedStateHome& operator=(const ScopedStateHome&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+    std::optional<std::string> m_old;
+};
+
+// A save in place (into a folder that takes no new file) killed midway leaves a map that ends
+// early yet reads as sound. Every command that reads or writes it says where its earlier
+// contents lie, and check does not call it sound, quiet or not.
+TEST_F(CliProgram, AFileWhoseSaveWasCutShortIsNamedWithItsEarlierContents) {
+    const ScopedStateHome state;
+    Write("level.map", "2|1\r\n07|08");
+    Write("other.map", kSound);
+    ASSERT_TRUE(SaveInPlaceKilledAt(Path("level.map"), ProgramFolders::State(),
+                                    {"3|2\r\n01|00", "|06\r\n00|13|00"}, 1));
+    EXPECT_EQ(Read("level.map"), "3|2\r\n01|00|06\r\n0") << "cut short, yet sound";
+    const std::vector<std::string> copies =
+        CEarlierCopy::CopiesOf(ProgramFolders::State(), Path("level.map"));
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].rfind(state.Path() + "/", 0), 0u) << copies[0];
+    const std::string named =
+        "level.map: " + MessageText::CliWithArgument(IDS_CLI_EARLIER_KEPT, copies[0]) + "\n";
+
+    const ProgramRun check = Run({"check", "other.map", "level.map"});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.err, named);
+    const ProgramRun quiet = Run({"check", "--quiet", "level.map"});
+    EXPECT_EQ(quiet.status, 1);
+    EXPECT_EQ(quiet.err, "");
+    const ProgramRun info = Run({"info", "--json", "level.map"});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_EQ(info.err, named);
+    const ProgramRun fromIt = Run({"convert", "level.map", "level.csv"});
+    EXPECT_EQ(fromIt.status, 0);
+    EXPECT_EQ(fromIt.err, named);
+    const ProgramRun intoIt = Run({"convert", "other.map", "level.map", "--force"});
+    EXPECT_EQ(intoIt.status, 0);
+    EXPECT_EQ(intoIt.err, named) << "the copy is older still, and stays";
+    EXPECT_EQ(Read("level.map"), kSound);
+    std::ifstream copy(copies[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), "2|1\r\n07|08");
+
+    // Once the copy is put back and gone, the file is sound again.
+    std::vector<CEarlierCopy> left = CEarlierCopy::ClaimAbandoned(ProgramFolders::State());
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_EQ(left[0].PutBack(), 0);
+    left[0].Discard();
+    const ProgramRun again = Run({"check", "level.map"});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.err, "");
+    EXPECT_EQ(Read("level.map"), "2|1\r\n07|08");
+}
+
+// A real shared folder, which permission bits make of it for anyone but the superuser: OUT is
+// rewritten in place when its earlier contents can be kept aside, and left alone when not.
+TEST_F(CliProgram, ConvertIntoAFolderThatTakesNoNewFileRewritesOutOnlyWithACopy) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
+    const ScopedStateHome state;
+    Write("a.map", kSound);
+    ASSERT_EQ(::mkdir(Path("shared").c_str(), 0755), 0);
+    Write("shared/out.csv", "keep me\n");
+    Write("blocked", "a file where the state folder would be");
+    ASSERT_EQ(::chmod(Path("shared").c_str(), 0555), 0);
+
+    const ProgramRun rewritten = Run({"convert", "a.map", "shared/out.csv", "--force"});
+    EXPECT_EQ(rewritten.status, 0) << rewritten.err;
+    EXPECT_EQ(Read("shared/out.csv"), "0,-1,5\n-1,12,-1\n");
+    EXPECT_TRUE(CEarlierCopy::CopiesOf(ProgramFolders::State(), Path("shared/out.csv")).empty());
+
+    Write("shared/out.csv", "keep me\n");
+    ::setenv("XDG_STATE_HOME", Path("blocked").c_str(), 1);
+    const ProgramRun refused = Run({"convert", "a.map", "shared/out.csv", "--force"});
+    ::chmod(Path("shared").c_str(), 0755);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "shared/out.csv: " +
+                  MessageText::CliNotRewritten(ProgramFolders::State(), Text(IDS_CLI_NOT_FOUND)) +
+                  "\n");
+    EXPECT_EQ(Read("shared/out.csv"), "keep me\n");
 }
 
 }  // namespace

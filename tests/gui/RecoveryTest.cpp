@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QThread>
 #include <chrono>
@@ -9,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "CEarlierCopy.h"
 #include "CRecoveryKeeper.h"
 #include "CRecoverySlot.h"
 #include "CommandTestSupport.h"
+#include "DiskFaults.h"
+#include "FileError.h"
 #include "KeptMap.h"
 #include "RecoveryFile.h"
 #include "resource.h"
@@ -348,6 +352,88 @@ TEST_F(RestoreDamaged, TellsTheUserAndRemovesTheFile) {
     EXPECT_TRUE(Said(TextOf(IDS_RECOVERY_DAMAGED), Icon::Error));
     EXPECT_FALSE(Exists(m_orphanPath));
     EXPECT_FALSE(Doc()->HasGrid());
+}
+
+// A start after a save in place (into a folder that takes no new file) was killed midway: the
+// map file is cut short, its earlier contents lie in the state folder.
+class EarlierContents : public AppTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        m_tileset = MakeTileset(m_folder, QStringLiteral("tiles.bmp"), 320, 64, 16);
+        m_map = m_folder.filePath(QStringLiteral("共享.map"));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(TESSARY_MAP_FIXTURES "/three-by-two-crlf.map"), m_map));
+        m_earlier = ReadFile(m_map);
+        ASSERT_TRUE(
+            SaveInPlaceKilledAt(Map(), RecoveryFolder(m_state), {"4|1\r\n01", "|02|03|04"}, 1));
+        const std::vector<std::string> copies =
+            CEarlierCopy::CopiesOf(RecoveryFolder(m_state), Map());
+        ASSERT_EQ(copies.size(), 1u);
+        m_copy = copies[0];
+        m_file = QFileInfo(m_map).canonicalFilePath().toStdString();
+    }
+    void Start(std::vector<std::string> args = {}) {
+        m_commandLine = std::move(args);
+        AppTest::SetUp();
+    }
+    std::string Map() const { return m_map.toStdString(); }
+    std::vector<std::string> Messages() const { return m_user.MessageTexts(); }
+    std::string Question() const { return MessageText::AskPutBackEarlier(m_file, m_copy); }
+
+    QTemporaryDir m_folder;
+    QString m_tileset;
+    QString m_map;
+    QByteArray m_earlier;
+    std::string m_file;  // as the copy names it, every link resolved
+    std::string m_copy;
+};
+
+TEST_F(EarlierContents, YesPutsThemBackBeforeAMapOfTheCommandLineIsRead) {
+    ASSERT_NE(ReadFile(m_map), m_earlier);
+    m_user.m_answers.push_back(Answer::Yes);
+    Start({Map(), "--tileset", m_tileset.toStdString(), "--tile-size=16x16"});
+    EXPECT_EQ(m_user.m_questions, std::vector<std::string>{Question()});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(ReadFile(m_map), m_earlier);
+    EXPECT_FALSE(Exists(m_copy));
+    EXPECT_TRUE(CEarlierCopy::CopiesOf(RecoveryFolder(m_state), Map()).empty());
+    EXPECT_EQ(MapView()->Columns(), 3u) << "the map read is the one put back";
+    EXPECT_EQ(MapView()->Rows(), 2u);
+}
+
+TEST_F(EarlierContents, NoLeavesThemWhereTheyAreAndSaysWhereThenTheNextStartAsksAgain) {
+    const QByteArray cut = ReadFile(m_map);
+    m_user.m_answers.push_back(Answer::No);
+    Start();
+    EXPECT_EQ(m_user.m_questions, std::vector<std::string>{Question()});
+    EXPECT_EQ(Messages(), std::vector<std::string>{MessageText::EarlierLeft(m_file, m_copy)});
+    ASSERT_FALSE(m_user.m_messages.empty());
+    EXPECT_EQ(m_user.m_messages[0].icon, Icon::Information);
+    EXPECT_EQ(ReadFile(m_map), cut);
+    EXPECT_EQ(ReadFile(QString::fromStdString(m_copy)), m_earlier);
+
+    ShutDown();
+    m_user.m_questions.clear();
+    m_user.m_answers.push_back(Answer::Yes);
+    Start();
+    EXPECT_EQ(m_user.m_questions, std::vector<std::string>{Question()});
+    EXPECT_EQ(ReadFile(m_map), m_earlier);
+    EXPECT_FALSE(Exists(m_copy));
+}
+
+// The file cannot take them back (here a folder took its place): the copy stays, named.
+TEST_F(EarlierContents, APutBackThatFailsKeepsTheCopyAndNamesIt) {
+    ASSERT_TRUE(QFile::remove(m_map));
+    ASSERT_TRUE(QDir().mkdir(m_map));
+    m_user.m_answers.push_back(Answer::Yes);
+    Start();
+    const std::string why = FileErrorMessage(FileOperation::Write, EISDIR, m_file);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{MessageText::EarlierNotPutBack(why, m_file, m_copy)});
+    ASSERT_FALSE(m_user.m_messages.empty());
+    EXPECT_EQ(m_user.m_messages[0].icon, Icon::Error);
+    EXPECT_EQ(ReadFile(QString::fromStdString(m_copy)), m_earlier);
 }
 
 }  // namespace

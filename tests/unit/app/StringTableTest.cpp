@@ -112,6 +112,10 @@ TEST(StringTable, HoldsTheProgramsMessagesAsTheyMustStand) {
         {IDS_SAVING_MAP, "正在保存地图…"},
         {IDS_EXPANDING_MAP, "正在扩展地图…"},
         {IDS_STOP_OPENING, "取消"},
+        {IDS_EARLIER_ASK,
+         "上次保存文件“%1”时被中断，它之前的内容保存在“%2”。\n要把这些内容放回这个文件吗？"},
+        {IDS_EARLIER_LEFT, "文件“%1”之前的内容没有放回，仍保存在“%2”。"},
+        {IDS_EARLIER_NOT_PUT_BACK, "%1\n文件“%2”之前的内容没有放回，仍保存在“%3”。"},
         {ID_LANGUAGE_CHINESE, "以简体中文显示程序的文字（下次启动时生效）\n中文(简体)"},
         {ID_LANGUAGE_ENGLISH, "以英文显示程序的文字（下次启动时生效）\nEnglish"},
         {IDS_IMAGE_DAMAGED, "图像数据已损坏"},
@@ -205,6 +209,7 @@ TEST(StringTable, HoldsTheCommandLineCompanionsTextsAsTheyMustStand) {
          "按编辑器打开文件的方式读取每个地图文件（同样的读取代码和限制）。\n"
          "完好的文件不输出任何内容；提前结束的文件也算完好（其余格子为空）。\n"
          "损坏的文件输出“FILE:行:列: 原因”，不能读取的文件输出“FILE: 原因”。\n"
+         "保存时被中断、之前的内容还保存在别处的文件不算完好，输出那些内容所在的位置。\n"
          "\n"
          "  --quiet    不输出任何内容，只用退出状态表示结果\n"
          "\n"
@@ -252,6 +257,14 @@ TEST(StringTable, HoldsTheCommandLineCompanionsTextsAsTheyMustStand) {
         {IDS_CLI_TILE_SIZE_REFUSED,
          "地图元的宽度不能超过地图元图片的宽度（地图元图片为 %1 × %2 像素，地图元为 %3 × %4 "
          "像素）。"},
+        {IDS_CLI_EARLIER_KEPT, "这个文件的一次保存没有完成，它之前的内容保存在 %1。"},
+        {IDS_CLI_NOT_REWRITTEN,
+         "这个文件夹不能新建文件，而文件之前的内容无法先保存到 %1，所以没有改写文件，"
+         "文件没有改动。原因：%2"},
+        {IDS_CLI_NO_STATE_FOLDER,
+         "这个文件夹不能新建文件，而没有可以先保存文件之前内容的文件夹，所以没有改写文件，"
+         "文件没有改动。"},
+        {IDS_CLI_LEFT_INCOMPLETE, "文件现在只有一部分新内容，它之前的内容保存在 %1。"},
     };
     for (const Text& expected : texts) {
         EXPECT_EQ(StringTable::LoadString(expected.id), expected.text) << expected.id;

@@ -9,8 +9,10 @@
 #include <csignal>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "CAtomicFile.h"
+#include "CEarlierCopy.h"
 #include "FileSizeLimit.h"
 #include "FolderRefusingNewFiles.h"
 #include "TempFolder.h"
@@ -19,8 +21,11 @@ namespace {
 
 class AtomicFileTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_folder.IsValid()); }
+    void SetUp() override { ASSERT_TRUE(m_folder.IsValid() && m_state.IsValid()); }
+    // Where a rewrite in place keeps the earlier contents, made by the first one.
+    std::string CopyFolder() const { return m_state.Path("copies"); }
     TempFolder m_folder;
+    TempFolder m_state;
 };
 
 int WriteText(CAtomicFile& file, const std::string& text) {
@@ -257,7 +262,7 @@ TEST_F(AtomicFileTest, AWriteTheSystemRefusesIsReportedAndLeavesTheOldFile) {
 
 // A shared folder: the file may be written, the folder takes no new file. The file is then
 // rewritten in place, keeping its inode, permissions and links, and it stays whole until the
-// first byte is written.
+// first byte is written. Its earlier contents are kept aside from the open until the commit.
 TEST_F(AtomicFileTest, AFolderRefusingNewFilesGetsTheFileRewrittenInPlace) {
     ::mkdir(m_folder.Path("real").c_str(), 0755);
     const std::string real = m_folder.Path("real/map.txt");
@@ -270,18 +275,25 @@ TEST_F(AtomicFileTest, AFolderRefusingNewFilesGetsTheFileRewrittenInPlace) {
         const ino_t inode = Inode(real);
         {
             CAtomicFile file(FolderRefusingNewFiles(cause));
+            file.SetCopyFolder(CopyFolder());
             ASSERT_EQ(file.Open(link), 0);
             EXPECT_TRUE(file.WritesInPlace());
             file.Abandon();
             EXPECT_FALSE(file.TargetDamaged());
             EXPECT_EQ(ReadTextFile(real), "old contents that are longer");
+            EXPECT_TRUE(CEarlierCopy::CopiesOf(CopyFolder(), real).empty());
         }
         CAtomicFile file(FolderRefusingNewFiles(cause));
+        file.SetCopyFolder(CopyFolder());
         ASSERT_EQ(file.Open(link), 0);
+        const std::vector<std::string> copies = CEarlierCopy::CopiesOf(CopyFolder(), real);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadTextFile(copies[0]), "old contents that are longer");
         ASSERT_EQ(WriteText(file, "new"), 0);
         ASSERT_EQ(WriteText(file, " text"), 0);
         ASSERT_EQ(file.Commit(), 0);
         EXPECT_FALSE(file.TargetDamaged());
+        EXPECT_TRUE(NamesIn(CopyFolder()).empty()) << "the copy goes with the commit";
 
         EXPECT_EQ(ReadTextFile(real), "new text");
         EXPECT_EQ(Inode(real), inode);
@@ -293,6 +305,7 @@ TEST_F(AtomicFileTest, AFolderRefusingNewFilesGetsTheFileRewrittenInPlace) {
     }
     // Nothing written at all: the committed file is empty, as a new one would be.
     CAtomicFile file(FolderRefusingNewFiles(EACCES));
+    file.SetCopyFolder(CopyFolder());
     ASSERT_EQ(file.Open(real), 0);
     ASSERT_EQ(file.Commit(), 0);
     EXPECT_EQ(ReadTextFile(real), "");
@@ -329,10 +342,12 @@ TEST_F(AtomicFileTest, OnlyAFolderDenyingNewFilesLeadsToARewriteAndOnlyItsFailur
     EXPECT_EQ(m_folder.Names(), std::set<std::string>{"map.txt"});
 }
 
-TEST_F(AtomicFileTest, ARewriteInPlaceThatFailsMidwaySaysTheFileIsDamaged) {
+// The system refuses a write halfway, as a full disk does: the earlier contents go back in.
+TEST_F(AtomicFileTest, ARewriteInPlaceThatTheSystemCutsShortGetsTheEarlierContentsBack) {
     const std::string path = m_folder.Path("map.txt");
     WriteTextFile(path, "old");
     CAtomicFile file(FolderRefusingNewFiles(EACCES));
+    file.SetCopyFolder(CopyFolder());
     ASSERT_EQ(file.Open(path), 0);
     int writeError = 0;
     {
@@ -341,11 +356,12 @@ TEST_F(AtomicFileTest, ARewriteInPlaceThatFailsMidwaySaysTheFileIsDamaged) {
         writeError = WriteText(file, std::string(10000, 'x'));
     }
     EXPECT_EQ(writeError, EFBIG);
-    EXPECT_TRUE(file.TargetDamaged());
+    EXPECT_EQ(ReadTextFile(path), std::string(4096, 'x')) << "cut short until given up";
     file.Abandon();
-    EXPECT_TRUE(file.TargetDamaged()) << "still known after giving up";
-    EXPECT_EQ(ReadTextFile(path), std::string(4096, 'x'));
+    EXPECT_FALSE(file.TargetDamaged());
+    EXPECT_EQ(ReadTextFile(path), "old");
     EXPECT_EQ(m_folder.Names(), std::set<std::string>{"map.txt"});
+    EXPECT_TRUE(NamesIn(CopyFolder()).empty());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "CEarlierCopy.h"
+#include "DiskFaults.h"
 #include "DocumentTestSupport.h"
 #include "FolderRefusingNewFiles.h"
 
@@ -318,32 +320,59 @@ TEST_F(SaveTest, AFolderThatTakesNoNewFileIsSavedIntoTheFileInPlace) {
     EXPECT_EQ(ReadTextFile(path), "3|1\r\n01|02|03");
     EXPECT_EQ(FileMode(path), 0640u);
     EXPECT_EQ(m_folder.Names(), std::set<std::string>{"old.map"});
+    EXPECT_EQ(NamesIn(StateFolder()), std::set<std::string>{}) << "no copy is left";
     EXPECT_EQ(doc.GetPathName(), path);
     EXPECT_FALSE(doc.IsModified());
 }
 
-// The save in place fails: before the file was cut short the old file is whole and the usual
-// text says why; afterwards the message also says that the old contents are gone.
-TEST_F(SaveTest, AFailedSaveInPlaceTellsWhetherTheOldFileIsLost) {
+// The save in place fails: the old file is whole again and the usual text says why; only when
+// its earlier contents could not be put back does the message say where they are kept. Where
+// they cannot be kept aside at all, the file is not rewritten.
+TEST_F(SaveTest, AFailedSaveInPlaceKeepsTheOldFileOrSaysWhereItsContentsAre) {
+    WriteTextFile(m_state.Path("a-file"), "x");
     struct Case {
         const char* name;
         int existingFileCause;
         bool throwWhileStoring;
         std::optional<std::pair<std::size_t, int>> failWritesAfter;
-        std::string (*message)(const std::string& path);
-        bool oldFileKept;
+        bool diskStaysFull;
+        std::string stateFolder;
+        std::string (*message)(const std::string& path, const std::string& state,
+                               const std::string& copy);
     };
     const Case cases[] = {
-        {"the file cannot be opened either", EACCES, false, std::nullopt,
-         [](const std::string& p) { return "Access to " + p + " was denied."; }, true},
-        {"the document fails before its first bytes", 0, true, std::nullopt,
-         [](const std::string&) { return std::string("Failed to save document."); }, true},
-        {"the disk fills midway", 0, false, std::pair<std::size_t, int>{100 * 1024, ENOSPC},
-         [](const std::string& p) {
+        {"the file cannot be opened either", EACCES, false, std::nullopt, false, StateFolder(),
+         [](const std::string& p, const std::string&, const std::string&) {
+             return "Access to " + p + " was denied.";
+         }},
+        {"the document fails before its first bytes", 0, true, std::nullopt, false, StateFolder(),
+         [](const std::string&, const std::string&, const std::string&) {
+             return std::string("Failed to save document.");
+         }},
+        {"the disk fills midway", 0, false, std::pair<std::size_t, int>{100 * 1024, ENOSPC}, false,
+         StateFolder(),
+         [](const std::string& p, const std::string&, const std::string&) {
+             return "Disk full while accessing " + p + ".";
+         }},
+        {"the disk fills and stays full", 0, false, std::nullopt, true, StateFolder(),
+         [](const std::string& p, const std::string&, const std::string& copy) {
              return "Disk full while accessing " + p + ".\n" + p +
-                    " now holds only part of the document; its earlier contents are lost.";
-         },
-         false},
+                    " now holds only part of the document; its earlier contents are kept in " +
+                    copy + ".";
+         }},
+        {"the earlier contents cannot be kept", 0, false, std::nullopt, false,
+         m_state.Path("a-file/app"),
+         [](const std::string& p, const std::string& state, const std::string&) {
+             return state + " contains an invalid path.\n" + p +
+                    " was left as it was: its folder takes no new file, and its earlier "
+                    "contents could not be kept aside to rewrite it in place.";
+         }},
+        {"no state folder", 0, false, std::nullopt, false, "",
+         [](const std::string& p, const std::string&, const std::string&) {
+             return "There is no folder to keep the earlier contents in.\n" + p +
+                    " was left as it was: its folder takes no new file, and its earlier "
+                    "contents could not be kept aside to rewrite it in place.";
+         }},
     };
     TestDocument& doc = SavedAndChanged("old.map");
     const std::string path = m_folder.Path("old.map");
@@ -352,9 +381,12 @@ TEST_F(SaveTest, AFailedSaveInPlaceTellsWhetherTheOldFileIsLost) {
         SCOPED_TRACE(c.name);
         WriteTextFile(path, "2|1\r\n01|02");
         m_user.m_messages.clear();
+        m_app.SetStateFolder(c.stateFolder);
         doc.m_openFile = FolderRefusingNewFiles(EACCES, c.existingFileCause);
         doc.m_throwWhileStoring = c.throwWhileStoring;
         doc.m_failWritesAfter = c.failWritesAfter;
+        doc.m_writeFile = c.diskStaysFull ? WritesFailingAt(2, ENOSPC, true)
+                                          : WriteFunction(WriteAllWithTheSystem);
         doc.m_acceptedBeforeFailure = 0;
         // Larger than the archive's buffer, so that a part can reach the file before a failure;
         // the exception comes while the first part is still in the buffer.
@@ -362,14 +394,21 @@ TEST_F(SaveTest, AFailedSaveInPlaceTellsWhetherTheOldFileIsLost) {
 
         doc.OnFileSave();
 
+        const std::vector<std::string> copies = CEarlierCopy::CopiesOf(StateFolder(), path);
+        ASSERT_EQ(copies.size(), c.diskStaysFull ? 1u : 0u);
+        const std::string copy = copies.empty() ? std::string() : copies[0];
         ASSERT_EQ(m_user.m_messages.size(), 1u);
-        EXPECT_EQ(m_user.m_messages[0].text, c.message(path));
+        EXPECT_EQ(m_user.m_messages[0].text, c.message(path, c.stateFolder, copy));
         EXPECT_EQ(m_user.m_messages[0].icon, IUserDialogs::Icon::Error);
-        EXPECT_EQ(ReadTextFile(path) == "2|1\r\n01|02", c.oldFileKept);
+        EXPECT_EQ(ReadTextFile(path) == "2|1\r\n01|02", !c.diskStaysFull);
+        if (!copy.empty()) {
+            EXPECT_EQ(ReadTextFile(copy), "2|1\r\n01|02");
+        }
         EXPECT_EQ(m_folder.Names(), std::set<std::string>{"old.map"});
         EXPECT_EQ(
             (DocumentState{doc.GetPathName(), doc.GetTitle(), doc.IsModified(), RecentFiles()}),
             before);
+        for (CEarlierCopy& left : CEarlierCopy::ClaimAbandoned(StateFolder())) left.Discard();
     }
 }
 

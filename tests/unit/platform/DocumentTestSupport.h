@@ -16,6 +16,7 @@
 #include "CRecentFileList.h"
 #include "CSingleDocTemplate.h"
 #include "CWinApp.h"
+#include "DiskWrites.h"
 #include "FakeUserDialogs.h"
 #include "FilePath.h"
 #include "FrameworkIds.h"
@@ -56,8 +57,9 @@ public:
     bool m_newForgetsPathOnly = false;
     std::optional<std::pair<std::size_t, int>> m_failWritesAfter;
     std::size_t m_acceptedBeforeFailure = 0;
-    // How the save file opens its files.
+    // How the save file opens its files and puts their bytes on the disk.
     CAtomicFile::OpenFunction m_openFile = CAtomicFile::OpenWithTheSystem;
+    WriteFunction m_writeFile = WriteAllWithTheSystem;
 
     void Serialize(CArchive& ar) override {
         if (ar.IsLoading()) {
@@ -81,10 +83,16 @@ public:
 
 protected:
     std::unique_ptr<CAtomicFile> CreateSaveFile() override {
-        if (!m_failWritesAfter) return std::make_unique<CAtomicFile>(m_openFile);
-        return std::make_unique<FailingAtomicFile>(m_failWritesAfter->first,
-                                                   m_failWritesAfter->second,
-                                                   &m_acceptedBeforeFailure, m_openFile);
+        std::unique_ptr<CAtomicFile> file;
+        if (m_failWritesAfter) {
+            file = std::make_unique<FailingAtomicFile>(m_failWritesAfter->first,
+                                                       m_failWritesAfter->second,
+                                                       &m_acceptedBeforeFailure, m_openFile);
+        } else {
+            file = std::make_unique<CAtomicFile>(m_openFile);
+        }
+        file->SetDiskCalls(m_writeFile, SyncWithTheSystem);
+        return file;
     }
 };
 
@@ -127,7 +135,12 @@ protected:
             [this](CDocument& document) { return MakeFrame(document); }));
     }
 
-    void SetUp() override { ASSERT_TRUE(m_folder.IsValid()); }
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.IsValid() && m_state.IsValid());
+        m_app.SetStateFolder(StateFolder());
+    }
+    // The program's folder in the user's state folder, made by the first save that needs it.
+    std::string StateFolder() const { return m_state.Path("org/app"); }
 
     bool MakeFrame(CDocument& document) {
         ++m_framesMade;
@@ -168,6 +181,7 @@ protected:
     }
 
     TempFolder m_folder;
+    TempFolder m_state;
     FakeUserDialogs m_user;
     MemoryProfile m_profile;
     TestApp m_app;

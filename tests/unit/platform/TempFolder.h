@@ -9,6 +9,16 @@
 #include <set>
 #include <string>
 
+// Every name in folder, hidden ones included; none when it does not exist.
+inline std::set<std::string> NamesIn(const std::string& folder) {
+    std::set<std::string> names;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder {
 public:
@@ -31,13 +41,7 @@ public:
     const std::string& Path() const { return m_path; }
 
     // Every name in the folder, hidden ones included.
-    std::set<std::string> Names() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_path)) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
+    std::set<std::string> Names() const { return NamesIn(m_path); }
 
 private:
     std::string m_path;
