@@ -60,6 +60,15 @@ std::string MessageText::AskRecovery(std::string_view title) {
     return Format(Shown(IDS_RECOVERY_ASK), {title});
 }
 
+std::string MessageText::AskOverwriteChangedMap(std::string_view path) {
+    return Format(Shown(IDS_OVERWRITE_CHANGED_MAP), {path});
+}
+
+std::string MessageText::AskReloadChangedMap(std::string_view path, bool losesChanges) {
+    return Format(Shown(losesChanges ? IDS_RELOAD_CHANGED_MAP_LOSING : IDS_RELOAD_CHANGED_MAP),
+                  {path});
+}
+
 std::string MessageText::CliMapTooLarge(uint64_t maxCells) {
     return Format(Shown(IDS_CLI_MAP_TOO_LARGE), {Number(maxCells)});
 }

@@ -41,6 +41,10 @@ public:
     static std::string HeldTile(int64_t tileNumber);
     // Whether to restore the unsaved map of that title kept from the last run.
     static std::string AskRecovery(std::string_view title);
+    // The map file at that path was changed by another program: whether a save is to write over
+    // it, and whether to read it again, losing the unsaved changes when there are some.
+    static std::string AskOverwriteChangedMap(std::string_view path);
+    static std::string AskReloadChangedMap(std::string_view path, bool losesChanges);
 
     // The outside map formats (TMX, TMJ).
     static std::string TiledNotOrthogonal(std::string_view orientation);

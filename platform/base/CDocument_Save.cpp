@@ -66,6 +66,7 @@ bool CDocument::DoSave(const std::string& pathName) {
         if (!chosen || chosen->empty()) return false;
         target = *chosen;
     }
+    if (!MayWriteOver(target)) return false;
     if (!OnSaveDocument(target)) return false;
     SetPathName(target);
     return true;
@@ -100,6 +101,7 @@ bool CDocument::OnSaveDocument(const std::string& pathName) {
         ReportError(failure);
         return false;
     }
+    RememberSavedFile(pathName);
     SetModifiedFlag(false);
     return true;
 }

@@ -351,6 +351,7 @@ TEST_F(SaveTest, AFailedSaveInPlaceTellsWhetherTheOldFileIsLost) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteTextFile(path, "2|1\r\n01|02");
+        doc.RememberDiskFile(path, *FileIdentity::Of(path));  // as if the document wrote it
         m_user.m_messages.clear();
         doc.m_openFile = FolderRefusingNewFiles(EACCES, c.existingFileCause);
         doc.m_throwWhileStoring = c.throwWhileStoring;
