@@ -197,9 +197,9 @@ TEST_F(ChangedMapFile, AReloadThatFailsIsToldAsAnOpenAndKeepsTheMap) {
     EXPECT_EQ(m_user.m_questions.size(), 2u);
 }
 
-// A file that changed while a dialog of ours is open is offered once the dialog has closed,
-// not over it.
-TEST_F(ChangedMapFile, NotOfferedWhileADialogIsOpen) {
+// A file that changed while a dialog of ours is open, or the print preview shows, is offered
+// when the user comes back after it has closed, not over it.
+TEST_F(ChangedMapFile, NotOfferedWhileADialogOrThePreviewIsOpen) {
     Open();
     size_t askedInDialog = 1;
     m_dialogs.Then([&](CDialog* dialog) {
@@ -213,6 +213,17 @@ TEST_F(ChangedMapFile, NotOfferedWhileADialogIsOpen) {
     EXPECT_EQ(askedInDialog, 0u);
     ComeBack();
     EXPECT_EQ(m_user.m_questions, std::vector<std::string>{ReloadQuestion(false)});
+
+    Frame()->SetActiveView(MapView());
+    ASSERT_TRUE(Command(ID_FILE_PRINT_PREVIEW));
+    ASSERT_TRUE(Frame()->IsPreviewing());
+    SavedElsewhere(kOurs);
+    ComeBack();
+    EXPECT_EQ(m_user.m_questions.size(), 1u);
+    Frame()->EndPreview();
+    m_user.m_answers.push_back(Answer::No);
+    ComeBack();
+    EXPECT_EQ(m_user.m_questions.size(), 2u);
 }
 
 // The framework's open names the document with the file but reads no cells: there is no map of
