@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QTimer>
+#include <new>
 
 #include "CCommandRoute.h"
 #include "CDocument.h"
@@ -151,6 +152,29 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->accept();
     } else {
         event->ignore();
+    }
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_activationHandler) {
+        // Once the activation is through, outside the event that tells it.
+        QTimer::singleShot(0, this, [this] { OnActivated(); });
+    }
+}
+
+// Not while something else holds the user or the map: one of our dialogs or message boxes (the
+// window becomes active again when it closes), the preview, a long work.
+void CMainFrame::OnActivated() {
+    if (!m_activationHandler || !isActiveWindow() || IsPreviewing() || m_work.IsRunning() ||
+        QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    try {
+        m_activationHandler();
+    } catch (const std::bad_alloc&) {
+        // As a command that runs out of memory: the program goes on.
+        TellOutOfMemory();
     }
 }
 

@@ -90,6 +90,11 @@ public:
     void SetFileDropHandler(std::function<void(const std::string& path)> handler) {
         m_fileDropHandler = std::move(handler);
     }
+    // Who is told that the user came back to the window: it became the active window with no
+    // dialog, preview or work in the way.
+    void SetActivationHandler(std::function<void()> handler) {
+        m_activationHandler = std::move(handler);
+    }
 
     // Sets the cursor by the rule of delete mode; the window applies it at each mouse move.
     void OnSetCursor();
@@ -110,6 +115,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // No menu of bars on a right click: the View menu shows and hides them.
     QMenu* createPopupMenu() override { return nullptr; }
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,6 +125,7 @@ protected:
 
 private:
     void OnWorkRunning(bool running);
+    void OnActivated();
     void CloseAfterWork();
     bool OnCreateClient();
     bool CreateToolBar();
@@ -169,6 +176,7 @@ private:
     std::vector<QAction*> m_recentActions;
     QAction* m_recentSeparator = nullptr;
     std::function<void(const std::string&)> m_fileDropHandler;
+    std::function<void()> m_activationHandler;
 
     void SetPreviewMode(bool preview);
     std::unique_ptr<CPreviewView> m_pPreview;

@@ -82,6 +82,8 @@ bool CTessaryApp::InitInstance() {
     if (!ProcessShellCommand(cmdInfo)) return false;
     if (m_pMainFrame == nullptr) return false;
     MapDocument()->SetSavedListener([this](const std::string& path) { RememberTileset(path); });
+    MapDocument()->SetChangedFileQuestion(
+        [](const std::string& path) { return MessageText::AskOverwriteChangedMap(path); });
 
     ConnectSessionManager();
     m_pMainFrame->show();
@@ -100,6 +102,7 @@ bool CTessaryApp::CreateMainFrame(CDocument& document) {
                                       : InstalledDataFolder::Path());
     if (!frame->LoadFrame()) return false;
     frame->SetFileDropHandler([this](const std::string& path) { OpenDroppedFile(path); });
+    frame->SetActivationHandler([this] { OfferReloadOfChangedMap(); });
     // A size of our choosing, as the system chooses one there; smaller on a small screen.
     QSize size(kInitialWidth, kInitialHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -152,6 +152,12 @@ private:
                        const std::string& tilesetPath, uint32_t tileWidth, uint32_t tileHeight,
                        const std::string& mapPath);
     void RememberTileset(const std::string& mapPath) const;
+    std::optional<MapHeader> ReadMapHeader(ReadMapText& reader);
+    // A map file that another program changed while the user was away from the window.
+    void OfferReloadOfChangedMap();
+    void ReloadChangedMap(const std::string& path);
+    // The version of the map's file last offered to be read again: each change is offered once.
+    std::optional<FileIdentity> m_reloadOffered;
     // The editor's own options after the framework's start-up: a map opened with the given
     // tileset, or a new map of it.
     void ApplyStartupOptions(const EditorOptions& options, const std::string& mapPath);

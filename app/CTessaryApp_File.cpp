@@ -184,12 +184,19 @@ bool CTessaryApp::OpenNamedMap(const std::string& path) {
     }
     g_deleteMode = 0;
     // Before the tileset is asked for: a file that gives no usable size cannot become a map.
+    const std::optional<MapHeader> header = ReadMapHeader(reader);
+    if (!header) return false;
+    return OpenMapWithTileset(reader, *header, path);
+}
+
+// The map size of an open map file; nothing when it gives none that can be used, which is told.
+std::optional<MapHeader> CTessaryApp::ReadMapHeader(ReadMapText& reader) {
     const MapHeader header = reader.ReadHeader();
     if (!header.Ok()) {
         Tell(HeaderRefusalMessage(header.status), IUserDialogs::Icon::Error);
-        return false;
+        return std::nullopt;
     }
-    return OpenMapWithTileset(reader, header, path);
+    return header;
 }
 
 // The rest of opening a map whose size is known: tileset, tile size, grid, cells. Both dialogs
@@ -222,8 +229,9 @@ bool CTessaryApp::OpenMapWithTileset(ReadMapText& reader, const MapHeader& heade
 }
 
 // The opened map's cells, read into a grid of their own, then the grid and tileset on screen;
-// the map remembers its tileset. False when the grid was refused, which was told, or the user
-// stopped the reading: then the map on screen is as it was.
+// the map remembers its tileset, and the document the version of the file it read. False when the
+// grid was refused, which was told, or the user stopped the reading: then the map on screen is as
+// it was.
 bool CTessaryApp::FillOpenedMap(ReadMapText& reader, const MapHeader& header, CBitmap image,
                                 const std::string& tilesetPath, uint32_t tileWidth,
                                 uint32_t tileHeight, const std::string& mapPath) {
@@ -245,6 +253,9 @@ bool CTessaryApp::FillOpenedMap(ReadMapText& reader, const MapHeader& header, CB
     }
     // The grid given up goes now, not after the messages below.
     cells = CellGrid();
+    if (const std::optional<FileIdentity> read = reader.Identity()) {
+        MapDocument()->RememberDiskFile(mapPath, *read);
+    }
     MapDocument()->SetModifiedFlag(false);
     RepaintPanes();
     RememberTileset(mapPath);

@@ -255,6 +255,7 @@ bool CTessaryDoc::OnNewDocument() {
     // Deliberately not the base step: the new-map command keeps the grid and the flag until it
     // has a tileset and a size, and replaces them itself.
     m_strPathName.clear();
+    ForgetDiskFile();
     return true;
 }
 

@@ -102,7 +102,7 @@ public:
         m_savedListener = std::move(listener);
     }
     bool OnSaveDocument(const std::string& pathName) override;
-    // Forgets the path only: the grid, the used block and the modified flag stay.
+    // Forgets the path and file only: the grid, the used block and the modified flag stay.
     bool OnNewDocument() override;
     // Storing writes the map text of the used block; loading reads nothing.
     void Serialize(CArchive& ar) override;

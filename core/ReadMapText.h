@@ -67,6 +67,11 @@ public:
 
     bool IsOpen() const { return m_open; }
     explicit operator bool() const { return m_open; }
+    // Which version of the file was opened; nothing for a stream or bytes, or a failed open.
+    std::optional<FileIdentity> Identity() const {
+        if (!m_file) return std::nullopt;
+        return m_file->Identity();
+    }
 
     // Reads an integer, a separator of any one character, and an integer. A header of numbers
     // that are not both from 1 up, or with more than maxCells cells, is refused.

@@ -73,6 +73,15 @@ std::string MessageText::EarlierNotPutBack(std::string_view why, std::string_vie
     return Format(Shown(IDS_EARLIER_NOT_PUT_BACK), {why, file, copy});
 }
 
+std::string MessageText::AskOverwriteChangedMap(std::string_view path) {
+    return Format(Shown(IDS_OVERWRITE_CHANGED_MAP), {path});
+}
+
+std::string MessageText::AskReloadChangedMap(std::string_view path, bool losesChanges) {
+    return Format(Shown(losesChanges ? IDS_RELOAD_CHANGED_MAP_LOSING : IDS_RELOAD_CHANGED_MAP),
+                  {path});
+}
+
 std::string MessageText::CliMapTooLarge(uint64_t maxCells) {
     return Format(Shown(IDS_CLI_MAP_TOO_LARGE), {Number(maxCells)});
 }

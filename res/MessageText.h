@@ -50,6 +50,10 @@ public:
     static std::string EarlierLeft(std::string_view file, std::string_view copy);
     static std::string EarlierNotPutBack(std::string_view why, std::string_view file,
                                          std::string_view copy);
+    // The map file at that path was changed by another program: whether a save is to write over
+    // it, and whether to read it again, losing the unsaved changes when there are some.
+    static std::string AskOverwriteChangedMap(std::string_view path);
+    static std::string AskReloadChangedMap(std::string_view path, bool losesChanges);
 
     // The outside map formats (TMX, TMJ).
     static std::string TiledNotOrthogonal(std::string_view orientation);

@@ -170,6 +170,11 @@ inline constexpr unsigned IDS_TILE_SIZE_NEEDS_TILESET = 560;
 inline constexpr unsigned IDS_EDITOR_OPTION_ERROR = 561;
 inline constexpr unsigned IDS_RECENT_MAP_MISSING = 562;
 inline constexpr unsigned IDS_STARTUP_MAP_REFUSED = 563;
+// A map file that another program changed on the disk: the question before a save writes over
+// it, and the offer to read it again, without and with unsaved changes that would be lost.
+inline constexpr unsigned IDS_OVERWRITE_CHANGED_MAP = 570;
+inline constexpr unsigned IDS_RELOAD_CHANGED_MAP = 571;
+inline constexpr unsigned IDS_RELOAD_CHANGED_MAP_LOSING = 572;
 // The status-bar pane of the zoom and the cell under the pointer (its text sizes the pane), and
 // what it shows.
 inline constexpr unsigned ID_INDICATOR_ZOOM = 540;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "CCmdTarget.h"
+#include "FileIdentity.h"
 
 class CArchive;
 class CAtomicFile;
@@ -26,13 +28,32 @@ public:
     // Also refreshes every observer's caption.
     virtual void SetTitle(const std::string& title);
     const std::string& GetPathName() const { return m_strPathName; }
+    // The file the contents were last read from or written to, as it was on the disk then. A
+    // save over that file asks first when it has changed since; the new-document step forgets it.
+    struct DiskFile {
+        std::string pathName;  // absolute
+        FileIdentity identity;
+    };
+    const std::optional<DiskFile>& GetDiskFile() const { return m_diskFile; }
+    void RememberDiskFile(const std::string& pathName, const FileIdentity& identity);
+    void ForgetDiskFile() { m_diskFile.reset(); }
+    // What the remembered file is on the disk now, when it is there and no longer the version
+    // the document read or wrote; nothing otherwise.
+    std::optional<FileIdentity> ChangedDiskFile() const;
+    // The question a save asks before it writes over the remembered file changed on the disk,
+    // made from the file's path. Without one the framework asks in its own English text.
+    void SetChangedFileQuestion(std::function<std::string(const std::string& pathName)> question) {
+        m_changedFileQuestion = std::move(question);
+    }
+
     // What the document is called, so that a command that ends before replacing the contents
-    // can give back the title and path it found.
+    // can give back the title, path and file it found.
     struct Name {
         std::string title;
         std::string pathName;
+        std::optional<DiskFile> diskFile;
     };
-    Name GetName() const { return {m_strTitle, m_strPathName}; }
+    Name GetName() const { return {m_strTitle, m_strPathName, m_diskFile}; }
     // Puts back a name taken by GetName, without touching the recent-file list.
     void RestoreName(const Name& name);
     // Stores the path made absolute, titles the document with the file's name and, with
@@ -43,10 +64,11 @@ public:
     virtual bool IsModified() { return m_bModified; }
     virtual void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
 
-    // The new-document step: empties the contents, forgets the path, clears the flag.
+    // The new-document step: empties the contents, forgets the path and file, clears the flag.
     virtual bool OnNewDocument() {
         DeleteContents();
         m_strPathName.clear();
+        ForgetDiskFile();
         SetModifiedFlag(false);
         return true;
     }
@@ -61,7 +83,8 @@ public:
     // missing or read-only.
     bool DoFileSave();
     // Writes to pathName, or asks for a name first when it is empty; on success the document
-    // takes the name.
+    // takes the name. The file it last read or wrote, changed on the disk since, is written over
+    // only if the user says so.
     bool DoSave(const std::string& pathName);
     // Writes the document to the file, replacing it only once the whole text is on the disk;
     // reports a failure to the user. Clears the modified flag on success.
@@ -105,7 +128,13 @@ private:
     void NotifyObservers(Notify notify);
 
     std::string WriteFileThroughRunner(const std::string& pathName);
+    bool MayWriteOver(const std::string& pathName) const;
+    // The remembered file is at pathName and as the document last read or wrote it (or gone).
+    bool IsRememberedUnchanged(const std::string& pathName) const;
+    void RememberSavedFile(const std::string& pathName);
 
     std::vector<IDocumentObserver*> m_observers;
     WorkProgress* m_pSaveProgress = nullptr;
+    std::optional<DiskFile> m_diskFile;
+    std::function<std::string(const std::string&)> m_changedFileQuestion;
 };

@@ -36,6 +36,7 @@ bool CDocument::OnOpenDocument(const std::string& pathName) {
             return false;
         }
     }
+    RememberDiskFile(pathName, file.Identity());
     SetModifiedFlag(false);
     return true;
 }

@@ -83,6 +83,7 @@ bool CDocument::DoSave(const std::string& pathName) {
         if (!chosen || chosen->empty()) return false;
         target = *chosen;
     }
+    if (!MayWriteOver(target)) return false;
     if (!OnSaveDocument(target)) return false;
     SetPathName(target);
     return true;
@@ -107,6 +108,7 @@ std::string CDocument::ProposedSaveAsName() const {
 }
 
 bool CDocument::OnSaveDocument(const std::string& pathName) {
+    const bool fileIsOurs = IsRememberedUnchanged(pathName);
     std::string failure;
     {
         CWaitCursor wait(GetUserDialogs());
@@ -114,9 +116,13 @@ bool CDocument::OnSaveDocument(const std::string& pathName) {
     }
     // Reported once the wait cursor is gone, so the message box gets the normal pointer.
     if (!failure.empty()) {
+        // A rewrite in place that failed has put the earlier contents back (or left part of
+        // ours): a new time stamp, but no other program's work to ask about at the next save.
+        if (fileIsOurs) RememberSavedFile(pathName);
         ReportError(failure);
         return false;
     }
+    RememberSavedFile(pathName);
     SetModifiedFlag(false);
     return true;
 }

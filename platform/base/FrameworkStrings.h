@@ -16,6 +16,9 @@ inline constexpr std::string_view kFailedToOpenDoc = "Failed to open document.";
 inline constexpr std::string_view kFailedToSaveDoc = "Failed to save document.";  // 61698
 inline constexpr std::string_view kAskToSaveChanges = "Save changes to %1?";      // 61699
 inline constexpr std::string_view kFailedToCreateDoc = "Failed to create empty document.";
+inline constexpr std::string_view kAskToOverwriteChangedFile =
+    "%1 has been changed by another program since it was opened or saved.\n"
+    "Do you want to overwrite it?";
 // The open dialog's own caption, and dialog data exchange's refusal of a field.
 inline constexpr std::string_view kOpenCaption = "Open";
 inline constexpr std::string_view kParseUnsigned = "Please enter a positive integer.";

@@ -30,6 +30,7 @@ RegularFile::RegularFile(const std::string& path) {
     }
     m_fd = fd;
     m_size = static_cast<uint64_t>(status.st_size);
+    m_identity = FileIdentity(status);
 }
 
 RegularFile::~RegularFile() {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "FileIdentity.h"
+
 // A regular file opened for reading, closed when the object goes. The open never waits: the
 // path is opened without blocking and the open descriptor, not the path, is checked, so a
 // path swapped for a named pipe or a device between a check and the open cannot stall us.
@@ -21,6 +23,8 @@ public:
     int Error() const { return m_error; }
     // The file's size when it was opened.
     uint64_t Size() const { return m_size; }
+    // Which version of the file was opened, so that a later change on the disk can be told.
+    const FileIdentity& Identity() const { return m_identity; }
     // Reads up to size bytes, retrying interrupted and short reads; fewer only at the end of
     // the file. -1 on a read error.
     long long Read(char* into, std::size_t size);
@@ -29,4 +33,5 @@ private:
     int m_fd = -1;
     int m_error = 0;
     uint64_t m_size = 0;
+    FileIdentity m_identity;
 };

@@ -268,6 +268,27 @@ It has been removed from the recent maps.</translation>
 The program starts with an empty map.</translation>
         </message>
         <message>
+            <extracomment>string 570</extracomment>
+            <source>地图文件“%1”在打开或上次保存之后已被其他程序修改。
+要用这里的地图覆盖它吗？</source>
+            <translation>The map file “%1” has been changed by another program since it was opened or last saved.
+Do you want to overwrite it with the map here?</translation>
+        </message>
+        <message>
+            <extracomment>string 571</extracomment>
+            <source>地图文件“%1”已被其他程序修改。
+要重新载入它吗？</source>
+            <translation>The map file “%1” has been changed by another program.
+Do you want to reload it?</translation>
+        </message>
+        <message>
+            <extracomment>string 572</extracomment>
+            <source>地图文件“%1”已被其他程序修改。
+要重新载入它吗？这里未保存的修改将会丢失。</source>
+            <translation>The map file “%1” has been changed by another program.
+Do you want to reload it? The unsaved changes here will be lost.</translation>
+        </message>
+        <message>
             <extracomment>string 580</extracomment>
             <source>图块 %1</source>
             <translation>Tile %1</translation>

@@ -6,6 +6,24 @@ readonly PALETTE_TOP=${E2E_PALETTE_TOP:-52}
 readonly MAP_TOP=${E2E_MAP_TOP:-207}
 readonly TILE=32
 
+# e2e_worked_example: a fresh folder of the test's in $work with a copy of the worked example map
+# as $work/level.map, and the tileset it is drawn with in $tileset.
+e2e_worked_example() {
+  work="$E2E_TMP/work"
+  mkdir -p "$work"
+  cp "$TESSARY_SOURCE_DIR/tests/fixtures/maps/worked-example.map" "$work/level.map"
+  tileset="$TESSARY_SOURCE_DIR/tests/fixtures/tilesets/tiles-256x64.bmp"
+}
+
+# e2e_wait_saved EXPECTED FILE: waits for the save to land, then compares byte for byte.
+e2e_wait_saved() {
+  for _ in $(seq 100); do
+    printf '%b' "$1" | cmp -s - "$2" && return 0
+    sleep 0.1
+  done
+  printf '%b' "$1" | cmp - "$2" || e2e_fail "saved map differs: $(od -c "$2")"
+}
+
 # e2e_answer_dialog TITLE [TEXT]: types TEXT (a file name, say) into the dialog of that title,
 # accepts it with Return and waits until it is gone.
 e2e_answer_dialog() {

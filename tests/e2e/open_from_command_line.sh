@@ -9,10 +9,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/e2e_map.sh"
 
 e2e_start_xvfb
-work="$E2E_TMP/work"
-mkdir -p "$work"
-cp "$TESSARY_SOURCE_DIR/tests/fixtures/maps/worked-example.map" "$work/level.map"
-tileset="$TESSARY_SOURCE_DIR/tests/fixtures/tilesets/tiles-256x64.bmp"
+e2e_worked_example
 
 e2e_start_app "$TESSARY_SOURCE_DIR" "$work/level.map" --tileset "$tileset" --tile-size 32x32
 main=$(e2e_wait_window "level.map - Tessary2D地图编辑器")

@@ -15,20 +15,8 @@ e2e_click_zoomed() {
   e2e_click "$1" $(($2 * cell + cell / 4)) $((MAP_TOP + $3 * cell + cell / 4))
 }
 
-# e2e_wait_saved EXPECTED FILE: waits for the save to land, then compares byte for byte.
-e2e_wait_saved() {
-  for _ in $(seq 100); do
-    printf '%b' "$1" | cmp -s - "$2" && return 0
-    sleep 0.1
-  done
-  printf '%b' "$1" | cmp - "$2" || e2e_fail "saved map differs: $(od -c "$2")"
-}
-
 e2e_start_xvfb
-work="$E2E_TMP/work"
-mkdir -p "$work"
-cp "$TESSARY_SOURCE_DIR/tests/fixtures/maps/worked-example.map" "$work/level.map"
-tileset="$TESSARY_SOURCE_DIR/tests/fixtures/tilesets/tiles-256x64.bmp"
+e2e_worked_example
 
 e2e_start_app "$TESSARY_SOURCE_DIR" "$work/level.map" --tileset "$tileset" --tile-size 32x32
 main=$(e2e_wait_window "level.map - Tessary2D地图编辑器")

@@ -363,4 +363,28 @@ TEST_F(BackgroundWorkTest, SignalWaitsForAnExpansionAndKeepsTheLargerMap) {
     EXPECT_EQ(map->cells.ToVector(), Cells());
 }
 
+// The map's file changed by another program while the map is enlarged is offered to be read
+// again only when the user comes back once the work is done.
+TEST_F(BackgroundWorkTest, AChangedFileIsNotOfferedWhileTheWorkHoldsTheMap) {
+    const QString path = WriteMap(QStringLiteral("level.map"), 3, 2);
+    Open(path, m_tileset);
+    ASSERT_EQ(MapView()->Columns(), 3u);
+
+    WhileHeld(0, [&] {
+        QFile::remove(path);
+        WriteMap(QStringLiteral("level.map"), 2, 2);
+        CommandTestSupport::ComeBackTo(Frame());
+        EXPECT_TRUE(m_user.m_questions.empty());
+        m_gate.Release();
+    });
+    m_dialogs.Confirm({{IDC_NEW_WIDTH, "64"}, {IDC_NEW_HEIGHT, "50"}});
+    ASSERT_TRUE(Command(ID_EXPAND_MAP));
+    ASSERT_EQ(MapView()->Columns(), 64u);
+
+    m_user.m_answers.push_back(IUserDialogs::Answer::No);
+    CommandTestSupport::ComeBackTo(Frame());
+    EXPECT_EQ(m_user.m_questions,
+              std::vector<std::string>{MessageText::AskReloadChangedMap(path.toStdString(), true)});
+}
+
 }  // namespace

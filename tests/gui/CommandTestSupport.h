@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <map>
@@ -175,6 +176,20 @@ inline QString WriteFile(const QTemporaryDir& folder, const QString& name,
 inline QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The user goes to another window and comes back to this one, which becomes the active window
+// again; then the events that follow its activation run.
+inline void ComeBackTo(QWidget* window) {
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QApplication::processEvents();
+    window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isActiveWindow());
+    // What the activation posted in turn.
+    QCoreApplication::sendPostedEvents();
 }
 
 // The whole program with a scripted user, a folder for its files, and a way to start a map.

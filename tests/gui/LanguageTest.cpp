@@ -129,6 +129,12 @@ TEST_F(EnglishChosen, MenusPromptsTooltipsCaptionDialogsAndMessagesAreEnglish) {
               "the width of the tileset image (the image is 64 × 32 pixels).\n"
               "The current setting is 0 × 16 pixels.");
     EXPECT_EQ(MessageText::RefusedEnterAgain("why"), "why\nPlease enter the values again.");
+    EXPECT_EQ(MessageText::AskOverwriteChangedMap("/maps/a.map"),
+              "The map file “/maps/a.map” has been changed by another program since it was "
+              "opened or last saved.\nDo you want to overwrite it with the map here?");
+    EXPECT_EQ(MessageText::AskReloadChangedMap("/maps/a.map", true),
+              "The map file “/maps/a.map” has been changed by another program.\n"
+              "Do you want to reload it? The unsaved changes here will be lost.");
     EXPECT_TRUE(Checked(ID_LANGUAGE_ENGLISH));
     EXPECT_FALSE(Checked(ID_LANGUAGE_CHINESE));
 }

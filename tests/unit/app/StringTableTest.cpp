@@ -154,6 +154,14 @@ TEST(MessageText, PutsTheNumbersIntoTheMessages) {
     EXPECT_EQ(MessageText::RefusedEnterAgain("太大"), "太大\n请重新输入。");
     EXPECT_EQ(MessageText::AskRecovery("first"),
               "程序上次没有正常退出，地图“first”有未保存的修改。\n要恢复这些修改吗？");
+    EXPECT_EQ(MessageText::AskOverwriteChangedMap("/maps/a.map"),
+              "地图文件“/maps/a.map”在打开或上次保存之后已被其他程序修改。\n"
+              "要用这里的地图覆盖它吗？");
+    EXPECT_EQ(MessageText::AskReloadChangedMap("/maps/a.map", false),
+              "地图文件“/maps/a.map”已被其他程序修改。\n要重新载入它吗？");
+    EXPECT_EQ(MessageText::AskReloadChangedMap("/maps/a.map", true),
+              "地图文件“/maps/a.map”已被其他程序修改。\n"
+              "要重新载入它吗？这里未保存的修改将会丢失。");
 }
 
 TEST(StringTable, HoldsTheCommandLineCompanionsTextsAsTheyMustStand) {

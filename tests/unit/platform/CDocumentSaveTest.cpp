@@ -380,6 +380,7 @@ TEST_F(SaveTest, AFailedSaveInPlaceKeepsTheOldFileOrSaysWhereItsContentsAre) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteTextFile(path, "2|1\r\n01|02");
+        doc.RememberDiskFile(path, *FileIdentity::Of(path));  // as if the document wrote it
         m_user.m_messages.clear();
         m_app.SetStateFolder(c.stateFolder);
         doc.m_openFile = FolderRefusingNewFiles(EACCES, c.existingFileCause);
@@ -408,6 +409,8 @@ TEST_F(SaveTest, AFailedSaveInPlaceKeepsTheOldFileOrSaysWhereItsContentsAre) {
         EXPECT_EQ(
             (DocumentState{doc.GetPathName(), doc.GetTitle(), doc.IsModified(), RecentFiles()}),
             before);
+        // Written over by nobody else: the next save does not ask about another program.
+        EXPECT_FALSE(doc.ChangedDiskFile());
         for (CEarlierCopy& left : CEarlierCopy::ClaimAbandoned(StateFolder())) left.Discard();
     }
 }

@@ -53,7 +53,7 @@ public:
     std::string m_text = "2|1|\n01|02|\n";
     int m_loads = 0;
     bool m_throwWhileStoring = false;
-    // Like the map document: a new document only forgets its path.
+    // Like the map document: a new document only forgets its path and file.
     bool m_newForgetsPathOnly = false;
     std::optional<std::pair<std::size_t, int>> m_failWritesAfter;
     std::size_t m_acceptedBeforeFailure = 0;
@@ -78,6 +78,7 @@ public:
     bool OnNewDocument() override {
         if (!m_newForgetsPathOnly) return CDocument::OnNewDocument();
         m_strPathName.clear();
+        ForgetDiskFile();
         return true;
     }
 
