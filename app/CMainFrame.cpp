@@ -35,6 +35,7 @@ CMainFrame::CMainFrame(CDocument& document)
     RegisterMessageMap();
     m_document.AddObserver(this);
     m_work.AddRunningListener([this](bool running) { OnWorkRunning(running); });
+    SetUpMapFileWatch();
 }
 
 CMainFrame::~CMainFrame() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QCursor>
+#include <QFileSystemWatcher>
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -95,6 +97,9 @@ public:
     void SetActivationHandler(std::function<void()> handler) {
         m_activationHandler = std::move(handler);
     }
+    // Watches the map's file (none for an empty path): when another program changes it while
+    // the window is active, the activation handler is told as if the user came back.
+    void WatchMapFile(const std::string& path);
 
     // Sets the cursor by the rule of delete mode; the window applies it at each mouse move.
     void OnSetCursor();
@@ -177,6 +182,13 @@ private:
     QAction* m_recentSeparator = nullptr;
     std::function<void(const std::string&)> m_fileDropHandler;
     std::function<void()> m_activationHandler;
+    void SetUpMapFileWatch();
+    void OnMapFileEvent();
+    void WatchMapFileAgain();
+    QFileSystemWatcher m_mapFileWatcher;
+    QString m_watchedMapFile;
+    // A writer's events come in bursts; the file is looked at once they have settled.
+    QTimer m_mapFileSettle;
 
     void SetPreviewMode(bool preview);
     std::unique_ptr<CPreviewView> m_pPreview;

@@ -103,6 +103,8 @@ bool CTessaryApp::CreateMainFrame(CDocument& document) {
     if (!frame->LoadFrame()) return false;
     frame->SetFileDropHandler([this](const std::string& path) { OpenDroppedFile(path); });
     frame->SetActivationHandler([this] { OfferReloadOfChangedMap(); });
+    document.SetDiskFileListener(
+        [frame = frame.get()](const std::string& path) { frame->WatchMapFile(path); });
     // A size of our choosing, as the system chooses one there; smaller on a small screen.
     QSize size(kInitialWidth, kInitialHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -143,7 +145,10 @@ void CTessaryApp::ConnectSessionManager() {
 int CTessaryApp::ExitInstance() {
     StopRecovery();
     m_pSessionContext.reset();
-    if (m_pMainFrame) MapDocument()->SetSavedListener(nullptr);
+    if (m_pMainFrame) {
+        MapDocument()->SetSavedListener(nullptr);
+        MapDocument()->SetDiskFileListener(nullptr);
+    }
     SetWorkRunner(nullptr);
     m_pMainFrame.reset();
     MessageText::SetTextLookup(nullptr);

@@ -32,6 +32,7 @@ void CDocument::SetPathName(const std::string& path, bool addToMru) {
 void CDocument::RestoreName(const Name& name) {
     m_strPathName = name.pathName;
     m_diskFile = name.diskFile;
+    TellDiskFileListener();
     SetTitle(name.title);
 }
 

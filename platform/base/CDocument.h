@@ -36,7 +36,12 @@ public:
     };
     const std::optional<DiskFile>& GetDiskFile() const { return m_diskFile; }
     void RememberDiskFile(const std::string& pathName, const FileIdentity& identity);
-    void ForgetDiskFile() { m_diskFile.reset(); }
+    void ForgetDiskFile();
+    // Told the remembered file's absolute path each time the document remembers a file, and an
+    // empty one when it forgets it, so that a window can watch the file for other programs.
+    void SetDiskFileListener(std::function<void(const std::string& pathName)> listener) {
+        m_diskFileListener = std::move(listener);
+    }
     // What the remembered file is on the disk now, when it is there and no longer the version
     // the document read or wrote; nothing otherwise.
     std::optional<FileIdentity> ChangedDiskFile() const;
@@ -131,10 +136,12 @@ private:
     bool MayWriteOver(const std::string& pathName) const;
     // The remembered file is at pathName and as the document last read or wrote it (or gone).
     bool IsRememberedUnchanged(const std::string& pathName) const;
+    void TellDiskFileListener() const;
     void RememberSavedFile(const std::string& pathName);
 
     std::vector<IDocumentObserver*> m_observers;
     WorkProgress* m_pSaveProgress = nullptr;
     std::optional<DiskFile> m_diskFile;
+    std::function<void(const std::string&)> m_diskFileListener;
     std::function<std::string(const std::string&)> m_changedFileQuestion;
 };

@@ -5,6 +5,16 @@
 
 void CDocument::RememberDiskFile(const std::string& pathName, const FileIdentity& identity) {
     m_diskFile = DiskFile{FullPath(pathName), identity};
+    TellDiskFileListener();
+}
+
+void CDocument::ForgetDiskFile() {
+    m_diskFile.reset();
+    TellDiskFileListener();
+}
+
+void CDocument::TellDiskFileListener() const {
+    if (m_diskFileListener) m_diskFileListener(m_diskFile ? m_diskFile->pathName : std::string());
 }
 
 std::optional<FileIdentity> CDocument::ChangedDiskFile() const {

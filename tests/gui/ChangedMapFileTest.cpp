@@ -5,8 +5,12 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <QWidget>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -233,4 +237,39 @@ TEST_F(ChangedMapFile, AFileOpenedWithoutAMapIsNotOffered) {
     SavedElsewhere(kTheirs);
     ComeBack();
     EXPECT_TRUE(m_user.m_questions.empty());
+}
+
+// The other editor saves while the user is at this window: the offer comes without leaving it.
+TEST_F(ChangedMapFile, AChangeWhileTheWindowIsActiveIsOfferedAtOnce) {
+    Open();
+    ComeBack();
+    m_user.m_answers.push_back(Answer::Yes);
+    SavedElsewhere(kTheirs);
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_user.m_questions.size(), std::size_t{1}, 10000);
+    EXPECT_EQ(m_user.m_questions[0], ReloadQuestion(false));
+    EXPECT_EQ(Cells(), kTheirCells);
+
+    // Once more after the reload: the watch follows the file that took the old one's place.
+    m_user.m_answers.push_back(Answer::No);
+    SavedElsewhere("1|1\r\n02");
+    QTRY_COMPARE_WITH_TIMEOUT(m_user.m_questions.size(), std::size_t{2}, 10000);
+    EXPECT_EQ(Cells(), kTheirCells);
+}
+
+// Elsewhere, the change waits for the user to come back.
+TEST_F(ChangedMapFile, AChangeWhileTheUserIsElsewhereWaitsForTheirReturn) {
+    Open();
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QApplication::processEvents();
+    ASSERT_FALSE(Frame()->isActiveWindow());
+    SavedElsewhere(kTheirs);
+    QTest::qWait(600);
+    EXPECT_TRUE(m_user.m_questions.empty());
+
+    m_user.m_answers.push_back(Answer::No);
+    ComeBack();
+    EXPECT_EQ(m_user.m_questions, std::vector<std::string>{ReloadQuestion(false)});
 }
