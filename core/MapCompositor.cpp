@@ -50,21 +50,59 @@ void ToStraightAlpha(uint32_t* row, std::size_t count) {
     }
 }
 
+// Copies of the usual cell widths are spelled out, so that a cell's row is a move or two.
+template <std::size_t kCount>
+void CopyFixed(const uint32_t* from, uint32_t* to) {
+    std::memcpy(to, from, kCount * sizeof(uint32_t));
+}
+
+inline void CopyPixels(const uint32_t* from, uint32_t count, uint32_t* to) {
+    switch (count) {
+        case 4:
+            return CopyFixed<4>(from, to);
+        case 5:
+            return CopyFixed<5>(from, to);
+        case 8:
+            return CopyFixed<8>(from, to);
+        case 16:
+            return CopyFixed<16>(from, to);
+        case 32:
+            return CopyFixed<32>(from, to);
+        default:
+            std::memcpy(to, from, std::size_t{count} * sizeof(uint32_t));
+    }
+}
+
+// The device pixels of a cell's length when they are whole and no more than the cell's pixels;
+// 0 otherwise (the product below is then never needed beyond 64 bits).
+uint32_t ShrunkLength(const AxisScale& scale, uint32_t length) {
+    if (scale.Num() > scale.Den() || scale.Num() > UINT32_MAX) return 0;
+    if (scale.Num() * length % scale.Den() != 0) return 0;
+    return static_cast<uint32_t>(scale.Num() * length / scale.Den());
+}
+
 bool SameCut(const TileCut& a, const TileCut& b) {
     return a.tileWidth == b.tileWidth && a.tileHeight == b.tileHeight && a.margin == b.margin &&
            a.spacing == b.spacing;
 }
 
+bool Holds(const std::vector<PixelBuffer>& tilesets, std::size_t i) {
+    return i < tilesets.size() && tilesets[i].HasPixels();
+}
+
 }  // namespace
 
-bool MapCompositor::EntriesKey::operator==(const EntriesKey& other) const {
-    return width == other.width && height == other.height && stride == other.stride &&
-           SameCut(cut, other.cut) && columns == other.columns;
+bool MapCompositor::TilesKey::operator==(const TilesKey& other) const {
+    return pixels == other.pixels && width == other.width && height == other.height &&
+           stride == other.stride && SameCut(cut, other.cut) && columns == other.columns &&
+           cellWidth == other.cellWidth && cellHeight == other.cellHeight &&
+           shrunkWidth == other.shrunkWidth && shrunkHeight == other.shrunkHeight;
 }
 
 bool MapCompositor::ColumnsKey::operator==(const ColumnsKey& other) const {
     return left == other.left && right == other.right && scale == other.scale &&
-           columns == other.columns && cellWidth == other.cellWidth;
+           columns == other.columns && cellWidth == other.cellWidth &&
+           shrunkWidth == other.shrunkWidth;
 }
 
 WidePixelSize MapCompositor::DeviceExtent(const MapModel& map, const DeviceScale& scale) {
@@ -102,7 +140,10 @@ void MapCompositor::Compose(const MapModel& map, const std::vector<PixelBuffer>&
         const auto cellRow = static_cast<uint32_t>(mapY / m_cellHeight);
         if (cellRow != resolvedRow) ResolveRow(cellRow);
         resolvedRow = cellRow;
-        ComposeRow(static_cast<uint32_t>(mapY % m_cellHeight), out);
+        // Zoomed out, the cell's rows are those of its shrunk blocks.
+        const int64_t rowInCell =
+            m_shrunkHeight != 0 ? y - int64_t{cellRow} * m_shrunkHeight : mapY % m_cellHeight;
+        ComposeRow(static_cast<uint32_t>(rowInCell), out);
         if (target.alpha == PixelAlpha::Straight) ToStraightAlpha(out, width);
         previous = out;
         previousY = mapY;
@@ -124,13 +165,33 @@ bool MapCompositor::Prepare(const MapModel& map, const std::vector<PixelBuffer>&
             m_layers.push_back({&layer.Cells(), layer.OpacityByte()});
     }
     if (m_layers.empty()) return false;
-    const ColumnsKey columns{deviceRect.left, deviceRect.right, scale.x, map.Columns(),
-                             m_cellWidth};
+    PrepareShrinking(scale);
+    const ColumnsKey columns{deviceRect.left, deviceRect.right, scale.x,
+                             map.Columns(),   m_cellWidth,      m_shrunkWidth};
     if (!m_columnsReady || !(columns == m_columnsKey)) PrepareColumns(columns);
     PrepareTilesets(map, tilesets);
-    m_sources.resize(m_layers.size() * m_runs.size());
+    m_runRows.resize(m_layers.size() * m_runs.size());
+    m_cells.resize(m_runRows.size());
     if (m_layers.size() > 1) m_layerRow.resize(m_tileX.size());
     return true;
+}
+
+// The atlas is made afresh for each call: the tilesets' pixels may have changed since the last.
+void MapCompositor::PrepareShrinking(const DeviceScale& scale) {
+    m_atlas.clear();
+    m_shrunkWidth = ShrunkLength(scale.x, m_cellWidth);
+    m_shrunkHeight = ShrunkLength(scale.y, m_cellHeight);
+    const bool shrinks = scale.x.Shrinks() || scale.y.Shrinks();
+    if (!shrinks || m_shrunkWidth == 0 || m_shrunkHeight == 0) {
+        m_shrunkWidth = m_shrunkHeight = 0;
+        return;
+    }
+    m_shrunkX.resize(m_shrunkWidth);
+    for (uint32_t i = 0; i < m_shrunkWidth; ++i)
+        m_shrunkX[i] = static_cast<uint32_t>(scale.x.ToLogical(i));
+    m_shrunkY.resize(m_shrunkHeight);
+    for (uint32_t j = 0; j < m_shrunkHeight; ++j)
+        m_shrunkY[j] = static_cast<uint32_t>(scale.y.ToLogical(j));
 }
 
 void MapCompositor::PrepareColumns(const ColumnsKey& key) {
@@ -138,11 +199,20 @@ void MapCompositor::PrepareColumns(const ColumnsKey& key) {
     const auto width = static_cast<std::size_t>(key.right - key.left);
     m_tileX.resize(width);
     m_runs.clear();
+    std::size_t longest = 1;
     for (std::size_t i = 0; i < width; ++i) {
-        const int64_t x = key.scale.ToLogical(key.left + static_cast<int64_t>(i));
+        const int64_t device = key.left + static_cast<int64_t>(i);
+        const int64_t x = key.scale.ToLogical(device);
         const bool inside = x >= 0 && x / key.cellWidth < key.columns;
         const uint32_t column = inside ? static_cast<uint32_t>(x / key.cellWidth) : kOutside;
-        m_tileX[i] = inside ? static_cast<uint32_t>(x % key.cellWidth) : 0;
+        if (!inside) {
+            m_tileX[i] = 0;
+        } else if (key.shrunkWidth != 0) {
+            m_tileX[i] = static_cast<uint32_t>(device - int64_t{column} * key.shrunkWidth);
+        } else {
+            m_tileX[i] = static_cast<uint32_t>(x % key.cellWidth);
+        }
+        longest = std::max<std::size_t>(longest, m_tileX[i] + std::size_t{1});
         if (!m_runs.empty() && m_runs.back().cellColumn == column) {
             ColumnRun& run = m_runs.back();
             run.contiguous = run.contiguous && m_tileX[i] == m_tileX[i - 1] + 1;
@@ -151,6 +221,9 @@ void MapCompositor::PrepareColumns(const ColumnsKey& key) {
             m_runs.push_back({static_cast<uint32_t>(i), 1, column, true});
         }
     }
+    // Every place a run reads in a cell's row lies in these.
+    m_clearRow.assign(longest, kClear);
+    m_missingRow.assign(longest, kMissingTile);
     m_columnsKey = key;
     m_columnsReady = true;
 }
@@ -160,27 +233,34 @@ void MapCompositor::PrepareTilesets(const MapModel& map, const std::vector<Pixel
     for (std::size_t i = 0; i < m_tilesets.size(); ++i) {
         TilesetDraw& draw = m_tilesets[i];
         draw.tileset = &map.TilesetAt(i);
-        const bool given = i < tilesets.size() && tilesets[i].HasPixels();
-        draw.pixels = given ? tilesets[i] : PixelBuffer{};
+        draw.pixels = Holds(tilesets, i) ? tilesets[i] : PixelBuffer{};
         draw.fillsCell =
             draw.tileset->TileWidth() == m_cellWidth && draw.tileset->TileHeight() == m_cellHeight;
-        PrepareEntries(draw);
+        PrepareTiles(draw);
     }
 }
 
 // The whole tiles and a row of those below them, which may lie partly inside the image.
-void MapCompositor::PrepareEntries(TilesetDraw& draw) {
+void MapCompositor::PrepareTiles(TilesetDraw& draw) {
     const Tileset& tileset = *draw.tileset;
-    const EntriesKey key{draw.pixels.width, draw.pixels.height, draw.pixels.stride, tileset.Cut(),
-                         tileset.Columns()};
-    if (key == draw.entriesKey && !draw.entries.empty()) return;
+    const TilesKey key{draw.pixels.pixels, draw.pixels.width, draw.pixels.height,
+                       draw.pixels.stride, tileset.Cut(),     tileset.Columns(),
+                       m_cellWidth,        m_cellHeight,      m_shrunkWidth,
+                       m_shrunkHeight};
+    if (key == draw.key && !draw.entries.empty()) {
+        for (const uint32_t tile : draw.shrunkTiles) draw.tileRows[tile].stride = kUnknown;
+        draw.shrunkTiles.clear();
+        return;
+    }
     const uint64_t count = draw.pixels.HasPixels()
                                ? std::min(tileset.TileCount() + tileset.Columns(), kMostEntries)
                                : 0;
     draw.entries.resize(static_cast<std::size_t>(count));
     for (std::size_t tile = 0; tile < draw.entries.size(); ++tile)
         draw.entries[tile] = EntryOf(draw, static_cast<uint32_t>(tile));
-    draw.entriesKey = key;
+    draw.tileRows.assign(draw.entries.size(), RunRows{nullptr, kUnknown});
+    draw.shrunkTiles.clear();
+    draw.key = key;
 }
 
 MapCompositor::TileEntry MapCompositor::EntryOf(const TilesetDraw& draw, uint32_t tile) {
@@ -197,131 +277,220 @@ MapCompositor::TileEntry MapCompositor::EntryOf(const TilesetDraw& draw, uint32_
 }
 
 // Neighbouring cells of the same value, as large areas of one tile have, share one lookup.
+// Zoomed out, blocks shrunk for this row may have moved the atlas under the rows found before.
 void MapCompositor::ResolveRow(uint32_t cellRow) {
     const std::size_t runs = m_runs.size();
+    const uint32_t* atlas = m_atlas.data();
     for (std::size_t l = 0; l < m_layers.size(); ++l) {
         const CellGrid& cells = *m_layers[l].cells;
         const TileFlips* flips = cells.FlipsRow(cellRow);
-        CellSource* sources = m_sources.data() + l * runs;
+        RunRows* rows = m_runRows.data() + l * runs;
+        CellSource* cellSources = m_cells.data() + l * runs;
         cells.VisitRow(cellRow, [&](const auto* values) {
             int32_t lastValue = kEmptyCell;
             TileFlips lastFlips = kNoFlips;
-            CellSource last;
             for (std::size_t r = 0; r < runs; ++r) {
                 const uint32_t column = m_runs[r].cellColumn;
-                if (column == kOutside) {
-                    sources[r] = CellSource{};
+                const int32_t value = column == kOutside ? kEmptyCell : values[column];
+                const TileFlips cellFlips =
+                    flips != nullptr && column != kOutside ? flips[column] : kNoFlips;
+                if (r > 0 && value == lastValue && cellFlips == lastFlips) {
+                    rows[r] = rows[r - 1];
+                    if (rows[r].rows == nullptr) cellSources[r] = cellSources[r - 1];
                     continue;
                 }
-                const int32_t value = values[column];
-                const TileFlips cellFlips = flips != nullptr ? flips[column] : kNoFlips;
-                if (value != lastValue || cellFlips != lastFlips) {
-                    last = Resolve(value, cellFlips);
-                    lastValue = value;
-                    lastFlips = cellFlips;
-                }
-                sources[r] = last;
+                if (!KnownRows(value, cellFlips, rows[r]))
+                    Resolve(value, cellFlips, rows[r], cellSources[r]);
+                lastValue = value;
+                lastFlips = cellFlips;
             }
         });
     }
+    if (m_atlas.data() == atlas) return;
+    for (RunRows& rows : m_runRows) {
+        if (rows.atlasBlock != kNoBlock) rows.rows = m_atlas.data() + rows.atlasBlock;
+    }
 }
 
-MapCompositor::CellSource MapCompositor::Resolve(int32_t value, TileFlips flips) const {
-    CellSource source;
-    if (!HoldsTile(value)) return source;
-    source.kind = CellSource::Kind::Missing;
-    const std::optional<TileRef> tile = m_map->TileOf(value);
-    if (!tile) return source;
-    const TilesetDraw& draw = m_tilesets[tile->tileset];
-    source.tileset = &draw;
-    source.flips = flips;
-    if (draw.pixels.HasPixels()) {
-        const TileEntry entry =
-            tile->tile < draw.entries.size() ? draw.entries[tile->tile] : EntryOf(draw, tile->tile);
-        source.insideWidth = entry.insideWidth;
-        source.insideHeight = entry.insideHeight;
-        if (entry.insideWidth != 0 && entry.insideHeight != 0)
-            source.origin = draw.pixels.pixels + entry.offset;
+// The usual cell, an unflipped tile of the map's one tileset, found without a call.
+inline bool MapCompositor::KnownRows(int32_t value, TileFlips flips, RunRows& rows) const {
+    if (m_tilesets.size() != 1 || flips != kNoFlips || !m_tilesets[0].fillsCell) return false;
+    const TilesetDraw& draw = m_tilesets[0];
+    const uint64_t tile = uint64_t(value) + 1 - draw.tileset->FirstGid();
+    if (!HoldsTile(value) || tile >= draw.tileRows.size()) return false;
+    const RunRows& known = draw.tileRows[static_cast<std::size_t>(tile)];
+    if (known.stride == kUnknown || (known.rows == nullptr && known.atlasBlock == kNoBlock))
+        return false;
+    rows = Located(known);
+    return true;
+}
+
+// Kept rows where they lie now: a block where the atlas is, the missing colour's row.
+inline MapCompositor::RunRows MapCompositor::Located(RunRows rows) const {
+    if (rows.atlasBlock == kMissingRow) return MissingRows();
+    if (rows.atlasBlock != kNoBlock) rows.rows = m_atlas.data() + rows.atlasBlock;
+    return rows;
+}
+
+void MapCompositor::Resolve(int32_t value, TileFlips flips, RunRows& rows, CellSource& cell) {
+    rows = ClearRows();
+    if (!HoldsTile(value)) return;
+    rows = MissingRows();
+    TilesetDraw* draw = nullptr;
+    uint32_t tile = 0;
+    if (!FindTile(value, draw, tile)) return;
+    const bool plain = draw->fillsCell && flips == kNoFlips;
+    if (plain && tile < draw->tileRows.size()) {
+        RunRows& known = draw->tileRows[tile];
+        if (known.stride == kUnknown) known = PlainRows(*draw, tile);
+        rows = Located(known);
+        if (rows.rows != nullptr || rows.atlasBlock != kNoBlock) return;
     }
-    if (!draw.fillsCell || flips != kNoFlips) {
-        source.kind = CellSource::Kind::Placed;
-    } else if (source.origin != nullptr) {
-        source.kind = CellSource::Kind::Plain;
+    TileEntry entry;
+    if (draw->pixels.HasPixels())
+        entry = tile < draw->entries.size() ? draw->entries[tile] : EntryOf(*draw, tile);
+    const bool whole = entry.insideWidth == m_cellWidth && entry.insideHeight == m_cellHeight;
+    if (plain && (entry.insideWidth == 0 || entry.insideHeight == 0)) {
+        rows = MissingRows();
+    } else if (plain && whole) {
+        rows = {draw->pixels.pixels + entry.offset, draw->pixels.stride};
+        if (m_shrunkWidth != 0)
+            rows = Located({nullptr, m_shrunkWidth, ShrinkTile(rows.rows, rows.stride)});
+    } else {
+        cell = CellOf(*draw, entry, flips);
+        rows = {};
+        if (m_shrunkWidth != 0) rows = Located({nullptr, m_shrunkWidth, ShrinkCell(cell)});
     }
-    return source;
+}
+
+// The map's one tileset needs no search.
+bool MapCompositor::FindTile(int32_t value, TilesetDraw*& draw, uint32_t& tile) {
+    if (m_tilesets.size() == 1) {
+        const uint64_t gid = uint64_t(value) + 1;
+        const uint32_t firstGid = m_tilesets[0].tileset->FirstGid();
+        if (gid < firstGid) return false;
+        draw = &m_tilesets[0];
+        tile = static_cast<uint32_t>(gid - firstGid);
+        return true;
+    }
+    const std::optional<TileRef> found = m_map->TileOf(value);
+    if (!found) return false;
+    draw = &m_tilesets[found->tileset];
+    tile = found->tile;
+    return true;
+}
+
+// What an unflipped cell of one of the first tiles shows: its rows, shrunk into the atlas when
+// zoomed out, one colour when it has no pixels, or no rows for a tile cut by the image's edge,
+// whose cells are drawn pixel by pixel (zoomed out, that too is done once, into a block).
+MapCompositor::RunRows MapCompositor::PlainRows(TilesetDraw& draw, uint32_t tile) {
+    const TileEntry& entry = draw.entries[tile];
+    if (entry.insideWidth == 0 || entry.insideHeight == 0) return {nullptr, 0, kMissingRow};
+    const uint32_t* origin = draw.pixels.pixels + entry.offset;
+    const bool whole = entry.insideWidth == m_cellWidth && entry.insideHeight == m_cellHeight;
+    if (m_shrunkWidth == 0) return whole ? RunRows{origin, draw.pixels.stride} : RunRows{};
+    draw.shrunkTiles.push_back(tile);
+    const std::size_t block =
+        whole ? ShrinkTile(origin, draw.pixels.stride) : ShrinkCell(CellOf(draw, entry, kNoFlips));
+    return {nullptr, m_shrunkWidth, block};
+}
+
+MapCompositor::CellSource MapCompositor::CellOf(const TilesetDraw& draw, const TileEntry& entry,
+                                                TileFlips flips) const {
+    CellSource cell;
+    cell.flips = flips;
+    cell.insideWidth = entry.insideWidth;
+    cell.insideHeight = entry.insideHeight;
+    const bool inside = entry.insideWidth != 0 && entry.insideHeight != 0;
+    cell.origin = inside ? draw.pixels.pixels + entry.offset : nullptr;
+    cell.tileset = &draw;
+    return cell;
+}
+
+// Each device pixel of the cell gets the tile's pixel under its centre.
+std::size_t MapCompositor::ShrinkTile(const uint32_t* origin, std::size_t stride) {
+    const std::size_t block = m_atlas.size();
+    m_atlas.resize(block + std::size_t{m_shrunkWidth} * m_shrunkHeight);
+    uint32_t* to = m_atlas.data() + block;
+    for (uint32_t j = 0; j < m_shrunkHeight; ++j) {
+        const uint32_t* row = origin + std::size_t{m_shrunkY[j]} * stride;
+        for (uint32_t i = 0; i < m_shrunkWidth; ++i) *to++ = row[m_shrunkX[i]];
+    }
+    return block;
+}
+
+std::size_t MapCompositor::ShrinkCell(const CellSource& cell) {
+    const std::size_t block = m_atlas.size();
+    m_atlas.resize(block + std::size_t{m_shrunkWidth} * m_shrunkHeight);
+    uint32_t* to = m_atlas.data() + block;
+    for (uint32_t j = 0; j < m_shrunkHeight; ++j) {
+        for (uint32_t i = 0; i < m_shrunkWidth; ++i)
+            *to++ = PlacedPixel(cell, m_shrunkX[i], m_shrunkY[j]);
+    }
+    return block;
 }
 
 // The bottom layer goes straight into the row; each one above is drawn aside, where its cell
 // is not empty, and blended over.
-void MapCompositor::ComposeRow(uint32_t tileY, uint32_t* out) {
+void MapCompositor::ComposeRow(uint32_t rowInCell, uint32_t* out) {
     const std::size_t runs = m_runs.size();
-    for (std::size_t r = 0; r < runs; ++r)
-        DrawRun(m_runs[r], m_sources[r], tileY, out + m_runs[r].first);
+    DrawRuns(0, runs, 0, rowInCell, out);
     if (m_layers[0].opacity != 255) ApplyOpacity(out, m_tileX.size(), m_layers[0].opacity);
     for (std::size_t l = 1; l < m_layers.size(); ++l) {
-        const CellSource* sources = m_sources.data() + l * runs;
+        const std::size_t layerStart = l * runs;
         for (std::size_t r = 0; r < runs; ++r) {
-            if (sources[r].kind == CellSource::Kind::Clear) continue;
+            if (m_runRows[layerStart + r].rows == m_clearRow.data()) continue;
             const ColumnRun& run = m_runs[r];
-            uint32_t* aside = m_layerRow.data() + run.first;
-            DrawRun(run, sources[r], tileY, aside);
-            BlendOver(aside, out + run.first, run.count, m_layers[l].opacity);
+            DrawRuns(r, r + 1, layerStart, rowInCell, m_layerRow.data());
+            BlendOver(m_layerRow.data() + run.first, out + run.first, run.count,
+                      m_layers[l].opacity);
         }
     }
 }
 
-void MapCompositor::DrawRun(const ColumnRun& run, const CellSource& source, uint32_t tileY,
-                            uint32_t* to) const {
-    switch (source.kind) {
-        case CellSource::Kind::Clear:
-            std::fill_n(to, run.count, kClear);
-            return;
-        case CellSource::Kind::Missing:
-            std::fill_n(to, run.count, kMissingTile);
-            return;
-        case CellSource::Kind::Plain:
-            DrawPlainRun(run, source, tileY, to);
-            return;
-        case CellSource::Kind::Placed:
-            for (uint32_t i = 0; i < run.count; ++i)
-                to[i] = PlacedPixel(source, m_tileX[run.first + i], tileY);
-            return;
+// The runs from `first` to `end` of one layer into the row, each at its place. A tile's row is
+// copied as it is at 1:1 and zoomed out (from its shrunk block), each pixel repeated zoomed in.
+void MapCompositor::DrawRuns(std::size_t first, std::size_t end, std::size_t layerStart,
+                             uint32_t rowInCell, uint32_t* out) const {
+    const RunRows* sources = m_runRows.data() + layerStart;
+    for (std::size_t r = first; r < end; ++r) {
+        const ColumnRun& run = m_runs[r];
+        const RunRows& source = sources[r];
+        uint32_t* to = out + run.first;
+        if (source.rows == nullptr) {
+            DrawCellRun(run, m_cells[layerStart + r], rowInCell, to);
+            continue;
+        }
+        const uint32_t* row = source.rows + std::size_t{rowInCell} * source.stride;
+        const uint32_t* tileX = m_tileX.data() + run.first;
+        if (run.contiguous) {
+            CopyPixels(row + tileX[0], run.count, to);
+        } else {
+            for (uint32_t i = 0; i < run.count; ++i) to[i] = row[tileX[i]];
+        }
     }
 }
 
-// The tile's row as it is: copied at 1:1, every n-th pixel zoomed out, each repeated zoomed in.
-void MapCompositor::DrawPlainRun(const ColumnRun& run, const CellSource& source, uint32_t tileY,
-                                 uint32_t* to) const {
-    if (tileY >= source.insideHeight) {
-        std::fill_n(to, run.count, kMissingTile);
-        return;
-    }
-    const uint32_t* row = source.origin + std::size_t{tileY} * source.tileset->pixels.stride;
-    const uint32_t* tileX = m_tileX.data() + run.first;
-    if (source.insideWidth < m_cellWidth) {
-        for (uint32_t i = 0; i < run.count; ++i)
-            to[i] = tileX[i] < source.insideWidth ? row[tileX[i]] : kMissingTile;
-    } else if (run.contiguous) {
-        std::memcpy(to, row + tileX[0], std::size_t{run.count} * sizeof(uint32_t));
-    } else {
-        for (uint32_t i = 0; i < run.count; ++i) to[i] = row[tileX[i]];
-    }
+void MapCompositor::DrawCellRun(const ColumnRun& run, const CellSource& cell, uint32_t tileY,
+                                uint32_t* to) const {
+    for (uint32_t i = 0; i < run.count; ++i)
+        to[i] = PlacedPixel(cell, m_tileX[run.first + i], tileY);
 }
 
 // The tile flipped as Tiled flips it (axes swapped first, then mirrored), its bottom-left corner
 // at the cell's: the flips are undone in the reverse order to find the tile's own pixel.
-uint32_t MapCompositor::PlacedPixel(const CellSource& source, uint32_t x, uint32_t y) const {
-    const Tileset& tileset = *source.tileset->tileset;
-    const bool diagonal = (source.flips & kFlipDiagonal) != 0;
+uint32_t MapCompositor::PlacedPixel(const CellSource& cell, uint32_t x, uint32_t y) const {
+    const Tileset& tileset = *cell.tileset->tileset;
+    const bool diagonal = (cell.flips & kFlipDiagonal) != 0;
     const int64_t shownWidth = diagonal ? tileset.TileHeight() : tileset.TileWidth();
     const int64_t shownHeight = diagonal ? tileset.TileWidth() : tileset.TileHeight();
     int64_t fromX = x;
     int64_t fromY = int64_t{y} - (int64_t{m_cellHeight} - shownHeight);
     if (fromX >= shownWidth || fromY < 0 || fromY >= shownHeight) return kClear;
-    if ((source.flips & kFlipHorizontal) != 0) fromX = shownWidth - 1 - fromX;
-    if ((source.flips & kFlipVertical) != 0) fromY = shownHeight - 1 - fromY;
+    if ((cell.flips & kFlipHorizontal) != 0) fromX = shownWidth - 1 - fromX;
+    if ((cell.flips & kFlipVertical) != 0) fromY = shownHeight - 1 - fromY;
     if (diagonal) std::swap(fromX, fromY);
-    if (fromX >= source.insideWidth || fromY >= source.insideHeight) return kMissingTile;
-    return source.origin[static_cast<std::size_t>(fromY) * source.tileset->pixels.stride +
-                         static_cast<std::size_t>(fromX)];
+    if (fromX >= cell.insideWidth || fromY >= cell.insideHeight) return kMissingTile;
+    return cell.origin[static_cast<std::size_t>(fromY) * cell.tileset->pixels.stride +
+                       static_cast<std::size_t>(fromX)];
 }

@@ -34,7 +34,10 @@ public:
     static constexpr uint32_t kClear = 0;
 
     // tilesets: the pixels of the map's tilesets, in the map's order (a missing or empty entry
-    // gives its tiles no pixels). target: deviceRect's width x height pixels.
+    // gives its tiles no pixels), read during the call only. target: room for deviceRect's
+    // width x height pixels, written premultiplied or straight as it asks. Throws std::bad_alloc
+    // when its working rows could not be obtained (a few times the rectangle's width, and zoomed
+    // out the shrunk tiles shown).
     void Compose(const MapModel& map, const std::vector<PixelBuffer>& tilesets,
                  const WidePixelRect& deviceRect, const DeviceScale& scale,
                  const PixelTarget& target);
@@ -44,43 +47,65 @@ public:
 
 private:
     static constexpr uint32_t kOutside = UINT32_MAX;
+    static constexpr std::size_t kNoBlock = SIZE_MAX;
+    static constexpr std::size_t kMissingRow = SIZE_MAX - 1;
+    static constexpr std::size_t kUnknown = SIZE_MAX;
 
     // Device columns side by side that show one cell, or the outside of the map.
     struct ColumnRun {
         uint32_t first = 0;
         uint32_t count = 0;
         uint32_t cellColumn = kOutside;
-        // The pixels they show within the cell go up by one: a plain copy at 1:1.
+        // The pixels they copy go up by one: a plain copy at 1:1 and zoomed out.
         bool contiguous = true;
     };
 
-    // Where each tile of a tileset starts in its pixels and how much of it lies inside.
+    // What a run shows in the current cell row, for the usual cells: the rows of a whole tile,
+    // `stride` pixels apart, or, with a stride of 0, the row of one colour (an empty or a
+    // missing cell). No rows: the cell's pixels are worked out one by one from its CellSource.
+    struct RunRows {
+        const uint32_t* rows = nullptr;
+        std::size_t stride = 0;
+        // Zoomed out, the rows are a block of the atlas, which may move as it grows; kept rows
+        // of the missing colour say kMissingRow, as that row may move between calls.
+        std::size_t atlasBlock = kNoBlock;
+    };
+
+    // Where a tile starts in its tileset's pixels and how much of it lies inside.
     struct TileEntry {
         std::size_t offset = 0;
         uint32_t insideWidth = 0;
         uint32_t insideHeight = 0;
     };
 
-    // What a tile entry depends on: the image's size and how it is cut.
-    struct EntriesKey {
+    // What the tiles' entries and rows depend on, beside the tileset's cut.
+    struct TilesKey {
+        const uint32_t* pixels = nullptr;
         uint32_t width = 0;
         uint32_t height = 0;
         std::size_t stride = 0;
         TileCut cut;
         uint32_t columns = 0;
+        uint32_t cellWidth = 0;
+        uint32_t cellHeight = 0;
+        uint32_t shrunkWidth = 0;
+        uint32_t shrunkHeight = 0;
 
-        bool operator==(const EntriesKey& other) const;
+        bool operator==(const TilesKey& other) const;
     };
 
     struct TilesetDraw {
         const Tileset* tileset = nullptr;
         PixelBuffer pixels;
-        // Its tiles, unflipped, fill a cell exactly.
+        // Its tiles, unflipped, are of the cell's size.
         bool fillsCell = false;
-        // The entries of its first tiles, so that a cell costs no division; kept between calls
-        // while their key holds.
+        // For its first tiles, so that a cell costs no division: the entry, and the rows that an
+        // unflipped cell shows (stride kUnknown until one does). Kept between calls while their
+        // key holds, but for the shrunk blocks, which copy pixels that may change meanwhile.
         std::vector<TileEntry> entries;
-        EntriesKey entriesKey;
+        std::vector<RunRows> tileRows;
+        TilesKey key;
+        std::vector<uint32_t> shrunkTiles;
     };
 
     // What the device columns' runs depend on.
@@ -90,15 +115,14 @@ private:
         AxisScale scale;
         uint32_t columns = 0;
         uint32_t cellWidth = 0;
+        uint32_t shrunkWidth = 0;
 
         bool operator==(const ColumnsKey& other) const;
     };
 
+    // A cell not drawn from RunRows, its pixels found one by one by PlacedPixel: a tile partly
+    // outside its image, flipped, or of another size than the cell.
     struct CellSource {
-        // Plain: the tile fills the cell as it is. Placed: flipped, or of another size than the
-        // cell, so each pixel goes through PlacedPixel.
-        enum class Kind : uint8_t { Clear, Missing, Plain, Placed };
-        Kind kind = Kind::Clear;
         TileFlips flips = kNoFlips;
         uint32_t insideWidth = 0;
         uint32_t insideHeight = 0;
@@ -114,31 +138,55 @@ private:
 
     bool Prepare(const MapModel& map, const std::vector<PixelBuffer>& tilesets,
                  const WidePixelRect& deviceRect, const DeviceScale& scale);
+    void PrepareShrinking(const DeviceScale& scale);
     void PrepareColumns(const ColumnsKey& key);
     void PrepareTilesets(const MapModel& map, const std::vector<PixelBuffer>& tilesets);
-    static void PrepareEntries(TilesetDraw& draw);
+    void PrepareTiles(TilesetDraw& draw);
     static TileEntry EntryOf(const TilesetDraw& draw, uint32_t tile);
     void ResolveRow(uint32_t cellRow);
-    CellSource Resolve(int32_t value, TileFlips flips) const;
-    void ComposeRow(uint32_t tileY, uint32_t* out);
-    void DrawRun(const ColumnRun& run, const CellSource& source, uint32_t tileY,
-                 uint32_t* to) const;
-    void DrawPlainRun(const ColumnRun& run, const CellSource& source, uint32_t tileY,
-                      uint32_t* to) const;
-    uint32_t PlacedPixel(const CellSource& source, uint32_t x, uint32_t y) const;
+    bool KnownRows(int32_t value, TileFlips flips, RunRows& rows) const;
+    RunRows Located(RunRows rows) const;
+    RunRows ClearRows() const { return {m_clearRow.data(), 0}; }
+    RunRows MissingRows() const { return {m_missingRow.data(), 0}; }
+    void Resolve(int32_t value, TileFlips flips, RunRows& rows, CellSource& cell);
+    bool FindTile(int32_t value, TilesetDraw*& draw, uint32_t& tile);
+    RunRows PlainRows(TilesetDraw& draw, uint32_t tile);
+    CellSource CellOf(const TilesetDraw& draw, const TileEntry& entry, TileFlips flips) const;
+    std::size_t ShrinkTile(const uint32_t* origin, std::size_t stride);
+    std::size_t ShrinkCell(const CellSource& cell);
+    void ComposeRow(uint32_t rowInCell, uint32_t* out);
+    void DrawRuns(std::size_t first, std::size_t end, std::size_t layerStart, uint32_t rowInCell,
+                  uint32_t* out) const;
+    void DrawCellRun(const ColumnRun& run, const CellSource& cell, uint32_t tileY,
+                     uint32_t* to) const;
+    uint32_t PlacedPixel(const CellSource& cell, uint32_t x, uint32_t y) const;
 
     const MapModel* m_map = nullptr;
     uint32_t m_cellWidth = 0;
     uint32_t m_cellHeight = 0;
     ColumnsKey m_columnsKey;
     bool m_columnsReady = false;
-    // For each device column of the rectangle, the pixel within its cell it shows.
+    // For each device column of the rectangle, the pixel within its cell it shows; zoomed out,
+    // its place among the device columns of its cell.
     std::vector<uint32_t> m_tileX;
     std::vector<ColumnRun> m_runs;
+    // A row of each colour as long as any run reads: what empty and missing cells show.
+    std::vector<uint32_t> m_clearRow;
+    std::vector<uint32_t> m_missingRow;
+    // Zoomed out to whole device pixels a cell: the cell's device size, and for each of its
+    // device columns and rows the pixel of the cell it shows; 0 when not zoomed out. Every cell
+    // then shows the same pixels of its tile, so each tile shown is shrunk once into a block of
+    // the atlas, and a device row of a cell is a copy of a few pixels, as at 1:1.
+    uint32_t m_shrunkWidth = 0;
+    uint32_t m_shrunkHeight = 0;
+    std::vector<uint32_t> m_shrunkX;
+    std::vector<uint32_t> m_shrunkY;
+    std::vector<uint32_t> m_atlas;
     std::vector<TilesetDraw> m_tilesets;
     std::vector<LayerDraw> m_layers;
     // For each drawn layer, then each run: what the run's cell in the current cell row shows.
-    std::vector<CellSource> m_sources;
+    std::vector<RunRows> m_runRows;
+    std::vector<CellSource> m_cells;
     // A layer's row before it is blended over the ones below.
     std::vector<uint32_t> m_layerRow;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -92,26 +93,32 @@ TEST(MapCompositor, ZoomingOutKeepsThePixelUnderEachDevicePixelsCentreAndZooming
 }
 
 // Every zoom of the view, and scales like the printer's and the PNG writer's, on a map with
-// flips and two layers: each device pixel is the 1:1 picture's pixel under its centre, wherever
-// the rectangle lies, and clear outside the map.
+// flips, cut and missing tiles, tiles smaller than the cells and two layers: each device pixel is
+// the 1:1 picture's pixel under its centre, wherever the rectangle lies, and clear outside the
+// map.
 TEST(MapCompositor, AtEveryScaleEachDevicePixelIsTheMapPixelUnderItsCentre) {
     constexpr uint32_t kColumns = 7, kRows = 5;
-    // Four tiles of 4 x 4 pixels, each pixel its own colour.
-    std::vector<uint32_t> pixels(8 * 8);
+    // Four whole tiles of 4 x 4 pixels, two cut by the image's edge, each pixel its own colour;
+    // and two tiles of 2 x 2 from gid 100.
+    std::vector<uint32_t> pixels(8 * 10);
     for (uint32_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xff000000u | (i * 0x030507u);
-    const std::vector<PixelBuffer> tilesets = {{pixels.data(), 8, 8, 8}};
+    const std::vector<uint32_t> dots = {0xff101010, 0xff202020, 0xff303030, 0xff404040,
+                                        0xff505050, 0xff606060, 0xff707070, 0xff808080};
+    const std::vector<PixelBuffer> tilesets = {{pixels.data(), 8, 10, 8}, {dots.data(), 4, 2, 4}};
     MapModel map;
     BuildMap(map, kColumns, kRows, 4, 4, {{}, {}});
-    ASSERT_TRUE(map.AddTileset(Tileset("tiles.png", {8, 8}, {4, 4, 0, 0})));
+    ASSERT_TRUE(map.AddTileset(Tileset("tiles.png", {8, 10}, {4, 4, 0, 0})));
+    ASSERT_TRUE(map.AddTileset(Tileset("dots.png", {4, 2}, {2, 2, 0, 0}, 100)));
     std::mt19937 random(20);
-    std::uniform_int_distribution<int32_t> tile(-1, 5);
+    const int32_t values[] = {E, 0, 1, 2, 3, 4, 5, 6, 99, 100};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(values) - 1);
     std::uniform_int_distribution<int> flips(0, kAllFlips);
     for (uint32_t row = 0; row < kRows; ++row) {
         for (uint32_t column = 0; column < kColumns; ++column) {
-            const auto flipped = static_cast<TileFlips>(flips(random));
-            ASSERT_TRUE(map.SetCell(0, column, row, tile(random), flipped));
+            const auto flipped = static_cast<TileFlips>(flips(random) % 2 == 0 ? 0 : flips(random));
+            ASSERT_TRUE(map.SetCell(0, column, row, values[pick(random)], flipped));
             if (random() % 3 == 0) {
-                ASSERT_TRUE(map.SetCell(1, column, row, tile(random)));
+                ASSERT_TRUE(map.SetCell(1, column, row, values[pick(random)]));
             }
         }
     }
@@ -268,4 +275,28 @@ TEST(MapCompositor, NothingShowsOfAMapWithoutCellsOrCellSize) {
     MapModel noLayers;
     BuildTileMap(noLayers, 2, 2, {});
     EXPECT_EQ(Hex(Compose(noLayers, {TilePixels()}, {0, 0, 3, 2})), Hex(clear));
+}
+
+TEST(MapCompositor, ComposingAgainShowsTheTilesetsPixelsAsTheyAreNow) {
+    MapModel map;
+    BuildTileMap(map, 2, 1, {{0, 1}});
+    std::vector<uint32_t> pixels(kTilePixels.begin(), kTilePixels.begin() + 8);
+    std::vector<uint32_t> other(8, 0xff123456);
+    MapCompositor compositor;
+    for (const DeviceScale& scale : {Scale(1, 1), Scale(1, 2)}) {
+        SCOPED_TRACE(scale.x.Den());
+        pixels.assign(kTilePixels.begin(), kTilePixels.begin() + 8);
+        const PixelBuffer buffer{pixels.data(), 4, 2, 4};
+        const WidePixelRect rect = WholeMap(map, scale);
+        const PixelRows before = Compose(compositor, map, {buffer}, rect, scale);
+        std::fill(pixels.begin(), pixels.end(), 0xff00aa00);
+        const PixelRows changed = Compose(compositor, map, {buffer}, rect, scale);
+        EXPECT_NE(Hex(changed), Hex(before));
+        for (const auto& row : changed)
+            for (const uint32_t pixel : row) EXPECT_EQ(pixel, 0xff00aa00);
+        const PixelRows moved =
+            Compose(compositor, map, {PixelBuffer{other.data(), 4, 2, 4}}, rect, scale);
+        for (const auto& row : moved)
+            for (const uint32_t pixel : row) EXPECT_EQ(pixel, 0xff123456);
+    }
 }
