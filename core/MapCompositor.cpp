@@ -5,6 +5,10 @@
 
 namespace {
 
+// The atlas's blocks of one colour, made first.
+constexpr std::size_t kClearBlock = 0;
+constexpr std::size_t kMissingBlock = 1;
+
 // Tiles whose entries are kept: a tileset of 2048 x 2048 pixels in tiles of 16.
 constexpr uint64_t kMostEntries = uint64_t{1} << 14;
 
@@ -56,19 +60,35 @@ void CopyFixed(const uint32_t* from, uint32_t* to) {
     std::memcpy(to, from, kCount * sizeof(uint32_t));
 }
 
+// Fewer than 16 pixels in moves of 8, 4, 2 and 1, each taken or not as the count's bits say:
+// a cell's width is the same from cell to cell, so the branches are foreseen.
+inline void CopyFewPixels(const uint32_t* from, uint32_t count, uint32_t* to) {
+    if ((count & 8) != 0) {
+        CopyFixed<8>(from, to);
+        from += 8;
+        to += 8;
+    }
+    if ((count & 4) != 0) {
+        CopyFixed<4>(from, to);
+        from += 4;
+        to += 4;
+    }
+    if ((count & 2) != 0) {
+        CopyFixed<2>(from, to);
+        from += 2;
+        to += 2;
+    }
+    if ((count & 1) != 0) *to = *from;
+}
+
 inline void CopyPixels(const uint32_t* from, uint32_t count, uint32_t* to) {
     switch (count) {
-        case 4:
-            return CopyFixed<4>(from, to);
-        case 5:
-            return CopyFixed<5>(from, to);
-        case 8:
-            return CopyFixed<8>(from, to);
         case 16:
             return CopyFixed<16>(from, to);
         case 32:
             return CopyFixed<32>(from, to);
         default:
+            if (count < 16) return CopyFewPixels(from, count, to);
             std::memcpy(to, from, std::size_t{count} * sizeof(uint32_t));
     }
 }
@@ -192,6 +212,9 @@ void MapCompositor::PrepareShrinking(const DeviceScale& scale) {
     m_shrunkY.resize(m_shrunkHeight);
     for (uint32_t j = 0; j < m_shrunkHeight; ++j)
         m_shrunkY[j] = static_cast<uint32_t>(scale.y.ToLogical(j));
+    const std::size_t block = std::size_t{m_shrunkWidth} * m_shrunkHeight;
+    m_atlas.assign(block, kClear);
+    m_atlas.resize(2 * block, kMissingTile);
 }
 
 void MapCompositor::PrepareColumns(const ColumnsKey& key) {
@@ -221,6 +244,14 @@ void MapCompositor::PrepareColumns(const ColumnsKey& key) {
             m_runs.push_back({static_cast<uint32_t>(i), 1, column, true});
         }
     }
+    const auto whole = [&](const ColumnRun& run) {
+        return run.cellColumn != kOutside && m_tileX[run.first] == 0 &&
+               run.count == (key.shrunkWidth != 0 ? key.shrunkWidth : key.cellWidth);
+    };
+    const auto firstWhole = std::find_if(m_runs.begin(), m_runs.end(), whole);
+    const auto endWhole = std::find_if_not(firstWhole, m_runs.end(), whole);
+    m_firstWholeRun = static_cast<std::size_t>(firstWhole - m_runs.begin());
+    m_endWholeRun = static_cast<std::size_t>(endWhole - m_runs.begin());
     // Every place a run reads in a cell's row lies in these.
     m_clearRow.assign(longest, kClear);
     m_missingRow.assign(longest, kMissingTile);
@@ -323,6 +354,24 @@ inline bool MapCompositor::KnownRows(int32_t value, TileFlips flips, RunRows& ro
         return false;
     rows = Located(known);
     return true;
+}
+
+// Zoomed out, the blocks of one colour; else rows of it, read again for every device row.
+MapCompositor::RunRows MapCompositor::ClearRows() const {
+    if (m_shrunkWidth != 0) return {m_atlas.data(), m_shrunkWidth, kClearBlock};
+    return {m_clearRow.data(), 0};
+}
+
+MapCompositor::RunRows MapCompositor::MissingRows() const {
+    if (m_shrunkWidth != 0) {
+        const std::size_t block = kMissingBlock * m_shrunkWidth * m_shrunkHeight;
+        return {m_atlas.data() + block, m_shrunkWidth, block};
+    }
+    return {m_missingRow.data(), 0};
+}
+
+bool MapCompositor::IsClear(const RunRows& rows) const {
+    return m_shrunkWidth != 0 ? rows.atlasBlock == kClearBlock : rows.rows == m_clearRow.data();
 }
 
 // Kept rows where they lie now: a block where the atlas is, the missing colour's row.
@@ -434,12 +483,18 @@ std::size_t MapCompositor::ShrinkCell(const CellSource& cell) {
 // is not empty, and blended over.
 void MapCompositor::ComposeRow(uint32_t rowInCell, uint32_t* out) {
     const std::size_t runs = m_runs.size();
-    DrawRuns(0, runs, 0, rowInCell, out);
+    if (m_shrunkWidth != 0) {
+        DrawRuns(0, m_firstWholeRun, 0, rowInCell, out);
+        DrawWholeShrunkRuns(rowInCell, out);
+        DrawRuns(m_endWholeRun, runs, 0, rowInCell, out);
+    } else {
+        DrawRuns(0, runs, 0, rowInCell, out);
+    }
     if (m_layers[0].opacity != 255) ApplyOpacity(out, m_tileX.size(), m_layers[0].opacity);
     for (std::size_t l = 1; l < m_layers.size(); ++l) {
         const std::size_t layerStart = l * runs;
         for (std::size_t r = 0; r < runs; ++r) {
-            if (m_runRows[layerStart + r].rows == m_clearRow.data()) continue;
+            if (IsClear(m_runRows[layerStart + r])) continue;
             const ColumnRun& run = m_runs[r];
             DrawRuns(r, r + 1, layerStart, rowInCell, m_layerRow.data());
             BlendOver(m_layerRow.data() + run.first, out + run.first, run.count,
@@ -468,6 +523,40 @@ void MapCompositor::DrawRuns(std::size_t first, std::size_t end, std::size_t lay
         } else {
             for (uint32_t i = 0; i < run.count; ++i) to[i] = row[tileX[i]];
         }
+    }
+}
+
+// The usual widths of a cell zoomed out are spelled out, so that a cell's row is a move or two.
+template <uint32_t kWidth>
+void MapCompositor::CopyWholeBlocks(const RunRows* rows, std::size_t count, std::size_t offset,
+                                    uint32_t width, uint32_t* to) {
+    if (kWidth == 0) {
+        for (std::size_t r = 0; r < count; ++r, to += width)
+            CopyPixels(rows[r].rows + offset, width, to);
+        return;
+    }
+    for (std::size_t r = 0; r < count; ++r, to += kWidth)
+        CopyFixed<kWidth>(rows[r].rows + offset, to);
+}
+
+// The bottom layer's runs of whole cells, zoomed out: each is a copy of its block's row.
+void MapCompositor::DrawWholeShrunkRuns(uint32_t rowInCell, uint32_t* out) const {
+    if (m_firstWholeRun >= m_endWholeRun) return;
+    const RunRows* rows = m_runRows.data() + m_firstWholeRun;
+    const std::size_t count = m_endWholeRun - m_firstWholeRun;
+    const std::size_t offset = std::size_t{rowInCell} * m_shrunkWidth;
+    uint32_t* to = out + m_runs[m_firstWholeRun].first;
+    switch (m_shrunkWidth) {
+        case 2:
+            return CopyWholeBlocks<2>(rows, count, offset, 2, to);
+        case 4:
+            return CopyWholeBlocks<4>(rows, count, offset, 4, to);
+        case 8:
+            return CopyWholeBlocks<8>(rows, count, offset, 8, to);
+        case 16:
+            return CopyWholeBlocks<16>(rows, count, offset, 16, to);
+        default:
+            return CopyWholeBlocks<0>(rows, count, offset, m_shrunkWidth, to);
     }
 }
 

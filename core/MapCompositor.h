@@ -146,8 +146,9 @@ private:
     void ResolveRow(uint32_t cellRow);
     bool KnownRows(int32_t value, TileFlips flips, RunRows& rows) const;
     RunRows Located(RunRows rows) const;
-    RunRows ClearRows() const { return {m_clearRow.data(), 0}; }
-    RunRows MissingRows() const { return {m_missingRow.data(), 0}; }
+    RunRows ClearRows() const;
+    RunRows MissingRows() const;
+    bool IsClear(const RunRows& rows) const;
     void Resolve(int32_t value, TileFlips flips, RunRows& rows, CellSource& cell);
     bool FindTile(int32_t value, TilesetDraw*& draw, uint32_t& tile);
     RunRows PlainRows(TilesetDraw& draw, uint32_t tile);
@@ -157,6 +158,10 @@ private:
     void ComposeRow(uint32_t rowInCell, uint32_t* out);
     void DrawRuns(std::size_t first, std::size_t end, std::size_t layerStart, uint32_t rowInCell,
                   uint32_t* out) const;
+    void DrawWholeShrunkRuns(uint32_t rowInCell, uint32_t* out) const;
+    template <uint32_t kWidth>
+    static void CopyWholeBlocks(const RunRows* rows, std::size_t count, std::size_t offset,
+                                uint32_t width, uint32_t* to);
     void DrawCellRun(const ColumnRun& run, const CellSource& cell, uint32_t tileY,
                      uint32_t* to) const;
     uint32_t PlacedPixel(const CellSource& cell, uint32_t x, uint32_t y) const;
@@ -170,13 +175,18 @@ private:
     // its place among the device columns of its cell.
     std::vector<uint32_t> m_tileX;
     std::vector<ColumnRun> m_runs;
+    // The runs that show a whole cell, from the first to the one after the last: zoomed out,
+    // each copies the same few pixels of its block's row.
+    std::size_t m_firstWholeRun = 0;
+    std::size_t m_endWholeRun = 0;
     // A row of each colour as long as any run reads: what empty and missing cells show.
     std::vector<uint32_t> m_clearRow;
     std::vector<uint32_t> m_missingRow;
     // Zoomed out to whole device pixels a cell: the cell's device size, and for each of its
     // device columns and rows the pixel of the cell it shows; 0 when not zoomed out. Every cell
     // then shows the same pixels of its tile, so each tile shown is shrunk once into a block of
-    // the atlas, and a device row of a cell is a copy of a few pixels, as at 1:1.
+    // the atlas, and a device row of a cell is a copy of a few pixels, as at 1:1. Its first two
+    // blocks are the empty and the missing cell's.
     uint32_t m_shrunkWidth = 0;
     uint32_t m_shrunkHeight = 0;
     std::vector<uint32_t> m_shrunkX;

@@ -56,7 +56,8 @@ TEST(MapCompositorAgainstPng, ThePixelsAreThoseOfThePngRendererAtEveryScale) {
         SCOPED_TRACE(scale);
         CMemoryArchiveStream out;
         std::string error;
-        ASSERT_TRUE(PngMapRenderer(tileMap, tileset, {kTile, kTile, scale, false}).Write(out, error))
+        ASSERT_TRUE(
+            PngMapRenderer(tileMap, tileset, {kTile, kTile, scale, false}).Write(out, error))
             << error;
         uint32_t width = 0, height = 0;
         const std::vector<uint32_t> png = DecodePng(out.Bytes(), width, height);
@@ -64,9 +65,8 @@ TEST(MapCompositorAgainstPng, ThePixelsAreThoseOfThePngRendererAtEveryScale) {
         ASSERT_EQ(height, 2 * kTile * scale);
 
         const DeviceScale deviceScale{AxisScale(scale, 1), AxisScale(scale, 1)};
-        const PixelRows whole =
-            Compose(compositor, map, pixels, WholeMap(map, deviceScale), deviceScale,
-                    PixelAlpha::Straight);
+        const PixelRows whole = Compose(compositor, map, pixels, WholeMap(map, deviceScale),
+                                        deviceScale, PixelAlpha::Straight);
         int differences = 0;
         for (uint32_t y = 0; y < height; ++y) {
             // As a PNG writer composes: one row at a time.
