@@ -494,11 +494,17 @@ void MapCompositor::ComposeRow(uint32_t rowInCell, uint32_t* out) {
     for (std::size_t l = 1; l < m_layers.size(); ++l) {
         const std::size_t layerStart = l * runs;
         for (std::size_t r = 0; r < runs; ++r) {
-            if (IsClear(m_runRows[layerStart + r])) continue;
+            const RunRows& rows = m_runRows[layerStart + r];
+            if (IsClear(rows)) continue;
             const ColumnRun& run = m_runs[r];
-            DrawRuns(r, r + 1, layerStart, rowInCell, m_layerRow.data());
-            BlendOver(m_layerRow.data() + run.first, out + run.first, run.count,
-                      m_layers[l].opacity);
+            // A row that is copied as it is is blended straight from where it lies.
+            const uint32_t* from = m_layerRow.data() + run.first;
+            if (rows.rows != nullptr && run.contiguous) {
+                from = rows.rows + std::size_t{rowInCell} * rows.stride + m_tileX[run.first];
+            } else {
+                DrawRuns(r, r + 1, layerStart, rowInCell, m_layerRow.data());
+            }
+            BlendOver(from, out + run.first, run.count, m_layers[l].opacity);
         }
     }
 }
