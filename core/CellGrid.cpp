@@ -14,20 +14,20 @@ uint32_t RowOffset(RowAnchor anchor, uint32_t largerRows, uint32_t smallerRows) 
 // after the rows before it.
 template <class Cell>
 bool EnlargeCells(CellBuffer<Cell>& cells, uint32_t oldColumns, uint32_t oldRows, uint32_t columns,
-                  uint32_t rows, RowAnchor anchor) {
+                  uint32_t rows, RowAnchor anchor, Cell empty) {
     const std::size_t count = std::size_t{columns} * rows;
-    if (!cells.Resize(count, Cell{kEmptyCell})) return false;
+    if (!cells.Resize(count, empty)) return false;
     const uint32_t offset = RowOffset(anchor, rows, oldRows);
     Cell* const data = cells.Data();
     for (uint32_t y = oldRows; y-- > 0;) {
         Cell* const to = data + std::size_t{y + offset} * columns;
         std::memmove(to, data + std::size_t{y} * oldColumns,
                      std::size_t{oldColumns} * sizeof(Cell));
-        std::fill(to + oldColumns, to + columns, Cell{kEmptyCell});
+        std::fill(to + oldColumns, to + columns, empty);
     }
     const std::size_t keptEnd = std::size_t{offset + oldRows} * columns;
-    std::fill(data, data + std::size_t{offset} * columns, Cell{kEmptyCell});
-    std::fill(data + keptEnd, data + count, Cell{kEmptyCell});
+    std::fill(data, data + std::size_t{offset} * columns, empty);
+    std::fill(data + keptEnd, data + count, empty);
     return true;
 }
 
@@ -35,13 +35,18 @@ bool EnlargeCells(CellBuffer<Cell>& cells, uint32_t oldColumns, uint32_t oldRows
 template <class Cell>
 void ShrinkCells(CellBuffer<Cell>& cells, uint32_t oldColumns, uint32_t oldRows, uint32_t columns,
                  uint32_t rows, RowAnchor anchor) {
+    if (cells.Size() == 0) return;
     const uint32_t offset = RowOffset(anchor, oldRows, rows);
     Cell* const data = cells.Data();
     for (uint32_t y = 0; y < rows; ++y) {
         std::memmove(data + std::size_t{y} * columns, data + std::size_t{y + offset} * oldColumns,
                      std::size_t{columns} * sizeof(Cell));
     }
-    cells.Resize(std::size_t{columns} * rows, Cell{kEmptyCell});
+    cells.Resize(std::size_t{columns} * rows, Cell{});
+}
+
+bool NoFlipsIn(const CellBuffer<TileFlips>& flips) {
+    return std::all_of(flips.begin(), flips.end(), [](TileFlips f) { return f == kNoFlips; });
 }
 
 }  // namespace
@@ -49,19 +54,23 @@ void ShrinkCells(CellBuffer<Cell>& cells, uint32_t oldColumns, uint32_t oldRows,
 CellGrid::CellGrid(const CellGrid& other)
     : m_columns(other.m_columns), m_rows(other.m_rows), m_isWide(other.m_isWide) {
     if (!m_narrow.Assign(other.m_narrow.Data(), other.m_narrow.Size()) ||
-        !m_wide.Assign(other.m_wide.Data(), other.m_wide.Size())) {
+        !m_wide.Assign(other.m_wide.Data(), other.m_wide.Size()) ||
+        !m_flips.Assign(other.m_flips.Data(), other.m_flips.Size())) {
         throw std::bad_alloc();
     }
 }
 
 // Only the width in use is copied, so that a refusal leaves this grid as it was; the other
-// width's storage is given back afterwards.
+// width's storage is given back afterwards. The flips, rare, go into storage of their own first.
 CellGrid& CellGrid::operator=(const CellGrid& other) {
     if (this == &other) return *this;
+    CellBuffer<TileFlips> flips;
+    if (!flips.Assign(other.m_flips.Data(), other.m_flips.Size())) throw std::bad_alloc();
     const bool copied = other.m_isWide
                             ? m_wide.Assign(other.m_wide.Data(), other.m_wide.Size())
                             : m_narrow.Assign(other.m_narrow.Data(), other.m_narrow.Size());
     if (!copied) throw std::bad_alloc();
+    m_flips.Swap(flips);
     if (other.m_isWide) {
         m_narrow.Release();
     } else {
@@ -84,6 +93,7 @@ CellGrid& CellGrid::operator=(CellGrid&& other) noexcept {
 void CellGrid::Swap(CellGrid& other) noexcept {
     m_narrow.Swap(other.m_narrow);
     m_wide.Swap(other.m_wide);
+    m_flips.Swap(other.m_flips);
     std::swap(m_columns, other.m_columns);
     std::swap(m_rows, other.m_rows);
     std::swap(m_isWide, other.m_isWide);
@@ -94,6 +104,7 @@ bool CellGrid::Reset(uint32_t columns, uint32_t rows) {
     if (!fresh.Resize(std::size_t{columns} * rows, int16_t{kEmptyCell})) return false;
     m_narrow.Swap(fresh);
     m_wide.Release();
+    m_flips.Release();
     m_columns = columns;
     m_rows = rows;
     m_isWide = false;
@@ -112,7 +123,8 @@ CellGrid CellGrid::Of(uint32_t columns, uint32_t rows, const std::vector<int32_t
 }
 
 std::size_t CellGrid::Bytes() const {
-    return m_narrow.Capacity() * sizeof(int16_t) + m_wide.Capacity() * sizeof(int32_t);
+    return m_narrow.Capacity() * sizeof(int16_t) + m_wide.Capacity() * sizeof(int32_t) +
+           m_flips.Capacity() * sizeof(TileFlips);
 }
 
 bool CellGrid::Set(uint32_t column, uint32_t row, int32_t value) {
@@ -123,6 +135,16 @@ bool CellGrid::Set(uint32_t column, uint32_t row, int32_t value) {
     } else {
         m_narrow[at] = static_cast<int16_t>(value);
     }
+    if (HasFlips()) m_flips[at] = kNoFlips;
+    return true;
+}
+
+// The flips' storage comes first: once the value is set, nothing can fail.
+bool CellGrid::SetFlipped(uint32_t column, uint32_t row, int32_t value, TileFlips flips) {
+    flips = HoldsTile(value) ? static_cast<TileFlips>(flips & kAllFlips) : kNoFlips;
+    if (flips != kNoFlips && !HasFlips() && !m_flips.Resize(CellCount(), kNoFlips)) return false;
+    if (!Set(column, row, value)) return false;
+    if (HasFlips()) m_flips[column + std::size_t{row} * m_columns] = flips;
     return true;
 }
 
@@ -139,14 +161,25 @@ bool CellGrid::Widen() {
     return true;
 }
 
+// The flips first: should the values then find no room, the flips shrink back, which needs none.
 bool CellGrid::Enlarge(uint32_t columns, uint32_t rows, RowAnchor anchor) {
-    const bool enlarged = m_isWide
-                              ? EnlargeCells(m_wide, m_columns, m_rows, columns, rows, anchor)
-                              : EnlargeCells(m_narrow, m_columns, m_rows, columns, rows, anchor);
-    if (!enlarged) return false;
+    if (HasFlips() && !EnlargeCells(m_flips, m_columns, m_rows, columns, rows, anchor, kNoFlips)) {
+        return false;
+    }
+    if (!EnlargeValues(columns, rows, anchor)) {
+        ShrinkCells(m_flips, columns, rows, m_columns, m_rows, anchor);
+        return false;
+    }
     m_columns = columns;
     m_rows = rows;
     return true;
+}
+
+bool CellGrid::EnlargeValues(uint32_t columns, uint32_t rows, RowAnchor anchor) {
+    return m_isWide
+               ? EnlargeCells(m_wide, m_columns, m_rows, columns, rows, anchor, int32_t{kEmptyCell})
+               : EnlargeCells(m_narrow, m_columns, m_rows, columns, rows, anchor,
+                              int16_t{kEmptyCell});
 }
 
 void CellGrid::Shrink(uint32_t columns, uint32_t rows, RowAnchor anchor) {
@@ -155,6 +188,7 @@ void CellGrid::Shrink(uint32_t columns, uint32_t rows, RowAnchor anchor) {
     } else {
         ShrinkCells(m_narrow, m_columns, m_rows, columns, rows, anchor);
     }
+    ShrinkCells(m_flips, m_columns, m_rows, columns, rows, anchor);
     m_columns = columns;
     m_rows = rows;
 }
@@ -165,14 +199,25 @@ std::vector<int32_t> CellGrid::ToVector() const {
 }
 
 bool operator==(const CellGrid& a, const CellGrid& b) {
-    if (a.m_columns != b.m_columns || a.m_rows != b.m_rows) return false;
-    if (a.m_isWide == b.m_isWide) {
-        return a.m_isWide
-                   ? std::equal(a.m_wide.begin(), a.m_wide.end(), b.m_wide.begin(), b.m_wide.end())
-                   : std::equal(a.m_narrow.begin(), a.m_narrow.end(), b.m_narrow.begin(),
-                                b.m_narrow.end());
+    return a.m_columns == b.m_columns && a.m_rows == b.m_rows && a.SameValues(b) && a.SameFlips(b);
+}
+
+bool CellGrid::SameValues(const CellGrid& other) const {
+    if (m_isWide == other.m_isWide) {
+        return m_isWide ? std::equal(m_wide.begin(), m_wide.end(), other.m_wide.begin(),
+                                     other.m_wide.end())
+                        : std::equal(m_narrow.begin(), m_narrow.end(), other.m_narrow.begin(),
+                                     other.m_narrow.end());
     }
-    const CellBuffer<int16_t>& narrow = a.m_isWide ? b.m_narrow : a.m_narrow;
-    const CellBuffer<int32_t>& wide = a.m_isWide ? a.m_wide : b.m_wide;
+    const CellBuffer<int16_t>& narrow = m_isWide ? other.m_narrow : m_narrow;
+    const CellBuffer<int32_t>& wide = m_isWide ? m_wide : other.m_wide;
     return std::equal(narrow.begin(), narrow.end(), wide.begin(), wide.end());
+}
+
+bool CellGrid::SameFlips(const CellGrid& other) const {
+    if (HasFlips() && other.HasFlips()) {
+        return std::equal(m_flips.begin(), m_flips.end(), other.m_flips.begin(),
+                          other.m_flips.end());
+    }
+    return NoFlipsIn(m_flips) && NoFlipsIn(other.m_flips);
 }

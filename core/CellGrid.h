@@ -6,6 +6,7 @@
 
 #include "CellBuffer.h"
 #include "MapGridView.h"
+#include "TileFlips.h"
 
 // Where an enlarged grid keeps its old rows. New columns always come on the right.
 enum class RowAnchor {
@@ -16,6 +17,9 @@ enum class RowAnchor {
 // The cells of a map, row-major: 2 bytes a cell while every value fits, 4 bytes from the first
 // one that does not. Once wide, a grid stays wide, so that a cell never changes width under its
 // readers. No columns means no grid.
+// A painted cell may also carry flips (TileFlips). Every 32-bit value already means something
+// (a tile from 0 up, empty below 0), so the flips are not packed into the values: they lie in a
+// byte a cell beside them, which a grid holds only from its first flipped cell on.
 class CellGrid {
 public:
     static constexpr bool FitsNarrow(int32_t value) {
@@ -51,9 +55,23 @@ public:
         const std::size_t at = column + std::size_t{row} * m_columns;
         return m_isWide ? m_wide[at] : m_narrow[at];
     }
-    // Widens first when the value needs it. False when it needed that and the storage could not
-    // be obtained; the grid is unchanged then.
+    // Widens first when the value needs it. The cell carries no flips afterwards. False when it
+    // needed that and the storage could not be obtained; the grid is unchanged then.
     bool Set(uint32_t column, uint32_t row, int32_t value);
+    // The value with these flips; an empty cell never carries any. The first flipped cell gives
+    // the grid its flips, as Set widens it. False when storage was needed and could not be
+    // obtained; the grid is unchanged then.
+    bool SetFlipped(uint32_t column, uint32_t row, int32_t value, TileFlips flips);
+    // None unless SetFlipped gave the cell some. The cell must lie inside the grid.
+    TileFlips Flips(uint32_t column, uint32_t row) const {
+        return HasFlips() ? m_flips[column + std::size_t{row} * m_columns] : kNoFlips;
+    }
+    // Whether the grid holds flips: from the first flipped cell on, until Reset.
+    bool HasFlips() const { return m_flips.Size() != 0; }
+    // A row's flips, a byte a cell; null while the grid holds none.
+    const TileFlips* FlipsRow(uint32_t row) const {
+        return HasFlips() ? m_flips.Data() + std::size_t{row} * m_columns : nullptr;
+    }
     // Every cell to 4 bytes; true at once when wide already. False when the storage could not
     // be obtained; the grid is unchanged then.
     bool Widen();
@@ -84,17 +102,23 @@ public:
     // are those the enlargement kept. The storage stays, so that enlarging again needs none.
     void Shrink(uint32_t columns, uint32_t rows, RowAnchor anchor);
 
-    // Every cell, row-major, as 4 bytes.
+    // Every cell's value, row-major, as 4 bytes; the flips are not among them.
     std::vector<int32_t> ToVector() const;
 
+    // The same size, values and flips; a grid without flips equals one whose flips are all none.
     friend bool operator==(const CellGrid& a, const CellGrid& b);
     friend bool operator!=(const CellGrid& a, const CellGrid& b) { return !(a == b); }
 
 private:
     void Swap(CellGrid& other) noexcept;
+    bool EnlargeValues(uint32_t columns, uint32_t rows, RowAnchor anchor);
+    bool SameValues(const CellGrid& other) const;
+    bool SameFlips(const CellGrid& other) const;
 
     CellBuffer<int16_t> m_narrow;
     CellBuffer<int32_t> m_wide;
+    // Empty while no cell was ever flipped, else one for each cell.
+    CellBuffer<TileFlips> m_flips;
     uint32_t m_columns = 0;
     uint32_t m_rows = 0;
     bool m_isWide = false;

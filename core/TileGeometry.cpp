@@ -106,12 +106,14 @@ TileSourceBlock TileSourceInImage(int32_t tileNumber, uint32_t tilesPerRow, uint
                                   uint32_t tileHeight, uint32_t imageWidth, uint32_t imageHeight) {
     if (tilesPerRow == 0) return {};
     const auto number = static_cast<uint32_t>(tileNumber);
-    TileSourceBlock block;
-    block.x = int64_t{number % tilesPerRow} * tileWidth;
-    block.y = int64_t{number / tilesPerRow} * tileHeight;
-    block.insideWidth = LengthInside(block.x, imageWidth, tileWidth);
-    block.insideHeight = LengthInside(block.y, imageHeight, tileHeight);
-    return block;
+    return TileBlockInImage(int64_t{number % tilesPerRow} * tileWidth,
+                            int64_t{number / tilesPerRow} * tileHeight, tileWidth, tileHeight,
+                            imageWidth, imageHeight);
+}
+
+TileSourceBlock TileBlockInImage(int64_t x, int64_t y, uint32_t tileWidth, uint32_t tileHeight,
+                                 uint32_t imageWidth, uint32_t imageHeight) {
+    return {x, y, LengthInside(x, imageWidth, tileWidth), LengthInside(y, imageHeight, tileHeight)};
 }
 
 namespace {

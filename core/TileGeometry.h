@@ -103,6 +103,9 @@ WidePixelSize WideMapExtent(uint32_t columns, uint32_t rows, uint32_t tileWidth,
                             uint32_t tileHeight);
 // The palette shows the image at its own size; a size below 0 (no image) counts as 0.
 PixelSize PaletteExtent(int32_t imageWidth, int32_t imageHeight);
+// The part of the tile-sized block from (x, y) that lies inside the image.
+TileSourceBlock TileBlockInImage(int64_t x, int64_t y, uint32_t tileWidth, uint32_t tileHeight,
+                                 uint32_t imageWidth, uint32_t imageHeight);
 // Nothing inside for 0 tiles per row: the tile has no source position.
 TileSourceBlock TileSourceInImage(int32_t tileNumber, uint32_t tilesPerRow, uint32_t tileWidth,
                                   uint32_t tileHeight, uint32_t imageWidth, uint32_t imageHeight);

@@ -175,3 +175,98 @@ TEST(CellGrid, AMovedFromGridHasNoGrid) {
     EXPECT_FALSE(moved.HasGrid());
     EXPECT_EQ(moved.CellCount(), 0u);
 }
+
+TEST(CellGrid, FlipsLieBesideTheValuesWhichKeepTheirMeaningAndWidth) {
+    CellGrid grid = NumberedGrid(3, 2, false);
+    EXPECT_FALSE(grid.HasFlips());
+    EXPECT_EQ(grid.FlipsRow(0), nullptr);
+
+    ASSERT_TRUE(grid.SetFlipped(1, 0, 7, kFlipHorizontal | kFlipDiagonal));
+    EXPECT_TRUE(grid.HasFlips());
+    EXPECT_FALSE(grid.IsWide()) << "a flipped small tile still takes 2 bytes for its value";
+    EXPECT_EQ(grid.Get(1, 0), 7);
+    EXPECT_EQ(grid.Flips(1, 0), kFlipHorizontal | kFlipDiagonal);
+    EXPECT_EQ(grid.Flips(0, 0), kNoFlips);
+    EXPECT_EQ(grid.FlipsRow(0)[1], kFlipHorizontal | kFlipDiagonal);
+
+    // Every value keeps its meaning, the greatest and the negative ones included.
+    ASSERT_TRUE(grid.SetFlipped(2, 1, INT32_MAX, kAllFlips));
+    EXPECT_EQ(grid.Get(2, 1), INT32_MAX);
+    EXPECT_EQ(grid.Flips(2, 1), kAllFlips);
+    ASSERT_TRUE(grid.SetFlipped(0, 1, -5, kFlipVertical));
+    EXPECT_EQ(grid.Get(0, 1), -5);
+    EXPECT_EQ(grid.Flips(0, 1), kNoFlips) << "an empty cell carries no flips";
+    ASSERT_TRUE(grid.SetFlipped(1, 1, 4, 0xf8 | kFlipVertical));
+    EXPECT_EQ(grid.Flips(1, 1), kFlipVertical) << "only the three flip bits are kept";
+
+    // A plain Set paints the tile unflipped.
+    ASSERT_TRUE(grid.Set(1, 0, 7));
+    EXPECT_EQ(grid.Flips(1, 0), kNoFlips);
+    EXPECT_EQ(grid.ToVector(), (std::vector<int32_t>{0, 7, 2, -5, 4, INT32_MAX}));
+}
+
+TEST(CellGrid, FlipsFollowTheirCellsThroughEnlargingShrinkingAndCopies) {
+    for (const RowAnchor anchor : {RowAnchor::Top, RowAnchor::Bottom}) {
+        SCOPED_TRACE(anchor == RowAnchor::Top ? "rows below" : "rows above");
+        CellGrid grid = NumberedGrid(3, 2, false);
+        ASSERT_TRUE(grid.SetFlipped(2, 0, 2, kFlipVertical));
+        ASSERT_TRUE(grid.SetFlipped(0, 1, 3, kFlipDiagonal));
+        const CellGrid before = grid;
+        EXPECT_EQ(before.Flips(2, 0), kFlipVertical) << "a copy keeps the flips";
+
+        ASSERT_TRUE(grid.Enlarge(5, 4, anchor));
+        const uint32_t offset = anchor == RowAnchor::Top ? 0 : 2;
+        for (uint32_t y = 0; y < 4; ++y) {
+            for (uint32_t x = 0; x < 5; ++x) {
+                TileFlips expected = kNoFlips;
+                if (x == 2 && y == offset) expected = kFlipVertical;
+                if (x == 0 && y == offset + 1) expected = kFlipDiagonal;
+                EXPECT_EQ(grid.Flips(x, y), expected) << x << "," << y;
+            }
+        }
+        grid.Shrink(3, 2, anchor);
+        EXPECT_EQ(grid, before);
+    }
+}
+
+TEST(CellGrid, GridsDifferingOnlyInFlipsDifferAndNoFlipsEqualsFlipsOfNone) {
+    const CellGrid plain = NumberedGrid(3, 2, false);
+    CellGrid flipped = plain;
+    ASSERT_TRUE(flipped.SetFlipped(1, 1, 4, kFlipHorizontal));
+    EXPECT_NE(flipped, plain);
+    EXPECT_NE(plain, flipped);
+    ASSERT_TRUE(flipped.SetFlipped(1, 1, 4, kNoFlips));
+    EXPECT_TRUE(flipped.HasFlips());
+    EXPECT_EQ(flipped, plain);
+    EXPECT_EQ(plain, flipped);
+}
+
+TEST(CellGrid, ARefusedFlipOrEnlargementOfAFlippedGridChangesNothing) {
+    CellGrid grid = NumberedGrid(16, 16, false);
+    CellGrid before = grid;
+    {
+        const FailingAllocation outOfMemory(1);
+        EXPECT_FALSE(grid.SetFlipped(0, 0, 9, kFlipHorizontal));
+    }
+    EXPECT_EQ(grid, before);
+    EXPECT_FALSE(grid.HasFlips());
+
+    ASSERT_TRUE(grid.SetFlipped(0, 0, 9, kFlipHorizontal));
+    before = grid;
+    {
+        // The flips' byte a cell grows (1024 bytes), the values' two bytes (2048) cannot.
+        const FailingAllocation outOfMemory(2000);
+        EXPECT_FALSE(grid.Enlarge(32, 32, RowAnchor::Bottom));
+    }
+    EXPECT_EQ(grid, before);
+    EXPECT_EQ(grid.Flips(0, 0), kFlipHorizontal);
+}
+
+TEST(TileFlips, GidBitsAreTiledsTopBits) {
+    EXPECT_EQ(FlipsOfGid(0x80000005u), kFlipHorizontal);
+    EXPECT_EQ(FlipsOfGid(0x40000005u), kFlipVertical);
+    EXPECT_EQ(FlipsOfGid(0x20000005u), kFlipDiagonal);
+    EXPECT_EQ(FlipsOfGid(0x10000005u), kNoFlips) << "the hexagonal turn is not kept";
+    for (TileFlips flips = 0; flips <= kAllFlips; ++flips)
+        EXPECT_EQ(FlipsOfGid(GidBitsOfFlips(flips) | 12345u), flips);
+}
