@@ -35,10 +35,7 @@ struct EditStep {
     StepKind kind = StepKind::Paint;
     std::vector<CellChange> cells;
     GridExpansion expansion;
-    // Held beside the cells, for a step that keeps more than its changes.
-    std::size_t gridBytes = 0;
 
-    std::size_t Bytes() const {
-        return sizeof(EditStep) + cells.capacity() * sizeof(CellChange) + gridBytes;
-    }
+    // What the history holds for the step: an expansion keeps no cells, so only its sizes.
+    std::size_t Bytes() const { return sizeof(EditStep) + cells.capacity() * sizeof(CellChange); }
 };

@@ -11,13 +11,16 @@
 namespace {
 
 constexpr COLORREF kHoverColor = 0xff;  // red
-// The held tile's frame: two pixels of the selection colour, then a white line inside, so that
-// it shows on dark and light tiles alike and never reads as the dotted hover outline.
+// The held tile's frame: two pixels of the selection colour inside the hover outline, then a
+// white line inside them, so that it shows on dark and light tiles alike and never reads as the
+// dotted outline.
 constexpr COLORREF kHeldFrameColor = RGB(0, 120, 215);
 constexpr COLORREF kHeldInnerColor = RGB(255, 255, 255);
 
-WidePixelRect Inset(WidePixelRect rect, int64_t by) {
-    return {rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
+// The ring `by` pixels inside the rectangle; nothing once a small tile has no room left for it.
+void DrawRingInside(CDC* pDC, const WidePixelRect& rect, int64_t by) {
+    const WidePixelRect ring{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
+    if (ring.left < ring.right && ring.top < ring.bottom) DrawTileRect(pDC, ring);
 }
 
 }  // namespace
@@ -77,22 +80,26 @@ void CMapMetaView::OnDraw(CDC* pDC) {
     image.DeleteDC();
 }
 
-// Drawn last and in image pixels, so that it lies over the hover outline and scales with the
-// palette.
+// Drawn last, in device pixels just inside the hover outline, which is one device pixel wide at
+// every zoom: the outline's dots stay in sight, and the frame keeps its width when the palette
+// zooms and never leaves the tile, also at the palette's edges.
 void CMapMetaView::DrawHeldTileMark(CDC* pDC) const {
     if (!g_tileHeld || g_deleteMode || g_selTileCol < 0 || g_selTileRow < 0) return;
     if (m_tileWidth == 0 || m_tileHeight == 0) return;
+    const DeviceScale scale = pDC->GetScale();
     const WidePixelRect tile =
-        WideCellRect(static_cast<uint32_t>(g_selTileCol), static_cast<uint32_t>(g_selTileRow),
-                     m_tileWidth, m_tileHeight);
+        CellDeviceRect(static_cast<uint32_t>(g_selTileCol), static_cast<uint32_t>(g_selTileRow),
+                       m_tileWidth, m_tileHeight, scale);
     CPen frame(PS_SOLID, 1, kHeldFrameColor);
     CPen inner(PS_SOLID, 1, kHeldInnerColor);
     CPen* previousPen = pDC->SelectObject(&frame);
     pDC->SelectStockObject(NULL_BRUSH);
-    DrawTileRect(pDC, tile);
-    DrawTileRect(pDC, Inset(tile, 1));
+    pDC->SetScale(DeviceScale{});
+    DrawRingInside(pDC, tile, 1);
+    DrawRingInside(pDC, tile, 2);
     pDC->SelectObject(&inner);
-    DrawTileRect(pDC, Inset(tile, 2));
+    DrawRingInside(pDC, tile, 3);
+    pDC->SetScale(scale);
     pDC->SelectObject(previousPen);
 }
 

@@ -1,9 +1,14 @@
 #include "CPreviewView.h"
 
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -11,6 +16,7 @@
 
 #include "CAppPrinter.h"
 #include "CView.h"
+#include "MagnifierCursor.h"
 
 namespace {
 
@@ -28,12 +34,20 @@ QPrintPreviewWidget::ViewMode ViewModeFor(int pages) {
     return pages == 2 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView;
 }
 
+// Qt lays each page's paper at its item's origin, inside a margin as wide on every side.
+QRectF PaperOf(const QGraphicsItem& page) {
+    const QRectF bounds = page.boundingRect();
+    const qreal margin = -bounds.left();
+    return bounds.adjusted(margin, margin, -margin, -margin);
+}
+
 }  // namespace
 
 CPreviewView::CPreviewView(CView& view, QPrinter& printer, const CPrintInfo& info)
     : m_pOrigView(&view),
       m_info(info),
       m_pageArea(new QPrintPreviewWidget(&printer, this)),
+      m_magnifier(MagnifierCursor()),
       m_nPages(info.m_nNumPreviewPages == 2 ? 2 : 1) {
     setObjectName(QStringLiteral("printPreview"));
     // The preview sets its own cursor: the eraser of delete mode has no meaning here.
@@ -45,6 +59,7 @@ CPreviewView::CPreviewView(CView& view, QPrinter& printer, const CPrintInfo& inf
     layout->addWidget(m_pageArea, 1);
     m_pageArea->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_pageArea);
+    SetUpPageView();
     CreateShortcut(Qt::Key_PageDown, Button::NextPage);
     CreateShortcut(Qt::Key_PageUp, Button::PrevPage);
     CreateShortcut(Qt::Key_Escape, Button::Close);
@@ -78,6 +93,40 @@ QWidget* CPreviewView::CreateToolbar() {
     }
     row->addStretch(1);
     return toolbar;
+}
+
+// The framework's preview has no hand to drag the pages with: a click zooms instead, and the
+// pointer tells where a click would.
+void CPreviewView::SetUpPageView() {
+    m_pageView = m_pageArea->findChild<QGraphicsView*>();
+    if (m_pageView == nullptr) return;
+    m_pageView->setDragMode(QGraphicsView::NoDrag);
+    m_pageView->viewport()->setCursor(Qt::ArrowCursor);
+    // Moves without a button held too, for the pointer to follow the pages.
+    m_pageView->viewport()->setMouseTracking(true);
+    m_pageView->viewport()->installEventFilter(this);
+    // The pages move under a pointer that stays where it is.
+    for (QScrollBar* bar : {m_pageView->horizontalScrollBar(), m_pageView->verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, &CPreviewView::UpdatePointerWherever);
+    }
+}
+
+bool CPreviewView::eventFilter(QObject* watched, QEvent* event) {
+    if (m_pageView == nullptr || watched != m_pageView->viewport()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::MouseMove) {
+        UpdatePointer(static_cast<QMouseEvent*>(event)->position().toPoint());
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        // Not the second press of a double click, which zooms no further in the framework's
+        // preview either.
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton) {
+            OnPageViewPress(press->position().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // The preview's accelerators run a button's command only while the button is enabled.
@@ -125,13 +174,12 @@ void CPreviewView::OnNumPageChange() {
     ApplyZoom();
 }
 
-void CPreviewView::OnZoomIn() {
-    m_zoom = m_zoom == Zoom::Out ? Zoom::Middle : Zoom::In;
-    ApplyZoom();
-}
+void CPreviewView::OnZoomIn() { SetZoom(ZoomedIn()); }
 
-void CPreviewView::OnZoomOut() {
-    m_zoom = m_zoom == Zoom::In ? Zoom::Middle : Zoom::Out;
+void CPreviewView::OnZoomOut() { SetZoom(m_zoom == Zoom::In ? Zoom::Middle : Zoom::Out); }
+
+void CPreviewView::SetZoom(Zoom zoom) {
+    m_zoom = zoom;
     ApplyZoom();
 }
 
@@ -148,6 +196,57 @@ void CPreviewView::ApplyZoom() {
     }
     m_pageArea->setCurrentPage(page);
     UpdateButtons();
+    UpdatePointerWherever();
+}
+
+// In the order they were added, which is the order of the pages.
+QList<QGraphicsItem*> CPreviewView::Pages() const {
+    if (m_pageView == nullptr || m_pageView->scene() == nullptr) return {};
+    return m_pageView->scene()->items(Qt::AscendingOrder);
+}
+
+std::optional<CPreviewView::PageSpot> CPreviewView::PageAt(QPoint viewportPoint) const {
+    if (m_pageView == nullptr || !m_pageView->viewport()->rect().contains(viewportPoint)) {
+        return std::nullopt;
+    }
+    const QPointF scenePoint = m_pageView->mapToScene(viewportPoint);
+    const QList<QGraphicsItem*> pages = Pages();
+    for (int i = 0; i < pages.size(); ++i) {
+        const QPointF onPaper = pages[i]->mapFromScene(scenePoint);
+        if (PaperOf(*pages[i]).contains(onPaper)) return PageSpot{i + 1, onPaper};
+    }
+    return std::nullopt;
+}
+
+// As in the framework's preview: a click on a page zooms in one step, as Zoom In does, with the
+// point clicked in the middle; from the largest zoom it goes back to the whole page. A click
+// beside the pages does nothing.
+void CPreviewView::OnPageViewPress(QPoint viewportPoint) {
+    const std::optional<PageSpot> spot = PageAt(viewportPoint);
+    if (!spot) return;
+    m_pageArea->setCurrentPage(spot->page);
+    SetZoom(m_zoom == Zoom::In ? Zoom::Out : ZoomedIn());
+    if (m_zoom != Zoom::Out) CenterOn(*spot);
+    UpdatePointer(viewportPoint);
+}
+
+void CPreviewView::CenterOn(const PageSpot& spot) {
+    const QList<QGraphicsItem*> pages = Pages();
+    if (spot.page > pages.size()) return;
+    m_pageView->centerOn(pages[spot.page - 1]->mapToScene(spot.onPaper));
+}
+
+// The magnifier over a page while a click there zooms in, the arrow elsewhere and at the
+// largest zoom, as the framework's preview shows them.
+void CPreviewView::UpdatePointer(QPoint viewportPoint) {
+    if (m_pageView == nullptr) return;
+    const bool magnifies = m_zoom != Zoom::In && PageAt(viewportPoint).has_value();
+    m_pageView->viewport()->setCursor(magnifies ? m_magnifier : QCursor(Qt::ArrowCursor));
+}
+
+void CPreviewView::UpdatePointerWherever() {
+    if (m_pageView == nullptr) return;
+    UpdatePointer(m_pageView->viewport()->mapFromGlobal(QCursor::pos()));
 }
 
 void CPreviewView::UpdateButtons() {

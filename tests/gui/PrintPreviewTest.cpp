@@ -3,15 +3,20 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "AppTestSupport.h"
 #include "CAppPrinter.h"
 #include "CPreviewView.h"
+#include "MagnifierCursor.h"
 #include "resource.h"
 
 namespace {
@@ -48,6 +53,50 @@ protected:
         return preview->ButtonOf(button)->isEnabled();
     }
     QString m_pdf;
+
+    // The paper as shown: from the first to the last white pixel of the page view's middle row
+    // and column, the margins being blank and the background grey.
+    static QRect ShownPaper(CPreviewView* preview) {
+        const QImage shown = preview->PageView()->viewport()->grab().toImage();
+        const auto white = [&](int x, int y) { return shown.pixel(x, y) == 0xffffffff; };
+        const int middleX = shown.width() / 2, middleY = shown.height() / 2;
+        int left = 0, right = shown.width() - 1, top = 0, bottom = shown.height() - 1;
+        while (left < right && !white(left, middleY)) ++left;
+        while (right > left && !white(right, middleY)) --right;
+        while (top < bottom && !white(middleX, top)) ++top;
+        while (bottom > top && !white(middleX, bottom)) --bottom;
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    // The pointer the page view shows once the pointer has moved to the point.
+    static std::string PointerAt(CPreviewView* preview, QPoint at) {
+        QWidget* viewport = preview->PageView()->viewport();
+        QTest::mouseMove(viewport, at);
+        return PointerOf(viewport);
+    }
+    static std::string PointerOf(QWidget* widget) {
+        const QCursor shown = widget->cursor();
+        if (shown.shape() == Qt::ArrowCursor) return "arrow";
+        const QCursor magnifier = MagnifierCursor();
+        if (shown.shape() == Qt::BitmapCursor && shown.hotSpot() == magnifier.hotSpot() &&
+            shown.pixmap().toImage() == magnifier.pixmap().toImage()) {
+            return "magnifier";
+        }
+        return "shape " + std::to_string(shown.shape());
+    }
+    // Within a pixel or two of the middle, or off it only where the bar stops the scrolling.
+    static bool CentredAsFarAsItScrolls(int shown, int middle, const QScrollBar& bar) {
+        if (std::abs(shown - middle) <= 2) return true;
+        return shown < middle ? bar.value() == bar.minimum() : bar.value() == bar.maximum();
+    }
+    // Where a viewport point lies on the preview's only page, in the page's own units.
+    static QPointF OnPage(CPreviewView* preview, QPoint at) {
+        QGraphicsView* view = preview->PageView();
+        return view->scene()->items().at(0)->mapFromScene(view->mapToScene(at));
+    }
+    static QPoint InViewport(CPreviewView* preview, QPointF onPage) {
+        QGraphicsView* view = preview->PageView();
+        return view->mapFromScene(view->scene()->items().at(0)->mapToScene(onPage));
+    }
 
     // Deferred deletes run only from the event loop that was running when they were posted.
     static void LetClosedPreviewGo() {
@@ -201,6 +250,128 @@ TEST_F(PrintPreview, PrintClosesThePreviewAndPrintsThroughThePrintDialog) {
     EXPECT_FALSE(Frame()->IsPreviewing());
     EXPECT_TRUE(QFile::exists(m_pdf));
     EXPECT_EQ(Frame()->GetActiveView(), MapView());
+}
+
+// The framework's preview: a magnifier while a click on the page would zoom in, the arrow over
+// the grey background, the toolbar, and the page at the largest zoom.
+TEST_F(PrintPreview, PointerIsAMagnifierOverThePageAndAnArrowElsewhere) {
+    App().m_nNumPreviewPages = 1;
+    CPreviewView* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->PageView(), nullptr);
+    const QRect paper = ShownPaper(preview);
+    ASSERT_GT(paper.width(), 40);
+    ASSERT_GT(paper.left(), 4) << "grey beside the page";
+    const struct {
+        const char* where;
+        QPoint at;
+        const char* pointer;
+    } points[] = {
+        {"the page's middle", paper.center(), "magnifier"},
+        {"just inside its left edge", QPoint(paper.left() + 2, paper.center().y()), "magnifier"},
+        {"just inside its top edge", QPoint(paper.center().x(), paper.top() + 2), "magnifier"},
+        {"left of it", QPoint(paper.left() - 3, paper.center().y()), "arrow"},
+        {"above it", QPoint(paper.center().x(), paper.top() - 3), "arrow"},
+        {"the background's corner", QPoint(1, 1), "arrow"},
+    };
+    for (const auto& p : points) EXPECT_EQ(PointerAt(preview, p.at), p.pointer) << p.where;
+    for (const Button button : {Button::Print, Button::ZoomIn, Button::Close}) {
+        EXPECT_EQ(PointerOf(preview->ButtonOf(button)), "arrow");
+    }
+
+    const struct {
+        Button button;
+        CPreviewView::Zoom zoom;
+        const char* pointer;
+    } zooms[] = {{Button::ZoomIn, CPreviewView::Zoom::Middle, "magnifier"},
+                 {Button::ZoomIn, CPreviewView::Zoom::In, "arrow"},
+                 {Button::ZoomOut, CPreviewView::Zoom::Middle, "magnifier"}};
+    for (const auto& z : zooms) {
+        preview->ButtonOf(z.button)->click();
+        ASSERT_EQ(preview->ZoomState(), z.zoom);
+        EXPECT_EQ(PointerAt(preview, preview->PageView()->viewport()->rect().center()), z.pointer)
+            << "zoomed to " << int(z.zoom);
+    }
+}
+
+// The lens's centre is the hot spot: the ring lies as far from it in each direction.
+TEST_F(PrintPreview, MagnifiersHotSpotIsTheCentreOfItsLens) {
+    const QCursor magnifier = MagnifierCursor();
+    const QImage image = magnifier.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint hot = magnifier.hotSpot();
+    ASSERT_TRUE(image.rect().contains(hot));
+    EXPECT_EQ(qAlpha(image.pixel(hot)), 0) << "the lens shows what lies under it";
+    const auto distanceToRing = [&](QPoint step) {
+        for (QPoint p = hot + step; image.rect().contains(p); p += step) {
+            if (image.pixel(p) == 0xff000000) return (p - hot).manhattanLength();
+        }
+        return -1;
+    };
+    const int up = distanceToRing({0, -1});
+    EXPECT_GT(up, 3);
+    EXPECT_EQ(distanceToRing({0, 1}), up);
+    EXPECT_EQ(distanceToRing({-1, 0}), up);
+    EXPECT_EQ(distanceToRing({1, 0}), up);
+}
+
+// A click on the page zooms in one step, as Zoom In does, around the point clicked; from the
+// largest zoom it goes back to the whole page as the preview first showed it. A click on the
+// background does nothing.
+TEST_F(PrintPreview, ClicksOnThePageZoomInStepByStepAndThenBackOut) {
+    App().m_nNumPreviewPages = 2;
+    CPreviewView* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->PageView(), nullptr);
+    QWidget* viewport = preview->PageView()->viewport();
+    const qreal fit = preview->PageArea()->zoomFactor();
+    preview->ButtonOf(Button::ZoomIn)->click();
+    const qreal middle = preview->PageArea()->zoomFactor();
+    preview->ButtonOf(Button::ZoomIn)->click();
+    const qreal full = preview->PageArea()->zoomFactor();
+    preview->ButtonOf(Button::ZoomOut)->click();
+    preview->ButtonOf(Button::ZoomOut)->click();
+    ASSERT_EQ(preview->ZoomState(), CPreviewView::Zoom::Out);
+
+    // Two pages' room and one page: the left half is background.
+    const QRect paper = ShownPaper(preview);
+    ASSERT_GT(paper.left(), viewport->width() / 4);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(paper.left() / 2, paper.center().y()));
+    EXPECT_EQ(preview->ZoomState(), CPreviewView::Zoom::Out);
+    EXPECT_DOUBLE_EQ(preview->PageArea()->zoomFactor(), fit);
+
+    const struct {
+        const char* step;
+        CPreviewView::Zoom zoom;
+        qreal factor;
+        const char* pointer;
+    } clicks[] = {{"first click", CPreviewView::Zoom::Middle, middle, "magnifier"},
+                  {"second click", CPreviewView::Zoom::In, full, "arrow"},
+                  {"third click", CPreviewView::Zoom::Out, fit, "magnifier"}};
+    // Off the middle at first, so that the centring shows.
+    QPoint at = paper.topLeft() + QPoint(paper.width() / 3, paper.height() / 3);
+    for (const auto& c : clicks) {
+        const QPointF clicked = OnPage(preview, at);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        EXPECT_EQ(preview->ZoomState(), c.zoom) << c.step;
+        EXPECT_DOUBLE_EQ(preview->PageArea()->zoomFactor(), c.factor) << c.step;
+        EXPECT_EQ(PointerOf(viewport), c.pointer) << c.step << ", before the pointer moves";
+        if (c.zoom != CPreviewView::Zoom::Out) {
+            EXPECT_EQ(preview->PageArea()->viewMode(), QPrintPreviewWidget::SinglePageView);
+            // In the middle as far as the view scrolls that way.
+            const QPoint shown = InViewport(preview, clicked), middle = viewport->rect().center();
+            EXPECT_TRUE(CentredAsFarAsItScrolls(shown.x(), middle.x(),
+                                                *preview->PageView()->horizontalScrollBar()))
+                << c.step << ": across, " << shown.x() << " for " << middle.x();
+            EXPECT_TRUE(CentredAsFarAsItScrolls(shown.y(), middle.y(),
+                                                *preview->PageView()->verticalScrollBar()))
+                << c.step << ": down, " << shown.y() << " for " << middle.y();
+        }
+        at = viewport->rect().center();
+    }
+    EXPECT_EQ(preview->PageArea()->viewMode(), QPrintPreviewWidget::FacingPagesView);
+    EXPECT_EQ(ShownPaper(preview), paper) << "the whole page as at first";
+    EXPECT_TRUE(Enabled(preview, Button::NumPage));
+    EXPECT_FALSE(Enabled(preview, Button::ZoomOut));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What the map view and the palette draw, checked pixel by pixel in an image.
 
 #include <QScrollBar>
+#include <algorithm>
 
 #include "ViewTestSupport.h"
 
@@ -181,11 +182,12 @@ bool RingIs(const QImage& image, int left, int top, int size, int inset, QRgb co
     return true;
 }
 
-// The held tile is framed: two pixels of the selection colour and a white line inside them,
-// over the hover outline; nothing when no tile is held or in delete mode, where a click paints
+constexpr QRgb kHighlight = 0xff0078d7;
+
+// The held tile is framed inside the hover outline: two pixels of the selection colour and a
+// white line inside them; nothing when no tile is held or in delete mode, where a click paints
 // nothing with it.
 TEST_F(PalettePaint, HeldTileIsFramedOnlyWhileItIsHeldAndDeleteModeIsOff) {
-    constexpr QRgb kHighlight = 0xff0078d7;
     const struct {
         const char* state;
         int releases;
@@ -203,13 +205,75 @@ TEST_F(PalettePaint, HeldTileIsFramedOnlyWhileItIsHeldAndDeleteModeIsOff) {
         for (int i = 0; i < c.releases; ++i) ReleaseAt(m_palette, 40, 20);  // tile (2, 1)
         g_deleteMode = c.deleteMode ? 1 : 0;
         const QImage image = Paint(m_palette, 160, 80);
-        EXPECT_EQ(RingIs(image, 32, 16, kTile, 0, kHighlight), c.framed) << c.state;
         EXPECT_EQ(RingIs(image, 32, 16, kTile, 1, kHighlight), c.framed) << c.state;
-        EXPECT_EQ(RingIs(image, 32, 16, kTile, 2, kWhite), c.framed) << c.state;
+        EXPECT_EQ(RingIs(image, 32, 16, kTile, 2, kHighlight), c.framed) << c.state;
+        EXPECT_EQ(RingIs(image, 32, 16, kTile, 3, kWhite), c.framed) << c.state;
         // Inside the frame, and every other tile, the image stays as it is.
-        EXPECT_TRUE(BlockEquals(image, 35, 19, m_tileset.Image(), 35, 19, 10, 10)) << c.state;
+        EXPECT_TRUE(BlockEquals(image, 36, 20, m_tileset.Image(), 36, 20, 8, 8)) << c.state;
         EXPECT_TRUE(BlockEquals(image, 0, 0, m_tileset.Image(), 0, 0, 32, 16)) << c.state;
-        EXPECT_FALSE(RingIs(image, 0, 0, kTile, 0, kHighlight)) << c.state;
+        EXPECT_FALSE(RingIs(image, 0, 0, kTile, 1, kHighlight)) << c.state;
+    }
+}
+
+int CountInSquare(const QImage& image, const QRect& square, QRgb colour) {
+    int count = 0;
+    for (int y = square.top(); y <= square.bottom(); ++y) {
+        for (int x = square.left(); x <= square.right(); ++x) count += image.pixel(x, y) == colour;
+    }
+    return count;
+}
+
+// How far inside the square the pixel lies: 0 on its outermost ring; -1 outside it.
+int RingOf(const QRect& square, int x, int y) {
+    if (!square.contains(x, y)) return -1;
+    return std::min({x - square.left(), square.right() - x, y - square.top(), square.bottom() - y});
+}
+
+// Picking up the tile under the pointer adds its frame and changes nothing else: the hover
+// outline's dots stay, at every tile size and zoom, in the palette's corners too.
+TEST_F(PalettePaint, HeldFrameLeavesTheHoverOutlineAndEverythingElseAsItWas) {
+    const int sizes[] = {16, 32, 64};
+    const int percents[] = {25, 50, 100, 200};
+    for (const int size : sizes) {
+        LoadTileset(MakeTilesetImage(192, 128, size, size));
+        const int columns = 192 / size, rows = 128 / size;
+        const QPoint tiles[] = {{0, 0}, {1, 1}, {columns - 1, rows - 1}};
+        for (const int percent : percents) {
+            for (const QPoint tile : tiles) {
+                SCOPED_TRACE(testing::Message() << size << " px, " << percent << " %, tile "
+                                                << tile.x() << ", " << tile.y());
+                ResetEditorState();
+                m_palette.ConfigurePalette(&m_tileset, size, size);
+                ZoomToPercent(m_palette, percent);
+                m_palette.ScrollToPosition(CPoint(0, 0));
+                const int shown = size * percent / 100;
+                const QRect square(tile * shown, QSize(shown, shown));
+                const QPoint middle = square.center();
+
+                MoveTo(m_palette, middle.x(), middle.y());
+                const QImage hovered = Paint(m_palette, 400, 300);
+                ReleaseAt(m_palette, middle.x(), middle.y());
+                ASSERT_TRUE(g_tileHeld);
+                const QImage held = Paint(m_palette, 400, 300);
+
+                const int red = CountInSquare(hovered, square, kRed);
+                EXPECT_GT(red, 0);
+                EXPECT_EQ(CountInSquare(held, square, kRed), red);
+                bool othersKept = true;
+                for (int y = 0; y < held.height(); ++y) {
+                    for (int x = 0; x < held.width(); ++x) {
+                        const int ring = RingOf(square, x, y);
+                        if (ring >= 1 && ring <= 3) {
+                            EXPECT_EQ(held.pixel(x, y), ring == 3 ? kWhite : kHighlight)
+                                << x << ", " << y;
+                        } else {
+                            othersKept = othersKept && held.pixel(x, y) == hovered.pixel(x, y);
+                        }
+                    }
+                }
+                EXPECT_TRUE(othersKept);
+            }
+        }
     }
 }
 

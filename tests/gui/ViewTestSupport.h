@@ -48,6 +48,13 @@ inline QImage MakeTilesetImage(int width, int height, int tileWidth, int tileHei
     return image;
 }
 
+// Steps the view's zoom to one of its steps, in or out.
+inline void ZoomToPercent(CTileScrollView& view, int percent) {
+    while (view.Zoom().Percent() < percent) view.OnZoomIn();
+    while (view.Zoom().Percent() > percent) view.OnZoomOut();
+    ASSERT_EQ(view.Zoom().Percent(), percent);
+}
+
 // An application object (for the message channel), a map document, both views and a tileset
 // loaded from a BMP file, with the editor state reset around each test.
 class ViewFixture : public ::testing::Test {

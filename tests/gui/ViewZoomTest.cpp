@@ -17,12 +17,6 @@ namespace {
 constexpr int kTileWidth = 16;
 constexpr int kTileHeight = 24;
 
-void ZoomToPercent(CTileScrollView& view, int percent) {
-    while (view.Zoom().Percent() < percent) view.OnZoomIn();
-    while (view.Zoom().Percent() > percent) view.OnZoomOut();
-    ASSERT_EQ(view.Zoom().Percent(), percent);
-}
-
 class ViewZoom : public ViewFixture {
 protected:
     void SetUp() override {

@@ -166,7 +166,7 @@ TEST(CTessaryDocHistory, AFreshGridStartsANewHistory) {
     EXPECT_TRUE(doc.CanUndo());
 }
 
-// The history weighs the changed cells, not the map; an expansion weighs its larger grid.
+// The history weighs the changed cells, not the map; an expansion weighs only its sizes.
 TEST(CTessaryDocHistory, AStrokeOnABigMapKeepsOnlyItsCells) {
     CTessaryDoc doc;
     ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, 4096, 4096, RowAnchor::Top), GridResult::Ok);

@@ -6,12 +6,12 @@
 
 namespace {
 
-// A step whose weight is its kind's marker cell plus the given grid bytes.
-EditStep StepWeighing(std::size_t gridBytes, int32_t marker = 0) {
+// A painting step of `cells` changed cells (one at least), which the history weighs by their
+// number; the first cell's new value is the marker that tells the steps apart.
+EditStep StepWeighing(std::size_t cells, int32_t marker = 0) {
     EditStep step;
-    step.kind = StepKind::Expand;
-    step.cells.push_back({0, 0, 0, marker});
-    step.gridBytes = gridBytes;
+    step.cells.assign(cells, CellChange{0, 0, 0, 0});
+    step.cells.front().after = marker;
     return step;
 }
 
@@ -27,9 +27,9 @@ TEST(EditHistory, UndoAndRedoWalkTheStepsAndTheSavedMarkFollowsThePosition) {
     EXPECT_EQ(history.StepBack(), nullptr);
     EXPECT_EQ(history.StepForward(), nullptr);
 
-    history.Record(StepWeighing(0, 1));
+    history.Record(StepWeighing(1, 1));
     history.MarkSaved();
-    history.Record(StepWeighing(0, 2));
+    history.Record(StepWeighing(1, 2));
     EXPECT_FALSE(history.AtSaved());
     EXPECT_EQ(MarkerOf(history.NextUndo()), 2);
 
@@ -74,7 +74,7 @@ TEST(EditHistory, TheByteLimitDropsTheOldestStepsButKeepsTheNewest) {
     EXPECT_FALSE(history.CanUndo());
 
     // A step heavier than the whole limit is kept alone.
-    history.Record(StepWeighing(10 * step, 6));
+    history.Record(StepWeighing(10 * 1000, 6));
     EXPECT_EQ(history.StepCount(), 1u);
     EXPECT_EQ(MarkerOf(history.NextUndo()), 6);
 }
