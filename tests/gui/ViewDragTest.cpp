@@ -1,6 +1,7 @@
 // The map view's editing tools driven with Qt Test as a user's pointer would: the plain click
 // that a first start uses, and the brush's strokes, rectangles and region fills.
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 
 #include <functional>
@@ -474,33 +475,52 @@ TEST_F(MapGestures, EachToolsGestureIsOneStepOfTheHistory) {
     }
 }
 
-// A rectangle released outside the view, or cut short by another tool, is filled as its
-// outline last stood; the moves after a tool switch write nothing.
+// A rectangle whose gesture ends away from its release is filled as its outline last stood: a
+// release outside the view, a move that shows the release was lost, the keyboard taken by a
+// dialog, another tool. The moves and the release after it write nothing more.
 TEST_F(MapGestures, ARectangleEndedAwayFromItsReleaseIsFilledAsItsOutlineStood) {
-    m_map.SelectTool(ToolKind::RectangleFill);
-    Press(CellCentre(1, 1));
-    DragTo(CellCentre(3, 2));
-    Release({-30, 500});
-    EXPECT_EQ(Cells()[1], ".###......");
-    EXPECT_EQ(Cells()[2], ".###......");
-    EXPECT_EQ(UndoAll(), 1);
-
-    Press(CellCentre(5, 3));
-    DragTo(CellCentre(6, 4));
-    ASSERT_GT(RedOnTopEdge(Paint(m_map, 400, 300), 3, 5, 6), 0) << "outlined while dragging";
-    m_map.SelectTool(ToolKind::Brush);
-    EXPECT_EQ(RedOnTopEdge(Paint(m_map, 400, 300), 3, 5, 6), 0);
-    DragTo(CellCentre(9, 5));
-    Release(CellCentre(6, 4));
-    EXPECT_EQ(Cells(), (std::vector<std::string>{
-                           "..........",
-                           "..........",
-                           "..........",
-                           ".....##...",
-                           ".....##...",
-                           "..........",
-                       }));
-    EXPECT_EQ(UndoAll(), 1) << "the release on a filled cell changes nothing";
+    const struct {
+        const char* end;
+        std::function<void()> act;
+    } ends[] = {
+        {"release outside the view",
+         [this] {
+             Release({-30, 500});
+         }},
+        {"move with the button up",
+         [this] {
+             const QPoint at = CellCentre(8, 5);
+             QMouseEvent move(QEvent::MouseMove, at, m_map.viewport()->mapToGlobal(at),
+                              Qt::NoButton, Qt::NoButton, {});
+             QCoreApplication::sendEvent(m_map.viewport(), &move);
+         }},
+        {"keyboard taken",
+         [this] {
+             QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+             QCoreApplication::sendEvent(&m_map, &out);
+         }},
+        {"another tool", [this] { m_map.SelectTool(ToolKind::Brush); }},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.end);
+        m_map.SelectTool(ToolKind::RectangleFill);
+        Press(CellCentre(5, 3));
+        DragTo(CellCentre(6, 4));
+        ASSERT_GT(RedOnTopEdge(Paint(m_map, 400, 300), 3, 5, 6), 0) << "outlined while dragging";
+        e.act();
+        EXPECT_EQ(RedOnTopEdge(Paint(m_map, 400, 300), 3, 5, 6), 0);
+        DragTo(CellCentre(9, 5));
+        Release(CellCentre(6, 4));
+        EXPECT_EQ(Cells(), (std::vector<std::string>{
+                               "..........",
+                               "..........",
+                               "..........",
+                               ".....##...",
+                               ".....##...",
+                               "..........",
+                           }));
+        EXPECT_EQ(UndoAll(), 1) << "a release on a filled cell changes nothing";
+    }
 }
 
 // A new map, or one resized by an undo, gives the rectangle up: nothing is filled into it.
