@@ -31,6 +31,7 @@ CMainFrame::CMainFrame(CDocument& document)
     : m_document(document), m_hArrowCursor(Qt::ArrowCursor) {
     m_wndSplitter.setObjectName(QStringLiteral("splitter"));
     m_wndToolBar.setObjectName(QStringLiteral("toolbar"));
+    m_wndEditToolBar.setObjectName(QStringLiteral("edittoolbar"));
     m_wndStatusBar.setObjectName(QStringLiteral("statusbar"));
     RegisterMessageMap();
     m_document.AddObserver(this);
@@ -50,7 +51,7 @@ CMainFrame::~CMainFrame() {
 
 bool CMainFrame::LoadFrame() {
     if (!OnCreateClient()) return false;
-    if (!CreateToolBar()) return false;
+    if (!CreateToolBars()) return false;
     if (!CreateStatusBar()) return false;
     CreateMenuBar();
     CreateAccelerators();

@@ -23,6 +23,7 @@
 #include "IDocumentObserver.h"
 #include "IPreviewFrame.h"
 #include "MenuLayout.h"
+#include "ToolbarLayout.h"
 
 class CCmdUI;
 class CCommandRoute;
@@ -37,9 +38,10 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 
-// The program's one top-level window: menu, accelerators, toolbar and status bar around a
-// splitter with the tile palette above the map. It routes commands to the active pane first,
-// keeps the bars' items up to date, and chooses the mouse cursor for the whole window.
+// The program's one top-level window: menu, accelerators, the toolbar and the tool bar of the
+// editing tools, and the status bar around a splitter with the tile palette above the map. It
+// routes commands to the active pane first, keeps the bars' items up to date, and chooses the mouse
+// cursor for the whole window.
 class CMainFrame : public QMainWindow,
                    public CCmdTarget,
                    public IDocumentObserver,
@@ -82,6 +84,7 @@ public:
     const std::vector<QMenu*>& Menus() const { return m_menus; }
     QAction* MenuAction(unsigned id) const;
     CToolBar& ToolBar() { return m_wndToolBar; }
+    CToolBar& EditToolBar() { return m_wndEditToolBar; }
     CStatusBar& StatusBar() { return m_wndStatusBar; }
 
     // The recent maps of the File menu, at most this many.
@@ -133,7 +136,9 @@ private:
     void OnActivated();
     void CloseAfterWork();
     bool OnCreateClient();
-    bool CreateToolBar();
+    bool CreateToolBars();
+    bool LoadToolBar(CToolBar& bar, const std::vector<ToolbarButton>& buttons,
+                     const QString& strip);
     bool CreateStatusBar();
     void CreateHeldTilePane();
     void UpdateHeldTilePane();
@@ -173,6 +178,7 @@ private:
     QCursor m_hArrowCursor;
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
+    CToolBar m_wndEditToolBar;
 
     CView* m_pActiveView = nullptr;
     std::unique_ptr<CMenuStyle> m_menuStyle;
@@ -196,5 +202,6 @@ private:
     // The window was asked to close while work ran; it closes (asking as ever) once that ended.
     bool m_closeAfterWork = false;
     bool m_toolBarShownBeforePreview = true;
+    bool m_editToolBarShownBeforePreview = true;
     std::vector<QShortcut*> m_keysDisabledForPreview;
 };

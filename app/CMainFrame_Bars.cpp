@@ -57,6 +57,14 @@ int QtKey(AccelKey key) {
             return Qt::Key_Minus;
         case AccelKey::Zero:
             return Qt::Key_0;
+        case AccelKey::B:
+            return Qt::Key_B;
+        case AccelKey::F:
+            return Qt::Key_F;
+        case AccelKey::R:
+            return Qt::Key_R;
+        case AccelKey::Escape:
+            return Qt::Key_Escape;
     }
     return 0;
 }
@@ -71,21 +79,27 @@ QKeySequence KeySequence(const Accelerator& accelerator) {
 
 }  // namespace
 
-bool CMainFrame::CreateToolBar() {
+// The editing tools' bar comes after the toolbar, in the same row while the window is wide
+// enough.
+bool CMainFrame::CreateToolBars() {
+    return LoadToolBar(m_wndToolBar, ToolbarLayout::Buttons(), QStringLiteral(":/toolbar.bmp")) &&
+           LoadToolBar(m_wndEditToolBar, ToolbarLayout::ToolButtons(),
+                       QStringLiteral(":/edittools.bmp"));
+}
+
+bool CMainFrame::LoadToolBar(CToolBar& bar, const std::vector<ToolbarButton>& buttons,
+                             const QString& strip) {
     std::vector<unsigned> ids;
-    for (const ToolbarButton& button : ToolbarLayout::Buttons()) ids.push_back(button.id);
-    const QImage strip(QStringLiteral(":/toolbar.bmp"));
-    if (!m_wndToolBar.LoadToolBar(strip, ToolbarLayout::kButtonWidth, ToolbarLayout::kButtonHeight,
-                                  ids)) {
+    for (const ToolbarButton& button : buttons) ids.push_back(button.id);
+    if (!bar.LoadToolBar(QImage(strip), ToolbarLayout::kButtonWidth, ToolbarLayout::kButtonHeight,
+                         ids)) {
         return false;
     }
-    for (unsigned id : m_wndToolBar.ButtonIds()) {
-        m_wndToolBar.ButtonAction(id)->setToolTip(ProgramText::Tooltip(id));
-    }
-    connect(&m_wndToolBar, &CToolBar::commandTriggered, this, &CMainFrame::OnCmdMsg);
-    connect(&m_wndToolBar, &CToolBar::buttonHovered, this, &CMainFrame::ShowPrompt);
-    connect(&m_wndToolBar, &CToolBar::buttonLeft, &m_wndStatusBar, &CStatusBar::ShowIdleText);
-    addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
+    for (unsigned id : bar.ButtonIds()) bar.ButtonAction(id)->setToolTip(ProgramText::Tooltip(id));
+    connect(&bar, &CToolBar::commandTriggered, this, &CMainFrame::OnCmdMsg);
+    connect(&bar, &CToolBar::buttonHovered, this, &CMainFrame::ShowPrompt);
+    connect(&bar, &CToolBar::buttonLeft, &m_wndStatusBar, &CStatusBar::ShowIdleText);
+    addToolBar(Qt::TopToolBarArea, &bar);
     return true;
 }
 
@@ -139,14 +153,20 @@ void CMainFrame::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items) {
 }
 
 // The shortcut column of the menu texts is only text: the keys work through these, which
-// run a command only while it is enabled.
+// run a command only while it is enabled. The map pane's keys belong to the map view, and
+// act only while it has the keyboard focus.
 void CMainFrame::CreateAccelerators() {
-    for (const Accelerator& accelerator : AcceleratorTable::Entries()) {
-        auto* shortcut = new QShortcut(KeySequence(accelerator), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        const unsigned id = accelerator.command;
-        connect(shortcut, &QShortcut::activated, this, [this, id] { OnCmdMsg(id); });
-    }
+    const auto addKeys = [this](const std::vector<Accelerator>& table, QWidget* owner,
+                                Qt::ShortcutContext context) {
+        for (const Accelerator& accelerator : table) {
+            auto* shortcut = new QShortcut(KeySequence(accelerator), owner);
+            shortcut->setContext(context);
+            const unsigned id = accelerator.command;
+            connect(shortcut, &QShortcut::activated, this, [this, id] { OnCmdMsg(id); });
+        }
+    };
+    addKeys(AcceleratorTable::Entries(), this, Qt::WindowShortcut);
+    addKeys(AcceleratorTable::MapPaneEntries(), GetMapView(), Qt::WidgetWithChildrenShortcut);
 }
 
 QAction* CMainFrame::MenuAction(unsigned id) const {

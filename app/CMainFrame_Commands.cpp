@@ -94,9 +94,11 @@ void CMainFrame::UpdateMenu(QMenu* menu) {
 }
 
 void CMainFrame::OnIdleUpdateCmdUI() {
-    for (unsigned id : m_wndToolBar.ButtonIds()) {
-        CActionCmdUI ui(id, m_wndToolBar.ButtonAction(id));
-        UpdateCmdUI(ui);
+    for (const CToolBar* bar : {&m_wndToolBar, &m_wndEditToolBar}) {
+        for (unsigned id : bar->ButtonIds()) {
+            CActionCmdUI ui(id, bar->ButtonAction(id));
+            UpdateCmdUI(ui);
+        }
     }
     m_wndStatusBar.UpdateLockKeys(CLockKeyState::Read());
     UpdateZoomPane();

@@ -32,12 +32,14 @@ void CMainFrame::EndPreview() {
     SetActiveView(m_pActiveView);
 }
 
-// The frame's menu, toolbar and accelerator keys run commands of the views, which the preview
+// The frame's menu, tool bars and accelerator keys run commands of the views, which the preview
 // hides: they give way while it shows. The status bar stays, with the preview's close prompt.
 void CMainFrame::SetPreviewMode(bool preview) {
     if (preview) {
         m_toolBarShownBeforePreview = !m_wndToolBar.isHidden();
+        m_editToolBarShownBeforePreview = !m_wndEditToolBar.isHidden();
         m_wndToolBar.hide();
+        m_wndEditToolBar.hide();
         m_keysDisabledForPreview.clear();
         for (QShortcut* key : findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
             if (!key->isEnabled()) continue;
@@ -46,6 +48,7 @@ void CMainFrame::SetPreviewMode(bool preview) {
         }
     } else {
         m_wndToolBar.setVisible(m_toolBarShownBeforePreview);
+        m_wndEditToolBar.setVisible(m_editToolBarShownBeforePreview);
         for (QShortcut* key : m_keysDisabledForPreview) key->setEnabled(true);
         m_keysDisabledForPreview.clear();
     }

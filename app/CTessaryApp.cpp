@@ -112,6 +112,7 @@ bool CTessaryApp::CreateMainFrame(CDocument& document) {
     }
     frame->resize(size);
     m_pMainFrame = std::move(frame);
+    StartTool();
     SetWorkRunner(&m_pMainFrame->Work());
     // A map left unkept while the work held it is kept once it is done.
     m_pMainFrame->Work().AddRunningListener([this](bool running) {

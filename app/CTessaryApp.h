@@ -34,7 +34,8 @@ struct MapHeader;
 struct CellsResult;
 
 // The application object: owns the tileset image and answers the editor's own commands (new
-// map from a tileset, open map, expand map, the two mode toggles) with their enable rules.
+// map from a tileset, open map, expand map, the two mode toggles, the choice of the editing
+// tool) with their enable rules.
 class CTessaryApp : public CWinApp {
 public:
     // The recent-file list's length, and so the File menu's recent maps.
@@ -84,6 +85,7 @@ protected:
     void OnEditRedo();
     void OnLanguageChinese();
     void OnLanguageEnglish();
+    void OnChooseTool(unsigned id);
 
     void OnUpdateDeleteMode(CCmdUI* pCmdUI);
     void OnUpdateShowCoords(CCmdUI* pCmdUI);
@@ -92,6 +94,7 @@ protected:
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
     void OnUpdateLanguage(CCmdUI* pCmdUI);
+    void OnUpdateTool(CCmdUI* pCmdUI);
 
     // Null until the first tileset; then the same object to the end, whose image is replaced.
     std::unique_ptr<CBitmap> m_pTileset;
@@ -119,6 +122,8 @@ private:
     std::vector<std::string> m_commandLine;
     void StartLanguage();
     void ChooseLanguage(Language language);
+    // The map view takes the tool chosen before this start.
+    void StartTool();
     std::unique_ptr<RememberedTilesets> m_pRemembered;
     std::optional<std::string> m_dataFolder;
     bool DocumentIsModified() const;

@@ -31,6 +31,12 @@ void CTessaryApp::RegisterMessageMap() {
         {ID_LANGUAGE_CHINESE, &CTessaryApp::OnLanguageChinese, &CTessaryApp::OnUpdateLanguage},
         {ID_LANGUAGE_ENGLISH, &CTessaryApp::OnLanguageEnglish, &CTessaryApp::OnUpdateLanguage},
     });
+    // The editing tools, one command each; the map pane's keys send them too.
+    for (unsigned id :
+         {ID_TOOL_CLICK, ID_TOOL_BRUSH, ID_TOOL_RECTANGLE_FILL, ID_TOOL_REGION_FILL}) {
+        OnCommand(id, [this, id] { OnChooseTool(id); });
+        OnUpdateCommandUI(id, [this](CCmdUI* pCmdUI) { OnUpdateTool(pCmdUI); });
+    }
     // The recent maps of the File menu, shown only while the list holds them.
     for (unsigned id = ID_FILE_MRU_FILE1; id < ID_FILE_MRU_FILE1 + kRecentMaps; ++id) {
         OnCommand(id, [this, id] { OnOpenRecentFile(id); });

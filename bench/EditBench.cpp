@@ -1,6 +1,6 @@
-// Editing a 4096 x 4096 map of 16 x 16 tiles in a 1920 x 1080 view (Qt, offscreen): one step
-// of a drag stroke (the next cell painted and its rectangle repainted), and a Ctrl+click that
-// fills the whole map. Each median is printed against its target.
+// Editing a 4096 x 4096 map of 16 x 16 tiles in a 1920 x 1080 view (Qt, offscreen) with the
+// brush: one step of a drag stroke (the next cell painted and its rectangle repainted), and a
+// Ctrl+click that fills the whole map. Each median is printed against its target.
 
 #include <benchmark/benchmark.h>
 
@@ -35,13 +35,15 @@ public:
     int64_t paints = 0;
 };
 
-// An empty map shown in a full-HD view scrolled into its middle, with a tile held.
+// An empty map shown in a full-HD view scrolled into its middle, with a tile held and the brush
+// chosen.
 struct EditedMap {
     EditedMap() {
         view.SetDocument(&doc);
         view.resize(kViewWidth, kViewHeight);
         view.OnInitialUpdate();
         view.StartMap(BenchTileset(), kTile, kTile, kSide, kSide);
+        view.SelectTool(ToolKind::Brush);
         view.show();
         QApplication::processEvents();
         view.ScrollToPosition(CPoint(kSide * kTile / 2, kSide * kTile / 2));

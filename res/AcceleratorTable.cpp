@@ -30,6 +30,16 @@ const std::vector<Accelerator>& AcceleratorTable::Entries() {
     return entries;
 }
 
+const std::vector<Accelerator>& AcceleratorTable::MapPaneEntries() {
+    static const std::vector<Accelerator> entries = {
+        {AccelKey::Escape, kAccelNoModifier, ID_TOOL_CLICK},
+        {AccelKey::B, kAccelNoModifier, ID_TOOL_BRUSH},
+        {AccelKey::R, kAccelNoModifier, ID_TOOL_RECTANGLE_FILL},
+        {AccelKey::F, kAccelNoModifier, ID_TOOL_REGION_FILL},
+    };
+    return entries;
+}
+
 std::vector<Accelerator> AcceleratorTable::For(unsigned command) {
     std::vector<Accelerator> found;
     for (const Accelerator& a : Entries()) {
@@ -74,6 +84,14 @@ std::string_view AcceleratorTable::KeyName(AccelKey key) {
             return "-";
         case AccelKey::Zero:
             return "0";
+        case AccelKey::B:
+            return "B";
+        case AccelKey::F:
+            return "F";
+        case AccelKey::R:
+            return "R";
+        case AccelKey::Escape:
+            return "Esc";
     }
     return {};
 }

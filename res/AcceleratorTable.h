@@ -22,7 +22,11 @@ enum class AccelKey {
     Equal,
     Plus,
     Minus,
-    Zero
+    Zero,
+    B,
+    F,
+    R,
+    Escape
 };
 
 // Modifier bits of an accelerator; several may be combined.
@@ -44,6 +48,10 @@ class AcceleratorTable {
 public:
     // In the table's order.
     static const std::vector<Accelerator>& Entries();
+    // The map pane's own keys, single keys that choose the editing tool. They act only while
+    // the map pane has the keyboard focus, never as the window's accelerators: elsewhere the
+    // letters stay letters.
+    static const std::vector<Accelerator>& MapPaneEntries();
     // Every accelerator of a command, in the table's order.
     static std::vector<Accelerator> For(unsigned command);
 

@@ -28,6 +28,12 @@ std::vector<MenuPopup> BuildMainMenu() {
              kSeparator,
              {ID_EDIT_UNDO, "撤销(&U)", MenuKey::Shown},
              {ID_EDIT_REDO, "重做(&R)", MenuKey::Shown},
+             kSeparator,
+             // The editing tools; their keys work in the map pane only.
+             {ID_TOOL_CLICK, "单击绘制", MenuKey::Shown},
+             {ID_TOOL_BRUSH, "画笔", MenuKey::Shown},
+             {ID_TOOL_RECTANGLE_FILL, "矩形填充", MenuKey::Shown},
+             {ID_TOOL_REGION_FILL, "区域填充", MenuKey::Shown},
          }},
         {"视图(&V)",
          {
@@ -104,6 +110,13 @@ std::string MenuLayout::ShownText(const MenuItem& item,
     return shown;
 }
 
+// The window's accelerators first, then the map pane's keys.
 std::string MenuLayout::ShownText(const MenuItem& item) {
-    return ShownText(item, AcceleratorTable::Entries());
+    static const std::vector<Accelerator> keys = [] {
+        std::vector<Accelerator> all = AcceleratorTable::Entries();
+        const std::vector<Accelerator>& pane = AcceleratorTable::MapPaneEntries();
+        all.insert(all.end(), pane.begin(), pane.end());
+        return all;
+    }();
+    return ShownText(item, keys);
 }

@@ -44,5 +44,6 @@ public:
     // there is no shortcut column.
     static std::string ShownText(const MenuItem& item,
                                  const std::vector<Accelerator>& accelerators);
+    // With the window's accelerators and the map pane's keys.
     static std::string ShownText(const MenuItem& item);
 };

@@ -32,6 +32,11 @@ inline constexpr unsigned ID_EXPAND_MAP = 32786;
 // The language the program shows its texts in, from its next start.
 inline constexpr unsigned ID_LANGUAGE_CHINESE = 32820;
 inline constexpr unsigned ID_LANGUAGE_ENGLISH = 32821;
+// The editing tool the map's gestures go to.
+inline constexpr unsigned ID_TOOL_CLICK = 32830;
+inline constexpr unsigned ID_TOOL_BRUSH = 32831;
+inline constexpr unsigned ID_TOOL_RECTANGLE_FILL = 32832;
+inline constexpr unsigned ID_TOOL_REGION_FILL = 32833;
 // Zoom of the active pane.
 inline constexpr unsigned ID_VIEW_ZOOM_IN = 32800;
 inline constexpr unsigned ID_VIEW_ZOOM_OUT = 32801;

@@ -11,7 +11,6 @@
 #include "CPrintInfo.h"
 #include "CWinApp.h"
 #include "EditorState.h"
-#include "FloodFill.h"
 #include "GdiDefs.h"
 #include "IWorkRunner.h"
 #include "MessageText.h"
@@ -58,7 +57,7 @@ ShrunkCellPainter MakeCellPainter() {
 }  // namespace
 
 CTessaryView::CTessaryView(QWidget* parent)
-    : CTileScrollView(parent), m_shrunkCells(MakeCellPainter()) {
+    : CTileScrollView(parent), m_tool(MakeEditTool(m_toolKind)), m_shrunkCells(MakeCellPainter()) {
     RegisterMessageMap();
 }
 
@@ -80,7 +79,7 @@ GridResult CTessaryView::StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t
                                   uint32_t columns, uint32_t rows, CellGrid* readCells) {
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr) return GridResult::BadCount;
-    EndGesture();  // a stroke held across a new map belongs to the old one
+    AbandonGesture();  // a gesture held across a new map belongs to the old one
     const GridResult result = readCells != nullptr
                                   ? doc->TakeGrid(*readCells)
                                   : doc->ResizeGrid(GridKeep::Fresh, columns, rows, RowAnchor::Top);
@@ -103,7 +102,7 @@ GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor a
     }
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr) return GridResult::WouldShrink;
-    EndGesture();  // the stroke's step comes before the enlargement's
+    AbandonGesture();  // the gesture's step comes before the enlargement's
     GridResult result = GridResult::Ok;
     IWorkRunner* runner = WorkRunner();
     if (runner == nullptr) {
@@ -130,8 +129,9 @@ GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor a
 void CTessaryView::FollowDocumentSize() {
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr || !doc->HasGrid()) return;
-    if (doc->Columns() != m_cols || doc->Rows() != m_rows)
-        TakeGridSize(doc->Columns(), doc->Rows());
+    if (doc->Columns() == m_cols && doc->Rows() == m_rows) return;
+    AbandonGesture();  // a rectangle dragged across the change would reach beyond the grid
+    TakeGridSize(doc->Columns(), doc->Rows());
 }
 
 void CTessaryView::TakeGridSize(uint32_t columns, uint32_t rows) {
@@ -176,13 +176,14 @@ void CTessaryView::OnDraw(CDC* pDC) {
     tiles.DeleteDC();
 }
 
-// The hover outline and the rectangle being dragged, over the cells.
+// The hover outline and the tool's outline, such as the rectangle being dragged, over the cells.
 void CTessaryView::DrawPointerOutlines(CDC* pDC) {
     CPen dashed(PS_DASH, 1, kHoverColor);
     CPen* previousPen = pDC->SelectObject(&dashed);
     pDC->SelectStockObject(NULL_BRUSH);
     if (m_hasHover) DrawTileRectAround(pDC, m_hover, m_tileWidth, m_tileHeight);
-    if (m_gesture == Gesture::Rectangle) DrawTileRect(pDC, RectangleSpan());
+    if (const std::optional<CellRange> outline = m_tool->Outline())
+        DrawTileRect(pDC, SpanOf(*outline));
     pDC->SelectObject(previousPen);
     pDC->SelectStockObject(WHITE_BRUSH);
 }
@@ -321,146 +322,81 @@ LineCell CTessaryView::LineCellAt(CPoint mapPoint) const {
     return {int64_t{pixel.x / m_tileWidth}, int64_t{pixel.y / m_tileHeight}};
 }
 
-TileCoord CTessaryView::GridCellNearest(CPoint mapPoint) const {
-    const LineCell cell = LineCellAt(mapPoint);
-    return {static_cast<uint32_t>(std::min<int64_t>(cell.column, m_cols - 1)),
-            static_cast<uint32_t>(std::min<int64_t>(cell.row, m_rows - 1))};
+ToolInput CTessaryView::InputAt(CPoint mapPoint, unsigned flags, ToolButton button) const {
+    ToolInput input;
+    input.button = button;
+    if (flags & MK_SHIFT) input.modifiers |= kToolShift;
+    if (flags & MK_CONTROL) input.modifiers |= kToolCtrl;
+    if (flags & MK_ALT) input.modifiers |= kToolAlt;
+    input.cell = CellUnder(mapPoint);
+    input.pointer = LineCellAt(mapPoint);
+    input.value = HeldValue();
+    return input;
 }
 
-// The press only says what the release will do: a click paints on its release alone.
+void CTessaryView::SelectTool(ToolKind kind) {
+    FinishGesture();
+    m_tool = MakeEditTool(kind);
+    m_toolKind = kind;
+}
+
+void CTessaryView::PressTool(unsigned flags, CPoint point, ToolButton button) {
+    if (!CanEdit()) return;
+    Repaint(m_tool->Press(*GetDocument(), InputAt(DocumentPointAt(point), flags, button)));
+}
+
+void CTessaryView::ReleaseTool(unsigned flags, CPoint point, ToolButton button) {
+    if (!CanEdit()) return;
+    const CPoint mapPoint = DocumentPointAt(point);
+    const ToolInput input = InputAt(mapPoint, flags, button);
+    Repaint(m_tool->Release(*GetDocument(), input));
+    if (button == ToolButton::Left && input.cell) MoveHoverTo(mapPoint);
+}
+
+// A gesture still open at a press has lost its release somewhere.
 void CTessaryView::OnLButtonDown(unsigned flags, CPoint point) {
-    EndGesture();
-    if (CanEdit()) {
-        const CPoint mapPoint = DocumentPointAt(point);
-        const std::optional<TileCoord> cell = CellUnder(mapPoint);
-        if (flags & MK_CONTROL) {
-            m_gesture = Gesture::Flood;
-        } else if (flags & MK_SHIFT) {
-            if (cell) {
-                m_gesture = Gesture::Rectangle;
-                m_rectangleAnchor = m_rectangleEnd = *cell;
-            }
-        } else {
-            m_gesture = Gesture::Stroke;
-            m_strokeMoved = false;
-            m_strokeLast = LineCellAt(mapPoint);
-        }
-    }
+    FinishGesture();
+    PressTool(flags, point, ToolButton::Left);
     CTileScrollView::OnLButtonDown(flags, point);
 }
 
+// A release with no press before it goes to the tool all the same: the click tool writes.
 void CTessaryView::OnLButtonUp(unsigned flags, CPoint point) {
-    const CPoint mapPoint = DocumentPointAt(point);
-    if (CanEdit()) FinishGestureAt(mapPoint, CellUnder(mapPoint));
-    EndGesture();
+    ReleaseTool(flags, point, ToolButton::Left);
     CTileScrollView::OnLButtonUp(flags, point);
 }
 
-// A release with no press before it, or without a move to another cell, is a click.
-void CTessaryView::FinishGestureAt(CPoint mapPoint, std::optional<TileCoord> cell) {
-    if (m_gesture == Gesture::Stroke && m_strokeMoved) {
-        ExtendStroke(mapPoint);
-        if (cell) m_hover = mapPoint;
-    } else if (m_gesture == Gesture::Rectangle) {
-        MoveRectangleEnd(mapPoint);
-        if (!(m_rectangleEnd == m_rectangleAnchor)) {
-            FillRectangle();
-        } else if (cell) {
-            PaintClickedCell(mapPoint, *cell);
-        }
-    } else if (m_gesture == Gesture::Flood && cell) {
-        FillRegionAt(*cell);
-    } else if (m_gesture != Gesture::Flood && cell) {
-        PaintClickedCell(mapPoint, *cell);
-    }
+void CTessaryView::OnRButtonDown(unsigned flags, CPoint point) {
+    PressTool(flags, point, ToolButton::Right);
+    CTileScrollView::OnRButtonDown(flags, point);
 }
 
-void CTessaryView::PaintClickedCell(CPoint mapPoint, TileCoord cell) {
-    m_hover = mapPoint;
-    m_hasHover = true;
-    GetDocument()->SetCell(cell.column, cell.row, HeldValue());
-    Invalidate(false);
+void CTessaryView::OnRButtonUp(unsigned flags, CPoint point) {
+    ReleaseTool(flags, point, ToolButton::Right);
+    CTileScrollView::OnRButtonUp(flags, point);
 }
 
-// Every cell on the line from the last position to this one, so that a fast pointer leaves
-// no gaps. The first cell of the stroke is painted with its second.
-void CTessaryView::ExtendStroke(CPoint mapPoint) {
-    const LineCell to = LineCellAt(mapPoint);
-    if (to == m_strokeLast) return;
-    std::vector<LineCell> cells = CellsOnLine(m_strokeLast, to);
-    if (!m_strokeMoved) {
-        m_strokeMoved = true;
-        GetDocument()->BeginEdit(g_deleteMode ? EditKind::Erase : EditKind::Paint);
-    } else {
-        cells.erase(cells.begin());
-    }
-    for (const LineCell cell : cells) PaintLineCell(cell);
-    m_strokeLast = to;
-}
-
-void CTessaryView::PaintLineCell(LineCell cell) {
-    if (cell.column < 0 || cell.row < 0 || cell.column >= m_cols || cell.row >= m_rows) return;
-    const auto column = static_cast<uint32_t>(cell.column);
-    const auto row = static_cast<uint32_t>(cell.row);
-    GetDocument()->SetCell(column, row, HeldValue());
-    InvalidateMapRect(WideCellRect(column, row, m_tileWidth, m_tileHeight));
-}
-
-void CTessaryView::MoveRectangleEnd(CPoint mapPoint) {
-    const TileCoord end = GridCellNearest(mapPoint);
-    if (end == m_rectangleEnd) return;
-    InvalidateMapRect(RectangleSpan());
-    m_rectangleEnd = end;
-    InvalidateMapRect(RectangleSpan());
-}
-
-void CTessaryView::FillRectangle() {
+// Whatever ends a gesture but its release over the map. While the map takes no edit the
+// gesture is given up instead, and nothing more is written.
+void CTessaryView::FinishGesture() {
     CTessaryDoc* doc = GetDocument();
-    const int32_t value = HeldValue();
-    const uint32_t firstColumn = std::min(m_rectangleAnchor.column, m_rectangleEnd.column);
-    const uint32_t lastColumn = std::max(m_rectangleAnchor.column, m_rectangleEnd.column);
-    const uint32_t firstRow = std::min(m_rectangleAnchor.row, m_rectangleEnd.row);
-    const uint32_t lastRow = std::max(m_rectangleAnchor.row, m_rectangleEnd.row);
-    doc->BeginEdit(EditKind::RectangleFill);
-    for (uint32_t row = firstRow; row <= lastRow; ++row) {
-        for (uint32_t column = firstColumn; column <= lastColumn; ++column)
-            doc->SetCell(column, row, value);
-    }
-    doc->EndEdit();
-    InvalidateMapRect(RectangleSpan());
+    if (doc == nullptr) return;
+    Repaint(CanEdit() ? m_tool->Finish(*doc) : m_tool->Abandon(*doc));
 }
 
-// A region that already holds the value is left alone: nothing changes, so nothing is marked.
-void CTessaryView::FillRegionAt(TileCoord cell) {
-    CTessaryDoc* doc = GetDocument();
-    const int32_t value = HeldValue();
-    if (doc->Cell(cell.column, cell.row) == value) return;
-    doc->BeginEdit(EditKind::FloodFill);
-    FloodFill(
-        m_cols, m_rows, cell, value,
-        [doc](uint32_t column, uint32_t row) { return doc->Cell(column, row); },
-        [doc](uint32_t column, uint32_t row, int32_t v) { doc->SetCell(column, row, v); });
-    doc->EndEdit();
-    Invalidate(false);
+void CTessaryView::AbandonGesture() {
+    if (CTessaryDoc* doc = GetDocument()) Repaint(m_tool->Abandon(*doc));
 }
 
-// Closes a stroke's edit and puts away the rectangle's outline; whatever ends the gesture.
-void CTessaryView::EndGesture() {
-    if (m_gesture == Gesture::Stroke && m_strokeMoved) {
-        if (CTessaryDoc* doc = GetDocument()) doc->EndEdit();
-    }
-    if (m_gesture == Gesture::Rectangle) InvalidateMapRect(RectangleSpan());
-    m_gesture = Gesture::None;
-    m_strokeMoved = false;
+void CTessaryView::Repaint(const ToolRepaint& repaint) {
+    for (const CellRange& cells : repaint.blocks) InvalidateMapRect(SpanOf(cells));
 }
 
-WidePixelRect CTessaryView::RectangleSpan() const {
-    const WidePixelRect first = WideCellRect(
-        std::min(m_rectangleAnchor.column, m_rectangleEnd.column),
-        std::min(m_rectangleAnchor.row, m_rectangleEnd.row), m_tileWidth, m_tileHeight);
-    const WidePixelRect last = WideCellRect(
-        std::max(m_rectangleAnchor.column, m_rectangleEnd.column),
-        std::max(m_rectangleAnchor.row, m_rectangleEnd.row), m_tileWidth, m_tileHeight);
+WidePixelRect CTessaryView::SpanOf(const CellRange& cells) const {
+    const WidePixelRect first =
+        WideCellRect(cells.firstColumn, cells.firstRow, m_tileWidth, m_tileHeight);
+    const WidePixelRect last =
+        WideCellRect(cells.endColumn - 1, cells.endRow - 1, m_tileWidth, m_tileHeight);
     return {first.left, first.top, last.right, last.bottom};
 }
 
@@ -486,18 +422,23 @@ void CTessaryView::InvalidateHover() {
     if (rect) InvalidateMapRect(*rect);
 }
 
+void CTessaryView::MoveHoverTo(CPoint mapPoint) {
+    InvalidateHover();
+    m_hover = mapPoint;
+    m_hasHover = true;
+    InvalidateHover();
+}
+
+// A move without the left button while a gesture lasts means its release went elsewhere.
 void CTessaryView::OnMouseMove(unsigned flags, CPoint point) {
     const CPoint mapPoint = DocumentPointAt(point);
     const bool inGrid = CellUnder(mapPoint).has_value();
-    if (m_gesture != Gesture::None && !(flags & MK_LBUTTON)) EndGesture();  // released elsewhere
-    if (m_gesture == Gesture::Stroke && CanEdit()) ExtendStroke(mapPoint);
-    if (m_gesture == Gesture::Rectangle && CanEdit()) MoveRectangleEnd(mapPoint);
-    if ((g_tileHeld || g_deleteMode) && inGrid) {
-        InvalidateHover();
-        m_hover = mapPoint;
-        m_hasHover = true;
-        InvalidateHover();
+    if (!(flags & MK_LBUTTON)) {
+        FinishGesture();
+    } else if (CanEdit()) {
+        Repaint(m_tool->Move(*GetDocument(), InputAt(mapPoint, flags, ToolButton::None)));
     }
+    if ((g_tileHeld || g_deleteMode) && inGrid) MoveHoverTo(mapPoint);
     // With the hints off the control is kept quiet: left active, it would go on showing the
     // last position.
     if (g_showCoords) {
@@ -512,10 +453,13 @@ void CTessaryView::OnMouseMove(unsigned flags, CPoint point) {
 // filled as its outline last stood.
 void CTessaryView::mouseReleaseEvent(QMouseEvent* event) {
     CTileScrollView::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    if (m_gesture == Gesture::Rectangle && CanEdit() && !(m_rectangleEnd == m_rectangleAnchor))
-        FillRectangle();
-    EndGesture();
+    if (event->button() == Qt::LeftButton) FinishGesture();
+}
+
+// A dialog, a menu or the other pane took the keyboard while the button was held.
+void CTessaryView::focusOutEvent(QFocusEvent* event) {
+    CTileScrollView::focusOutEvent(event);
+    FinishGesture();
 }
 
 void CTessaryView::ShowCoordinateHint(bool inGrid, CPoint mapPoint) {

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "CPoint.h"
 #include "CTessaryDoc.h"
 #include "CTileScrollView.h"
 #include "CToolTipCtrl.h"
 #include "CellLine.h"
+#include "EditTool.h"
 #include "ShrunkCellPainter.h"
 #include "TileGeometry.h"
+#include "ToolKind.h"
 
 class CellGrid;
 class CBitmap;
@@ -18,10 +20,10 @@ class CDC;
 class IWorkRunner;
 
 // The map view: draws the grid with the tileset's tiles, outlines empty cells and the cell
-// under the pointer, paints or erases the cell under a left-button release and every cell a
-// drag with the button held passes, fills a rectangle on a Shift+drag and a region on a
-// Ctrl+click, shows the pointer's map position as a hint, and prints the map. It zooms on the
-// screen only; the pointer is turned into map pixels at the zoom.
+// under the pointer, hands the mouse's gestures over the map to the editing tool chosen (the
+// plain click at first) with the held tile or empty in delete mode, and draws the outline the
+// tool shows. It shows the pointer's map position as a hint and prints the map. It zooms on
+// the screen only; the pointer is turned into map pixels at the zoom.
 class CTessaryView : public CTileScrollView {
     Q_OBJECT
 
@@ -57,6 +59,10 @@ public:
     CPoint HoverPoint() const { return m_hover; }
     // The cell under the pointer; none while it is outside the grid or the view.
     std::optional<TileCoord> CellUnderPointer() const;
+    // The tool the map's gestures go to. Choosing one, the same one too, first finishes the
+    // gesture of the last as a release elsewhere would.
+    void SelectTool(ToolKind kind);
+    ToolKind CurrentTool() const { return m_toolKind; }
     const CToolTipCtrl& ToolTip() const { return m_toolTip; }
     CToolTipCtrl& ToolTip() { return m_toolTip; }
 
@@ -73,9 +79,12 @@ protected:
 
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
+    void OnRButtonDown(unsigned flags, CPoint point) override;
+    void OnRButtonUp(unsigned flags, CPoint point) override;
     void OnMouseMove(unsigned flags, CPoint point) override;
     QRect OpaqueClientRect() const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     uint32_t ZoomTileWidth() const override { return m_tileWidth; }
     uint32_t ZoomTileHeight() const override { return m_tileHeight; }
     bool ShowsPicture() const override { return m_tilesetLoaded; }
@@ -93,24 +102,20 @@ private:
     std::optional<TileCoord> CellUnder(CPoint mapPoint) const;
     void ShowCoordinateHint(bool inGrid, CPoint mapPoint);
 
-    // What a press of the left button started, until its release.
-    enum class Gesture { None, Stroke, Rectangle, Flood };
     bool CanEdit() const;
     static IWorkRunner* WorkRunner();
     int32_t HeldValue() const;
     LineCell LineCellAt(CPoint mapPoint) const;
-    TileCoord GridCellNearest(CPoint mapPoint) const;
-    void FinishGestureAt(CPoint mapPoint, std::optional<TileCoord> cell);
-    void PaintClickedCell(CPoint mapPoint, TileCoord cell);
-    void ExtendStroke(CPoint mapPoint);
-    void PaintLineCell(LineCell cell);
-    void MoveRectangleEnd(CPoint mapPoint);
-    void FillRectangle();
-    void FillRegionAt(TileCoord cell);
-    void EndGesture();
-    WidePixelRect RectangleSpan() const;
+    ToolInput InputAt(CPoint mapPoint, unsigned flags, ToolButton button) const;
+    void PressTool(unsigned flags, CPoint point, ToolButton button);
+    void ReleaseTool(unsigned flags, CPoint point, ToolButton button);
+    void FinishGesture();
+    void AbandonGesture();
+    void Repaint(const ToolRepaint& repaint);
+    WidePixelRect SpanOf(const CellRange& cells) const;
     void InvalidateMapRect(const WidePixelRect& rect);
     void InvalidateHover();
+    void MoveHoverTo(CPoint mapPoint);
 
     CBitmap* m_pTileset = nullptr;
     CPoint m_hover;
@@ -122,13 +127,8 @@ private:
     uint32_t m_cols = 0;
     uint32_t m_rows = 0;
     bool m_hasHover = false;
-    Gesture m_gesture = Gesture::None;
-    // A stroke becomes an edit of its own once the pointer reaches a second cell; until then
-    // its release is a click.
-    bool m_strokeMoved = false;
-    LineCell m_strokeLast;
-    TileCoord m_rectangleAnchor;
-    TileCoord m_rectangleEnd;
+    ToolKind m_toolKind = ToolKind::Click;
+    std::unique_ptr<EditTool> m_tool;
     ShrunkCellPainter m_shrunkCells;
     // An enlargement runs on another thread: the document's grid is not to be read.
     bool m_gridInWork = false;

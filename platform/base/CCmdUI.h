@@ -13,6 +13,8 @@ public:
     }
     // 0 clears the check mark, 1 sets it.
     virtual void SetCheck(int check = 1) { m_nCheck = check; }
+    // The mark of one choice among several, which a menu draws as a dot.
+    virtual void SetRadio(bool on = true) { SetCheck(on ? 1 : 0); }
 
     unsigned m_nID;
     bool m_bEnableChanged = false;

@@ -105,6 +105,7 @@ void CScrollView::wheelEvent(QWheelEvent* event) {
     const CPoint point(client.x(), client.y());
     unsigned flags = MK_CONTROL;
     if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+    if (event->modifiers() & Qt::AltModifier) flags |= MK_ALT;
     bool handled = true;
     while (handled && std::abs(m_wheelRemainder) >= kNotch) {
         const int delta = m_wheelRemainder > 0 ? kNotch : -kNotch;

@@ -19,6 +19,7 @@ unsigned KeyFlags(const QMouseEvent* event) {
     if (buttons & Qt::MiddleButton) flags |= MK_MBUTTON;
     if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
     if (event->modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
+    if (event->modifiers() & Qt::AltModifier) flags |= MK_ALT;
     return flags;
 }
 
@@ -105,6 +106,12 @@ LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_LBUTTONDBLCLK:
             OnLButtonDblClk(flags, point);
+            break;
+        case WM_RBUTTONDOWN:
+            OnRButtonDown(flags, point);
+            break;
+        case WM_RBUTTONUP:
+            OnRButtonUp(flags, point);
             break;
         case WM_MOUSEMOVE:
             OnMouseMove(flags, point);

@@ -90,6 +90,8 @@ protected:
     virtual void OnLButtonDown(unsigned /*flags*/, CPoint /*point*/) {}
     virtual void OnLButtonUp(unsigned /*flags*/, CPoint /*point*/) {}
     virtual void OnLButtonDblClk(unsigned /*flags*/, CPoint /*point*/) {}
+    virtual void OnRButtonDown(unsigned /*flags*/, CPoint /*point*/) {}
+    virtual void OnRButtonUp(unsigned /*flags*/, CPoint /*point*/) {}
     virtual void OnMouseMove(unsigned /*flags*/, CPoint /*point*/) {}
 
     // The part of the client area in which OnDraw sets every pixel on the screen; the

@@ -26,6 +26,8 @@ constexpr UINT MK_RBUTTON = 0x0002;
 constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;
 constexpr UINT MK_MBUTTON = 0x0010;
+// Alt held, which the window messages of other systems leave to a separate query.
+constexpr UINT MK_ALT = 0x0020;
 
 // A mouse position packs into lParam as two signed 16-bit halves.
 constexpr LPARAM MAKELPARAM(int low, int high) {

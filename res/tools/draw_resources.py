@@ -2,6 +2,7 @@
 """Draws the program's pictures and writes them next to this folder, in res/:
 
   toolbar.bmp    six 16 x 15 button pictures side by side, 4 bits per pixel
+  edittools.bmp  the editing tools' four button pictures, drawn the same way
   mainframe.ico  the program's icon, 32 x 32, 16 colours
   mapdoc.ico     the map document's icon, 32 x 32 and 16 x 16, 16 colours
   eraser.cur     the delete-mode cursor, 32 x 32, 16 colours, hot spot at the rubbing corner
@@ -248,19 +249,102 @@ def draw_eraser_button():
     return canvas
 
 
+def button_strip(buttons):
+    strip = Canvas(BUTTON_W * len(buttons), BUTTON_H, SILVER)
+    for i, button in enumerate(buttons):
+        strip.paste(button, i * BUTTON_W, 0)
+    return strip
+
+
 def draw_toolbar():
-    buttons = [
+    return button_strip([
         folder_with(BUTTON_ART['tile_mark']),
         folder_with(BUTTON_ART['page']),
         Canvas.from_art(BUTTON_ART['floppy'], BUTTON_W, BUTTON_H),
         draw_eraser_button(),
         Canvas.from_art(BUTTON_ART['frame'], BUTTON_W, BUTTON_H),
         Canvas.from_art(BUTTON_ART['xy'], BUTTON_W, BUTTON_H),
-    ]
-    strip = Canvas(BUTTON_W * len(buttons), BUTTON_H, SILVER)
-    for i, button in enumerate(buttons):
-        strip.paste(button, i * BUTTON_W, 0)
-    return strip
+    ])
+
+
+# The editing tools: the pointer on a tile (the plain click), a brush leaving a row of painted
+# cells, painted cells inside the red dashed outline the map view draws while a rectangle is
+# dragged, and a paint bucket running over.
+EDIT_TOOL_ART = {
+    'click': [
+        '................',
+        '.KKKKKKKK.......',
+        '.KbbbbbbK.......',
+        '.KbbbbbbK.......',
+        '.KbbbbbbK.......',
+        '.KbbbbbbK.......',
+        '.KbbbbKbK.......',
+        '.KbbbbKKK.......',
+        '.KKKKKKwK.......',
+        '......KwwK......',
+        '......KwwwK.....',
+        '......KwwwwK....',
+        '......KwwKKKK...',
+        '......KwK.KwK...',
+        '......KK...KK...',
+    ],
+    'brush': [
+        '................',
+        '............KK..',
+        '...........KooK.',
+        '..........KooK..',
+        '.........KooK...',
+        '........KooK....',
+        '.......KGGK.....',
+        '......KGGGK.....',
+        '.....KbbGK......',
+        '....KbbbK.......',
+        '...KbbbK........',
+        '..KbbKK.........',
+        '..KKK...........',
+        '.bb.bb.bb.......',
+        '.bb.bb.bb.......',
+    ],
+    'rectangle': [
+        '................',
+        '................',
+        '.rr.rr.rr.rr.rr.',
+        '.r............r.',
+        '....bbbnbbbb....',
+        '.r..bbbnbbbb..r.',
+        '.r..bbbnbbbb..r.',
+        '....nnnnnnnn....',
+        '.r..bbbnbbbb..r.',
+        '.r..bbbnbbbb..r.',
+        '....bbbnbbbb....',
+        '.r............r.',
+        '.rr.rr.rr.rr.rr.',
+        '................',
+        '................',
+    ],
+    'region': [
+        '................',
+        '.....KKK........',
+        '....K...K.......',
+        '....K...K.......',
+        '..KKKKKKKKK.....',
+        '.KwwwwwwwwwK....',
+        '.KGwwwwwwwGKb...',
+        '..KGwwwwwGKbbb..',
+        '..KGwwwwwGKbbb..',
+        '...KGGGGGK.bbb..',
+        '...KKKKKKK.bbb..',
+        '...........bbb..',
+        '.bbbbbbbbbbbbbb.',
+        '.bbbbbbbbbbbbbb.',
+        '................',
+    ],
+}
+
+
+def draw_edit_tools():
+    return button_strip([Canvas.from_art(EDIT_TOOL_ART[name], BUTTON_W, BUTTON_H)
+                         for name in ('click', 'brush', 'rectangle', 'region')])
 
 
 # ---------------------------------------------------------------------------------------------
@@ -495,6 +579,7 @@ def main():
     out = parser.parse_args().out
     files = {
         'toolbar.bmp': bmp_bytes(draw_toolbar()),
+        'edittools.bmp': bmp_bytes(draw_edit_tools()),
         'mainframe.ico': ico_bytes([draw_program_icon()]),
         'mapdoc.ico': ico_bytes([draw_document_icon(32), draw_document_icon(16)]),
         'eraser.cur': cur_bytes(draw_eraser_cursor(), ERASER_HOT_SPOT),

@@ -398,6 +398,34 @@ English</source>
 English</translation>
         </message>
         <message>
+            <extracomment>string 32830</extracomment>
+            <source>单击地图格，写入手中的地图元
+单击绘制</source>
+            <translation>Click a map cell to write the held tile into it
+Click Paint</translation>
+        </message>
+        <message>
+            <extracomment>string 32831</extracomment>
+            <source>按住左键拖动，绘制指针经过的每个地图格
+画笔</source>
+            <translation>Drag with the left button to paint every map cell the pointer passes
+Brush</translation>
+        </message>
+        <message>
+            <extracomment>string 32832</extracomment>
+            <source>按住左键拖出矩形，松开时填充整个矩形
+矩形填充</source>
+            <translation>Drag out a rectangle with the left button to fill it on release
+Rectangle Fill</translation>
+        </message>
+        <message>
+            <extracomment>string 32833</extracomment>
+            <source>单击地图格，填充与它相连、相同的区域
+区域填充</source>
+            <translation>Click a map cell to fill the region of equal cells joined to it
+Region Fill</translation>
+        </message>
+        <message>
             <extracomment>string 57344</extracomment>
             <source>Tessary2D地图编辑器</source>
             <translation>Tessary2D Map Editor</translation>
@@ -755,6 +783,26 @@ Cancel Preview</translation>
             <extracomment>menu 编辑(&amp;E)</extracomment>
             <source>重做(&amp;R)</source>
             <translation>&amp;Redo</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>单击绘制</source>
+            <translation>&amp;Click Paint</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>画笔</source>
+            <translation>&amp;Brush</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>矩形填充</source>
+            <translation>Rec&amp;tangle Fill</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>区域填充</source>
+            <translation>Region &amp;Fill</translation>
         </message>
         <message>
             <extracomment>menu 视图(&amp;V)</extracomment>

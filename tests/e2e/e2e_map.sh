@@ -5,6 +5,11 @@
 readonly PALETTE_TOP=${E2E_PALETTE_TOP:-52}
 readonly MAP_TOP=${E2E_MAP_TOP:-207}
 readonly TILE=32
+# The tool bar of the editing tools stands after the toolbar, in its row: the centre of its first
+# button (the click tool), and the step from one button to the next.
+readonly TOOLS_X=${E2E_TOOLS_X:-205}
+readonly TOOLS_Y=${E2E_TOOLS_Y:-35}
+readonly TOOLS_STEP=25
 
 # e2e_worked_example: a fresh folder of the test's in $work with a copy of the worked example map
 # as $work/level.map, and the tileset it is drawn with in $tileset.
@@ -55,6 +60,12 @@ e2e_click_palette_tile() {
 }
 e2e_click_cell() {
   e2e_click "$1" $(($2 * TILE + TILE / 2)) $((MAP_TOP + $3 * TILE + TILE / 2))
+}
+
+# e2e_click_tool WID INDEX: a click on the tool bar's button INDEX from the left: 0 the click
+# tool, 1 the brush, 2 the rectangle fill, 3 the region fill.
+e2e_click_tool() {
+  e2e_click "$1" $((TOOLS_X + $2 * TOOLS_STEP)) "$TOOLS_Y"
 }
 
 # e2e_print_to_pdf WID PDF: 文件(&F) > 打印... (Ctrl+P) into a PDF file through the print dialog,

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -105,6 +107,16 @@ protected:
     CMapMetaView* Palette() const { return Frame()->GetPaletteView(); }
     CTessaryView* MapView() const { return Frame()->GetMapView(); }
     CTessaryDoc* Doc() const { return dynamic_cast<CTessaryDoc*>(m_app->GetDocument()); }
+
+    // The item's action once the pop-up holding it was opened, as a click on the menu bar
+    // opens it, and closed again: updated as the user would see it.
+    QAction* ShownMenuItem(unsigned id) {
+        QAction* action = Frame()->MenuAction(id);
+        auto* menu = qobject_cast<QMenu*>(action->parent());
+        menu->popup(QPoint(0, 0));
+        menu->hide();
+        return action;
+    }
 
     // Runs the command as the menu or toolbar would; false when it was disabled.
     bool Command(unsigned id) { return Frame()->OnCmdMsg(id); }

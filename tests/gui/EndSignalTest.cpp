@@ -81,8 +81,9 @@ protected:
         }
     }
 
-    // The button is still held over the third cell of the stroke.
+    // The button is still held over the third cell of the brush's stroke.
     void SignalDuringStroke() {
+        MapView()->SelectTool(ToolKind::Brush);
         g_tileHeld = 1;
         g_selTileCol = 2;
         g_selTileRow = 0;

@@ -29,15 +29,6 @@ protected:
     std::unique_ptr<CTessaryApp> MakeApp() override { return std::make_unique<TilesetApp>(); }
     void GiveTileset() { static_cast<TilesetApp&>(App()).GiveTileset(); }
 
-    // Opens the pop-up holding the item, as a click on the menu bar would, and closes it.
-    QAction* ShownMenuItem(unsigned id) {
-        QAction* action = Frame()->MenuAction(id);
-        auto* menu = qobject_cast<QMenu*>(action->parent());
-        menu->popup(QPoint(0, 0));
-        menu->hide();
-        return action;
-    }
-
     // Lets the event loop run and fall idle, as it does between the user's actions.
     static void RunUntilIdle() {
         QEventLoop loop;
@@ -62,7 +53,8 @@ TEST_F(BarsTest, MenuBarHasThePopupsItemsAndSeparatorsInOrder) {
     const std::vector<std::vector<QString>> expected = {
         {"文件(&F)", "打开地图元...", "打开文件...", "保存\tCtrl+S(&S)", "另存为(&A)...", "-",
          "打印...\tCtrl+P(&P)", "打印预览(&V)", "打印设置(&R)...", "-", "退出(&X)"},
-        {"编辑(&E)", "删除模式", "扩展地图...", "-", "撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y"},
+        {"编辑(&E)", "删除模式", "扩展地图...", "-", "撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-",
+         "单击绘制\tEsc", "画笔\tB", "矩形填充\tR", "区域填充\tF"},
         {"视图(&V)", "工具栏(&T)", "状态栏(&S)", "拆分(&P)", "-", "坐标提示", "-",
          "放大(&I)\tCtrl+=", "缩小(&O)\tCtrl+-", "实际大小(&Z)\tCtrl+0", "-",
          "语言 / Language(&L)"},
@@ -149,6 +141,28 @@ TEST_F(BarsTest, ToolbarHasTheButtonsPicturesAndTooltips) {
                   tip)
             << id;
     }
+}
+
+// The editing tools' bar comes after the toolbar, in its row, which stays as it was.
+TEST_F(BarsTest, TheToolsBarFollowsTheToolbarWithItsOwnButtons) {
+    CToolBar& tools = Frame()->EditToolBar();
+    EXPECT_EQ(tools.ButtonIds(),
+              (std::vector<unsigned>{ID_TOOL_CLICK, ID_TOOL_BRUSH, ID_TOOL_RECTANGLE_FILL,
+                                     ID_TOOL_REGION_FILL}));
+    for (unsigned id : tools.ButtonIds()) {
+        EXPECT_FALSE(tools.ButtonAction(id)->icon().isNull()) << id;
+        EXPECT_EQ(tools.ButtonAction(id)->toolTip(), QTooltipOf(id)) << id;
+    }
+    EXPECT_EQ(tools.iconSize(), QSize(16, 15));
+    EXPECT_EQ(tools.toolButtonStyle(), Frame()->ToolBar().toolButtonStyle());
+    EXPECT_TRUE(tools.isMovable());
+
+    CToolBar& toolbar = Frame()->ToolBar();
+    EXPECT_EQ(Frame()->toolBarArea(&toolbar), Qt::TopToolBarArea);
+    EXPECT_EQ(Frame()->toolBarArea(&tools), Qt::TopToolBarArea);
+    EXPECT_EQ(toolbar.geometry().left(), 0) << "the toolbar comes first";
+    EXPECT_EQ(tools.geometry().top(), toolbar.geometry().top()) << "in the same row";
+    EXPECT_GT(tools.geometry().left(), toolbar.geometry().right());
 }
 
 TEST_F(BarsTest, ToolbarButtonsFollowTheStateWhenTheProgramFallsIdle) {
@@ -246,6 +260,11 @@ TEST_F(BarsTest, ArrowKeysReachGreyedMenuItemsAndShowTheirPrompts) {
     EXPECT_EQ(Status(), QPromptOf(ID_EDIT_UNDO)) << "nothing to undo: the command's own prompt";
     EXPECT_EQ(down(edit), Frame()->MenuAction(ID_EDIT_REDO));
     EXPECT_EQ(Status(), QPromptOf(ID_EDIT_REDO));
+    for (unsigned id :
+         {ID_TOOL_CLICK, ID_TOOL_BRUSH, ID_TOOL_RECTANGLE_FILL, ID_TOOL_REGION_FILL}) {
+        EXPECT_EQ(down(edit), Frame()->MenuAction(id));
+        EXPECT_EQ(Status(), QPromptOf(id));
+    }
     EXPECT_EQ(down(edit), Frame()->MenuAction(ID_DELETE_MODE));
     EXPECT_EQ(Status(), QPromptOf(ID_DELETE_MODE));
     QTest::keyClick(edit, Qt::Key_Escape);

@@ -112,6 +112,7 @@ TEST_F(PrintPreview, TakesThePlaceOfThePanesWithTheFrameworksToolbar) {
     EXPECT_FALSE(Frame()->m_wndSplitter.isVisible());
     EXPECT_EQ(preview->GetOrigView(), MapView());
     EXPECT_FALSE(Frame()->ToolBar().isVisible());
+    EXPECT_FALSE(Frame()->EditToolBar().isVisible());
     EXPECT_FALSE(Frame()->menuBar()->isVisible());
     EXPECT_TRUE(Frame()->StatusBar().isVisible());
     EXPECT_EQ(Frame()->StatusBar().MessageText(), kClosePrompt);
@@ -178,6 +179,7 @@ TEST_F(PrintPreview, EscCloseAndClosingTheWindowReturnToThePanes) {
         EXPECT_TRUE(Frame()->m_wndSplitter.isVisible()) << c.way;
         EXPECT_EQ(Frame()->m_wndSplitter.sizes(), sizes) << c.way;
         EXPECT_EQ(Frame()->ToolBar().isVisible(), c.toolBarShown) << c.way;
+        EXPECT_TRUE(Frame()->EditToolBar().isVisible()) << c.way;
         EXPECT_TRUE(Frame()->menuBar()->isVisible()) << c.way;
         EXPECT_EQ(Frame()->StatusBar().MessageText(), kIdleText) << c.way;
         EXPECT_EQ(Frame()->GetActiveView(), MapView()) << c.way;

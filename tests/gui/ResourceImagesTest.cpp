@@ -26,20 +26,28 @@ const QVector<QRgb> kStandardPalette = {
     0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
 };
 
-TEST(ResourceImages, ToolbarIsABottomUpFourBitBitmapWithTheStandardPalette) {
-    const QByteArray bmp = ReadResource(":/toolbar.bmp");
-    ASSERT_GE(bmp.size(), 54);
-    EXPECT_EQ(bmp.left(2), "BM");
-    EXPECT_EQ(U32(bmp, 14), 40u);  // info header size
-    EXPECT_EQ(U32(bmp, 18), 96u);  // width
-    EXPECT_EQ(U32(bmp, 22), 15u);  // height, positive: rows stored bottom-up
-    EXPECT_EQ(U16(bmp, 28), 4u);   // bits per pixel
-    EXPECT_EQ(U32(bmp, 30), 0u);   // no compression
-    EXPECT_EQ(U32(bmp, 2), unsigned(bmp.size()));
+// The toolbar's six pictures and the editing tools' four, 16 pixels wide each.
+TEST(ResourceImages, ToolbarsAreBottomUpFourBitBitmapsWithTheStandardPalette) {
+    const struct {
+        const char* path;
+        unsigned width;
+    } strips[] = {{":/toolbar.bmp", 96}, {":/edittools.bmp", 64}};
+    for (const auto& strip : strips) {
+        SCOPED_TRACE(strip.path);
+        const QByteArray bmp = ReadResource(strip.path);
+        ASSERT_GE(bmp.size(), 54);
+        EXPECT_EQ(bmp.left(2), "BM");
+        EXPECT_EQ(U32(bmp, 14), 40u);          // info header size
+        EXPECT_EQ(U32(bmp, 18), strip.width);  // width
+        EXPECT_EQ(U32(bmp, 22), 15u);          // height, positive: rows stored bottom-up
+        EXPECT_EQ(U16(bmp, 28), 4u);           // bits per pixel
+        EXPECT_EQ(U32(bmp, 30), 0u);           // no compression
+        EXPECT_EQ(U32(bmp, 2), unsigned(bmp.size()));
 
-    QImage image;
-    ASSERT_TRUE(image.loadFromData(bmp, "BMP"));
-    EXPECT_EQ(image.colorTable(), kStandardPalette);
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(bmp, "BMP"));
+        EXPECT_EQ(image.colorTable(), kStandardPalette);
+    }
 }
 
 struct IconFile {

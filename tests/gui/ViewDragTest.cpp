@@ -1,6 +1,7 @@
-// Painting with the button held: strokes, rectangles and region fills in the map view, driven
-// with Qt Test as a user's pointer would.
+// The map view's editing tools driven with Qt Test as a user's pointer would: the plain click
+// that a first start uses, and the brush's strokes, rectangles and region fills.
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 
 #include <functional>
@@ -11,7 +12,8 @@
 
 namespace {
 
-class ViewDrag : public ViewFixture {
+// A 10 x 6 map of 16-pixel cells with tile 1 held, and the gestures of a pointer over it.
+class MapGestures : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
@@ -59,6 +61,29 @@ protected:
         }
         m_doc.SetModifiedFlag(false);
         m_doc.modifiedMarks = 0;
+    }
+    // The red pixels on the top edge of a row from one column up to another: where a rectangle
+    // pulled from that row is outlined, and the hover outline is not while the pointer is lower.
+    static int RedOnTopEdge(const QImage& image, int row, int firstColumn, int endColumn) {
+        int red = 0;
+        for (int x = firstColumn * kTile; x < endColumn * kTile; ++x)
+            red += image.pixel(x, row * kTile) == kRed;
+        return red;
+    }
+    // Undoes every step the gestures left, counting them.
+    int UndoAll() {
+        int steps = 0;
+        while (m_doc.Undo()) ++steps;
+        return steps;
+    }
+};
+
+// Drags with the brush, which keeps the gestures that were once the map's only ones.
+class ViewDrag : public MapGestures {
+protected:
+    void SetUp() override {
+        MapGestures::SetUp();
+        m_map.SelectTool(ToolKind::Brush);
     }
 };
 
@@ -317,6 +342,204 @@ TEST_F(ViewDrag, EachGestureIsOneStepOfTheHistory) {
         m_doc.Redo();
         EXPECT_EQ(Cells(), after);
     }
+}
+
+// The plain click, which a view uses until another tool is chosen.
+using DefaultClick = MapGestures;
+
+TEST_F(DefaultClick, AReleaseWritesOnlyItsCellAndTheDragBeforeItNothing) {
+    EXPECT_EQ(m_map.CurrentTool(), ToolKind::Click);
+    Press(CellCentre(1, 1));
+    DragTo(CellCentre(3, 1));
+    DragTo(CellCentre(4, 3));
+    EXPECT_EQ(m_doc.modifiedMarks, 0) << "written before the release";
+    EXPECT_EQ(RedOnTopEdge(Paint(m_map, 400, 300), 1, 2, 4), 0) << "an outline while dragging";
+    Release(CellCentre(4, 3));
+    EXPECT_EQ(Cells(), (std::vector<std::string>{
+                           "..........",
+                           "..........",
+                           "..........",
+                           "....#.....",
+                           "..........",
+                           "..........",
+                       }));
+    EXPECT_EQ(m_doc.modifiedMarks, 1);
+    EXPECT_EQ(m_map.HoverPoint(), CPoint(CellCentre(4, 3).x(), CellCentre(4, 3).y()));
+    EXPECT_EQ(UndoAll(), 1);
+}
+
+// Whatever keys are held, a click and a drag each write the one cell of their release: no
+// rectangle, no region fill, no stroke.
+TEST_F(DefaultClick, ShiftCtrlAndAltChangeNothing) {
+    const struct {
+        const char* keys;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {
+        {"none", {}},
+        {"Shift", Qt::ShiftModifier},
+        {"Ctrl", Qt::ControlModifier},
+        {"Alt", Qt::AltModifier},
+        {"all three", Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        SetCells(std::vector<std::string>(6, ".........."));
+        QTest::mouseClick(m_map.viewport(), Qt::LeftButton, c.modifiers, CellCentre(8, 0));
+        Press(CellCentre(1, 1), c.modifiers);
+        DragTo(CellCentre(6, 4), c.modifiers);
+        Release(CellCentre(6, 4), c.modifiers);
+        EXPECT_EQ(Cells(), (std::vector<std::string>{
+                               "........#.",
+                               "..........",
+                               "..........",
+                               "..........",
+                               "......#...",
+                               "..........",
+                           }));
+        EXPECT_EQ(m_doc.modifiedMarks, 2);
+    }
+}
+
+// An erase marks the map modified as painting does, also where the cell was empty already.
+TEST_F(DefaultClick, DeleteModeErasesTheReleaseCellAndMarksTheMapModified) {
+    SetCells({"##########", "##########"});
+    g_deleteMode = 1;
+    Press(CellCentre(2, 0));
+    DragTo(CellCentre(5, 1));
+    Release(CellCentre(5, 1));
+    EXPECT_EQ(Cells()[0], "##########");
+    EXPECT_EQ(Cells()[1], "#####.####");
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(m_doc.UndoKind(), StepKind::Erase);
+    m_doc.SetModifiedFlag(false);
+    QTest::mouseClick(m_map.viewport(), Qt::LeftButton, {}, CellCentre(5, 4));
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(m_doc.modifiedMarks, 2);
+}
+
+TEST_F(DefaultClick, AReleaseWithNoPressInTheViewIsAClick) {
+    Release(CellCentre(7, 2));
+    EXPECT_EQ(Cells()[2], ".......#..");
+    Release({300, 200});  // beside the map
+    EXPECT_EQ(m_doc.modifiedMarks, 1);
+}
+
+// Every tool through the view: what one gesture leaves, and that one undo takes all of it back.
+TEST_F(MapGestures, EachToolsGestureIsOneStepOfTheHistory) {
+    const auto drag = [this](QPoint from, QPoint to, Qt::KeyboardModifiers keys = {}) {
+        Press(from, keys);
+        DragTo((from + to) / 2, keys);
+        DragTo(to, keys);
+        Release(to, keys);
+    };
+    const struct {
+        const char* gesture;
+        ToolKind tool;
+        std::function<void()> act;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"click",
+         ToolKind::Click,
+         [&] { drag(CellCentre(1, 1), CellCentre(3, 2)); },
+         {"..........", "..........", "...#......", "..........", "..........", ".........."}},
+        {"brush stroke",
+         ToolKind::Brush,
+         [&] { drag(CellCentre(1, 1), CellCentre(5, 1)); },
+         {"..........", ".#####....", "..........", "..........", "..........", ".........."}},
+        {"brush Shift+drag",
+         ToolKind::Brush,
+         [&] { drag(CellCentre(1, 1), CellCentre(2, 2), Qt::ShiftModifier); },
+         {"..........", ".##.......", ".##.......", "..........", "..........", ".........."}},
+        {"brush Ctrl+click", ToolKind::Brush,
+         [&] {
+             QTest::mouseClick(m_map.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                               CellCentre(4, 4));
+         },
+         std::vector<std::string>(6, "##########")},
+        {"rectangle fill",
+         ToolKind::RectangleFill,
+         [&] { drag(CellCentre(8, 5), CellCentre(6, 3)); },
+         {"..........", "..........", "..........", "......###.", "......###.", "......###."}},
+        {"region fill", ToolKind::RegionFill,
+         [&] { QTest::mouseClick(m_map.viewport(), Qt::LeftButton, {}, CellCentre(0, 5)); },
+         std::vector<std::string>(6, "##########")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        SetCells(std::vector<std::string>(6, ".........."));
+        m_map.SelectTool(c.tool);
+        c.act();
+        EXPECT_EQ(Cells(), c.after);
+        EXPECT_EQ(UndoAll(), 1);
+        EXPECT_EQ(Cells(), std::vector<std::string>(6, ".........."));
+    }
+}
+
+// A rectangle whose gesture ends away from its release is filled as its outline last stood: a
+// release outside the view, a move that shows the release was lost, the keyboard taken by a
+// dialog, another tool. The moves and the release after it write nothing more.
+TEST_F(MapGestures, ARectangleEndedAwayFromItsReleaseIsFilledAsItsOutlineStood) {
+    const struct {
+        const char* end;
+        std::function<void()> act;
+    } ends[] = {
+        {"release outside the view",
+         [this] {
+             Release({-30, 500});
+         }},
+        {"move with the button up",
+         [this] {
+             const QPoint at = CellCentre(8, 5);
+             QMouseEvent move(QEvent::MouseMove, at, m_map.viewport()->mapToGlobal(at),
+                              Qt::NoButton, Qt::NoButton, {});
+             QCoreApplication::sendEvent(m_map.viewport(), &move);
+         }},
+        {"keyboard taken",
+         [this] {
+             QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+             QCoreApplication::sendEvent(&m_map, &out);
+         }},
+        {"another tool", [this] { m_map.SelectTool(ToolKind::Brush); }},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.end);
+        m_map.SelectTool(ToolKind::RectangleFill);
+        Press(CellCentre(5, 3));
+        DragTo(CellCentre(6, 4));
+        ASSERT_GT(RedOnTopEdge(Paint(m_map, 400, 300), 3, 5, 6), 0) << "outlined while dragging";
+        e.act();
+        EXPECT_EQ(RedOnTopEdge(Paint(m_map, 400, 300), 3, 5, 6), 0);
+        DragTo(CellCentre(9, 5));
+        Release(CellCentre(6, 4));
+        EXPECT_EQ(Cells(), (std::vector<std::string>{
+                               "..........",
+                               "..........",
+                               "..........",
+                               ".....##...",
+                               ".....##...",
+                               "..........",
+                           }));
+        EXPECT_EQ(UndoAll(), 1) << "a release on a filled cell changes nothing";
+    }
+}
+
+// A new map, or one resized by an undo, gives the rectangle up: nothing is filled into it.
+TEST_F(MapGestures, ANewOrResizedMapGivesTheRectangleUp) {
+    m_map.SelectTool(ToolKind::RectangleFill);
+    Press(CellCentre(7, 4));
+    DragTo(CellCentre(9, 5));
+    ASSERT_EQ(m_map.StartMap(m_tileset, kTile, kTile, 10, 6), GridResult::Ok);
+    Release({-30, 500});
+    EXPECT_EQ(m_doc.modifiedMarks, 0);
+
+    ASSERT_EQ(m_map.EnlargeMap(12, 8, RowAnchor::Top), GridResult::Ok);
+    Press(CellCentre(10, 6));
+    DragTo(CellCentre(11, 7));
+    ASSERT_TRUE(m_doc.Undo());  // back to 10 x 6, the rectangle beyond it
+    m_map.FollowDocumentSize();
+    Release({-30, 500});
+    EXPECT_EQ(m_doc.Columns(), 10u);
+    EXPECT_EQ(Cells(), std::vector<std::string>(6, ".........."));
 }
 
 }  // namespace

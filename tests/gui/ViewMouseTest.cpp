@@ -1,6 +1,9 @@
 // The views' answers to the mouse, driven with Qt Test as a user's pointer would.
 
+#include <QMouseEvent>
 #include <QScrollBar>
+
+#include <vector>
 
 #include "CScrollView.h"
 #include "StringTable.h"
@@ -300,6 +303,80 @@ TEST_F(MapConfigure, ATileSizeOfZeroDrawsAndClicksNothing) {
     EXPECT_EQ(map.pixel(5, 5), kSentinel);
     const QImage palette = Paint(m_palette, 80, 80);
     EXPECT_EQ(palette.pixel(5, 5), m_tileset.Image().pixel(5, 5));
+}
+
+// A view that notes every button message its handlers hear, with its flags.
+class ButtonRecordingView : public CView {
+public:
+    struct Heard {
+        const char* handler;
+        unsigned flags;
+        CPoint point;
+    };
+    std::vector<Heard> heard;
+
+    void OnDraw(CDC* /*pDC*/) override {}
+
+protected:
+    void OnLButtonDown(unsigned flags, CPoint point) override {
+        heard.push_back({"LButtonDown", flags, point});
+    }
+    void OnLButtonUp(unsigned flags, CPoint point) override {
+        heard.push_back({"LButtonUp", flags, point});
+    }
+    void OnRButtonDown(unsigned flags, CPoint point) override {
+        heard.push_back({"RButtonDown", flags, point});
+    }
+    void OnRButtonUp(unsigned flags, CPoint point) override {
+        heard.push_back({"RButtonUp", flags, point});
+    }
+};
+
+// The right button has handlers of its own, and Alt comes with the flags as Shift and Ctrl do.
+TEST(ViewButtons, TheRightButtonAndAltReachTheHandlers) {
+    ButtonRecordingView view;
+    view.resize(100, 80);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::AltModifier, {30, 20});
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::AltModifier | Qt::ShiftModifier,
+                      {40, 25});
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, {50, 30});
+    ASSERT_EQ(view.heard.size(), 6u);
+    const struct {
+        const char* handler;
+        unsigned flags;
+        CPoint point;
+    } expected[] = {
+        {"RButtonDown", MK_RBUTTON | MK_ALT, {30, 20}},
+        {"RButtonUp", MK_ALT, {30, 20}},
+        {"LButtonDown", MK_LBUTTON | MK_ALT | MK_SHIFT, {40, 25}},
+        {"LButtonUp", MK_ALT | MK_SHIFT, {40, 25}},
+        {"RButtonDown", MK_RBUTTON, {50, 30}},
+        {"RButtonUp", 0, {50, 30}},
+    };
+    for (std::size_t i = 0; i < view.heard.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(view.heard[i].handler, expected[i].handler);
+        EXPECT_EQ(view.heard[i].flags, expected[i].flags);
+        EXPECT_EQ(view.heard[i].point, expected[i].point);
+    }
+}
+
+// The tools take no right button yet: a right click or drag over the map writes nothing.
+TEST_F(ViewMouse, TheRightButtonWritesNothingWithAnyTool) {
+    HoldTile(1, 0);
+    for (const ToolKind tool :
+         {ToolKind::Click, ToolKind::Brush, ToolKind::RectangleFill, ToolKind::RegionFill}) {
+        m_map.SelectTool(tool);
+        QTest::mousePress(m_map.viewport(), Qt::RightButton, {}, {20, 20});
+        QMouseEvent move(QEvent::MouseMove, QPointF(60, 40),
+                         m_map.viewport()->mapToGlobal(QPointF(60, 40)), Qt::NoButton,
+                         Qt::RightButton, {});
+        QCoreApplication::sendEvent(m_map.viewport(), &move);
+        QTest::mouseRelease(m_map.viewport(), Qt::RightButton, {}, {60, 40});
+    }
+    EXPECT_EQ(m_doc.modifiedMarks, 0);
 }
 
 TEST(ViewCommands, OnlyTheMapViewAnswersThePrintCommands) {

@@ -109,7 +109,8 @@ TEST_F(ViewZoom, PointerPathsHitTheCellDrawnUnderThePointer) {
                          c.cellWidth, c.cellHeight);
         ExpectRedOutlineOn(PaintMap(m_map, 400, 300), cell);
 
-        // A stroke from cell (2, 4) to cell (5, 4) paints the four cells between.
+        // With the brush, a stroke from cell (2, 4) to cell (5, 4) paints the four cells between.
+        m_map.SelectTool(ToolKind::Brush);
         const QPoint from = MiddleOf(c, 2, 4), to = MiddleOf(c, 5, 4);
         QTest::mousePress(m_map.viewport(), Qt::LeftButton, {}, from);
         QMouseEvent move(QEvent::MouseMove, to, m_map.viewport()->mapToGlobal(to), Qt::NoButton,

@@ -32,6 +32,33 @@ TEST(MenuLayout, ShortcutColumnsComeFromTheAcceleratorTable) {
     }
 }
 
+// The tools end the Edit menu behind a separator and show the map pane's keys, which the
+// window's table does not hold: elsewhere the letters stay letters.
+TEST(MenuLayout, TheToolsEndTheEditMenuWithTheMapPanesKeys) {
+    const std::vector<MenuItem>& edit = MenuLayout::FindPopup(ID_EDIT_UNDO)->items;
+    ASSERT_GE(edit.size(), 5u);
+    EXPECT_TRUE(edit[edit.size() - 5].IsSeparator());
+    const struct {
+        unsigned id;
+        const char* shown;
+    } tools[] = {
+        {ID_TOOL_CLICK, "单击绘制\tEsc"},
+        {ID_TOOL_BRUSH, "画笔\tB"},
+        {ID_TOOL_RECTANGLE_FILL, "矩形填充\tR"},
+        {ID_TOOL_REGION_FILL, "区域填充\tF"},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        const MenuItem& item = edit[edit.size() - 4 + i];
+        EXPECT_EQ(item.id, tools[i].id);
+        EXPECT_EQ(MenuLayout::ShownText(item), tools[i].shown);
+        EXPECT_TRUE(AcceleratorTable::For(item.id).empty()) << "a key of the whole window";
+    }
+    for (const Accelerator& key : AcceleratorTable::MapPaneEntries()) {
+        EXPECT_EQ(key.modifiers, kAccelNoModifier);
+        EXPECT_NE(MenuLayout::FindItem(key.command), nullptr) << key.command;
+    }
+}
+
 TEST(MenuLayout, AChangedAcceleratorChangesTheMenu) {
     const MenuItem& save = Item(ID_FILE_SAVE);
     struct Case {

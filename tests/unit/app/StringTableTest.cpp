@@ -77,6 +77,20 @@ TEST(StringTable, HoldsTheZoomTexts) {
     EXPECT_EQ(MessageText::ZoomPaletteTile(800, 19), "800%  地图元 19");
 }
 
+// The editing tools' prompts and the names their buttons' tooltips show.
+TEST(StringTable, HoldsTheEditingToolsTexts) {
+    const std::vector<Text> tools = {
+        {32830, "单击地图格，写入手中的地图元\n单击绘制"},
+        {32831, "按住左键拖动，绘制指针经过的每个地图格\n画笔"},
+        {32832, "按住左键拖出矩形，松开时填充整个矩形\n矩形填充"},
+        {32833, "单击地图格，填充与它相连、相同的区域\n区域填充"},
+    };
+    for (const Text& expected : tools) {
+        EXPECT_EQ(StringTable::LoadString(expected.id), expected.text) << expected.id;
+    }
+    EXPECT_EQ(StringTable::Tooltip(ID_TOOL_CLICK), "单击绘制");
+}
+
 TEST(StringTable, HoldsTheProgramsMessagesAsTheyMustStand) {
     const std::vector<Text> messages = {
         {IDS_TILESET_LOAD_FAILED, "不能载入地图元"},

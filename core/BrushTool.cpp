@@ -1,0 +1,91 @@
+#include "BrushTool.h"
+
+#include <utility>
+#include <vector>
+
+// A Shift+press beside the grid starts nothing: its release is a click.
+ToolRepaint BrushTool::Press(CTessaryDoc& doc, const ToolInput& input) {
+    if (!IsLeft(input)) return {};
+    if (input.modifiers & kToolCtrl) {
+        m_gesture = Gesture::Region;
+        return m_region.Press(doc, input);
+    }
+    if (input.modifiers & kToolShift) {
+        if (!input.cell) return {};
+        m_gesture = Gesture::Rectangle;
+        return m_rectangle.Press(doc, input);
+    }
+    m_gesture = Gesture::Stroke;
+    m_strokeMoved = false;
+    m_strokeLast = input.pointer;
+    return {};
+}
+
+ToolRepaint BrushTool::Move(CTessaryDoc& doc, const ToolInput& input) {
+    switch (m_gesture) {
+        case Gesture::Stroke:
+            return ExtendStroke(doc, input.pointer, input.value);
+        case Gesture::Rectangle:
+            return m_rectangle.Move(doc, input);
+        case Gesture::Region:
+        case Gesture::None:
+            break;
+    }
+    return {};
+}
+
+ToolRepaint BrushTool::Release(CTessaryDoc& doc, const ToolInput& input) {
+    if (!IsLeft(input)) return {};
+    const Gesture gesture = std::exchange(m_gesture, Gesture::None);
+    if (gesture == Gesture::Rectangle) return m_rectangle.Release(doc, input);
+    if (gesture == Gesture::Region) return m_region.Release(doc, input);
+    if (gesture == Gesture::Stroke && m_strokeMoved) {
+        ToolRepaint repaint = ExtendStroke(doc, input.pointer, input.value);
+        EndStroke(doc);
+        return repaint;
+    }
+    if (!input.cell) return {};
+    return WriteCell(doc, *input.cell, input.value);
+}
+
+ToolRepaint BrushTool::Finish(CTessaryDoc& doc) {
+    EndStroke(doc);
+    const Gesture gesture = std::exchange(m_gesture, Gesture::None);
+    return gesture == Gesture::Rectangle ? m_rectangle.Finish(doc) : ToolRepaint{};
+}
+
+ToolRepaint BrushTool::Abandon(CTessaryDoc& doc) {
+    EndStroke(doc);
+    m_gesture = Gesture::None;
+    return m_rectangle.Abandon(doc);
+}
+
+// Every cell on the line from the last position to this one; the first cell of the stroke is
+// written with its second. Cells beyond the grid are passed over.
+ToolRepaint BrushTool::ExtendStroke(CTessaryDoc& doc, LineCell to, int32_t value) {
+    if (to == m_strokeLast) return {};
+    std::vector<LineCell> cells = CellsOnLine(m_strokeLast, to);
+    if (!m_strokeMoved) {
+        m_strokeMoved = true;
+        doc.BeginEdit(KindOfWrite(value));
+    } else {
+        cells.erase(cells.begin());
+    }
+    ToolRepaint repaint;
+    for (const LineCell cell : cells) {
+        if (cell.column < 0 || cell.row < 0 || cell.column >= doc.Columns() ||
+            cell.row >= doc.Rows()) {
+            continue;
+        }
+        const TileCoord inside{static_cast<uint32_t>(cell.column), static_cast<uint32_t>(cell.row)};
+        doc.SetCell(inside.column, inside.row, value);
+        repaint.Add(inside);
+    }
+    m_strokeLast = to;
+    return repaint;
+}
+
+void BrushTool::EndStroke(CTessaryDoc& doc) {
+    if (m_strokeMoved) doc.EndEdit();
+    m_strokeMoved = false;
+}

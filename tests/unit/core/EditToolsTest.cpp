@@ -1,0 +1,274 @@
+// The editing tools on a document alone, without a view: what each gesture writes, the step it
+// leaves in the history and what it asks to draw again.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BrushTool.h"
+#include "CTessaryDoc.h"
+#include "ClickTool.h"
+#include "GridTestSupport.h"
+#include "RectangleFillTool.h"
+#include "RegionFillTool.h"
+#include "ToolKind.h"
+
+namespace {
+
+constexpr int32_t kTile = 3;
+
+// A fresh grid drawn as text, one line per row ('#' for kTile, '.' for empty), as a map just
+// opened: no history, unmodified.
+void Draw(CTessaryDoc& doc, const std::vector<std::string>& lines) {
+    const auto columns = static_cast<uint32_t>(lines.at(0).size());
+    const auto rows = static_cast<uint32_t>(lines.size());
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, columns, rows, RowAnchor::Top), GridResult::Ok);
+    for (uint32_t y = 0; y < rows; ++y) {
+        for (uint32_t x = 0; x < columns; ++x)
+            doc.CellsToFill().Set(x, y, lines[y].at(x) == '#' ? kTile : kEmptyCell);
+    }
+    doc.SetModifiedFlag(false);
+}
+
+std::vector<std::string> Drawn(const CTessaryDoc& doc) {
+    std::vector<std::string> lines;
+    for (const std::vector<int32_t>& row : CellsOf(doc)) {
+        lines.emplace_back();
+        for (const int32_t cell : row)
+            lines.back() += cell == kTile ? '#' : cell == kEmptyCell ? '.' : '?';
+    }
+    return lines;
+}
+
+// A block of cells as columns and rows, last ones included: "1-4 x 0-2".
+std::string Block(const CellRange& cells) {
+    return std::to_string(cells.firstColumn) + "-" + std::to_string(cells.endColumn - 1) + " x " +
+           std::to_string(cells.firstRow) + "-" + std::to_string(cells.endRow - 1);
+}
+
+// An event with the pointer at a cell position, which may lie beside the grid.
+ToolInput At(const CTessaryDoc& doc, int64_t column, int64_t row, ToolButton button,
+             unsigned modifiers = kToolNoModifier, int32_t value = kTile) {
+    ToolInput input;
+    input.button = button;
+    input.modifiers = modifiers;
+    input.pointer = {column, row};
+    if (column >= 0 && row >= 0 && column < doc.Columns() && row < doc.Rows())
+        input.cell = TileCoord{static_cast<uint32_t>(column), static_cast<uint32_t>(row)};
+    input.value = value;
+    return input;
+}
+
+class EditTools : public testing::Test {
+protected:
+    ToolRepaint Press(EditTool& tool, int64_t column, int64_t row, unsigned modifiers = 0) {
+        return tool.Press(m_doc, At(m_doc, column, row, ToolButton::Left, modifiers));
+    }
+    ToolRepaint Move(EditTool& tool, int64_t column, int64_t row) {
+        return tool.Move(m_doc, At(m_doc, column, row, ToolButton::None));
+    }
+    ToolRepaint Release(EditTool& tool, int64_t column, int64_t row, unsigned modifiers = 0) {
+        return tool.Release(m_doc, At(m_doc, column, row, ToolButton::Left, modifiers));
+    }
+    int UndoAll() {
+        int steps = 0;
+        while (m_doc.Undo()) ++steps;
+        return steps;
+    }
+
+    CTessaryDoc m_doc;
+};
+
+// Cells one after another on a stroke touch at a side or a corner.
+bool Touch(TileCoord a, TileCoord b) {
+    return std::abs(int64_t{a.column} - b.column) <= 1 && std::abs(int64_t{a.row} - b.row) <= 1;
+}
+
+TEST_F(EditTools, AStrokeWritesEveryCellOnItsLinesWithNoGapAndIsOneStep) {
+    Draw(m_doc, {"........", "........", "........", "........", "........"});
+    BrushTool brush;
+    EXPECT_TRUE(Press(brush, 0, 0).IsEmpty());
+    const ToolRepaint first = Move(brush, 7, 3);  // one jump, far and slanted
+    Move(brush, 7, 3);                            // the same cell again: nothing
+    Move(brush, 2, 4);
+    EXPECT_FALSE(m_doc.CanUndo()) << "the stroke's step is open";
+    Release(brush, 2, 4);
+    EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{
+                                "##......",
+                                "..##....",
+                                "....##..",
+                                ".....###",
+                                "..###...",
+                            }));
+    ASSERT_EQ(first.blocks.size(), 8u) << "each cell of the line, the first one too";
+    for (std::size_t i = 1; i < first.blocks.size(); ++i) {
+        const TileCoord before{first.blocks[i - 1].firstColumn, first.blocks[i - 1].firstRow};
+        const TileCoord after{first.blocks[i].firstColumn, first.blocks[i].firstRow};
+        EXPECT_TRUE(Touch(before, after)) << Block(first.blocks[i]);
+    }
+    EXPECT_EQ(UndoAll(), 1);
+}
+
+// The line may leave the grid and come back: only the cells inside are written or repainted.
+TEST_F(EditTools, AStrokeBeyondTheGridWritesOnlyTheCellsInside) {
+    Draw(m_doc, {"....", "...."});
+    BrushTool brush;
+    Press(brush, 2, 0);
+    const ToolRepaint out = Move(brush, 9, 0);
+    Move(brush, 9, 1);
+    Release(brush, -3, 1);
+    EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"..##", "####"}));
+    EXPECT_EQ(out.blocks.size(), 2u);
+    EXPECT_EQ(m_doc.Columns(), 4u);
+}
+
+TEST_F(EditTools, ARectangleIsKeptInsideTheGridWhereverThePointerGoes) {
+    Draw(m_doc, {".....", ".....", ".....", "....."});
+    RectangleFillTool rectangle;
+    Press(rectangle, 1, 2);
+    Move(rectangle, 40, -7);
+    ASSERT_TRUE(rectangle.Outline());
+    EXPECT_EQ(Block(*rectangle.Outline()), "1-4 x 0-2");
+    EXPECT_EQ(m_doc.History().StepCount(), 0u) << "filled before the release";
+    Release(rectangle, 40, -7);
+    EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{".####", ".####", ".####", "....."}));
+    EXPECT_FALSE(rectangle.Outline());
+    EXPECT_EQ(m_doc.UndoKind(), StepKind::RectangleFill);
+    EXPECT_EQ(UndoAll(), 1);
+}
+
+// The rectangle asks for the outline's old and new place, and for it again when it is filled.
+TEST_F(EditTools, ARectangleRepaintsWhereItsOutlineWasAndIs) {
+    Draw(m_doc, {"....", "....", "...."});
+    RectangleFillTool rectangle;
+    Press(rectangle, 0, 0);
+    const ToolRepaint moved = Move(rectangle, 2, 1);
+    ASSERT_EQ(moved.blocks.size(), 2u);
+    EXPECT_EQ(Block(moved.blocks[0]), "0-0 x 0-0");
+    EXPECT_EQ(Block(moved.blocks[1]), "0-2 x 0-1");
+    EXPECT_TRUE(Move(rectangle, 2, 1).IsEmpty()) << "the corner did not move";
+    const ToolRepaint released = Release(rectangle, 2, 1);
+    ASSERT_EQ(released.blocks.size(), 1u);
+    EXPECT_EQ(Block(released.blocks[0]), "0-2 x 0-1");
+}
+
+// A release on the anchor's cell, or one with no press on the grid before it, is a click.
+TEST_F(EditTools, ARectangleOfOneCellIsAClick) {
+    Draw(m_doc, {"....", "...."});
+    RectangleFillTool rectangle;
+    Press(rectangle, 1, 1);
+    Move(rectangle, 2, 1);
+    Move(rectangle, 1, 1);
+    Release(rectangle, 1, 1);
+    Press(rectangle, 9, 9);  // beside the grid: anchors nothing
+    Release(rectangle, 3, 0);
+    EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"...#", ".#.."}));
+    EXPECT_EQ(m_doc.UndoKind(), StepKind::Paint);
+    EXPECT_EQ(UndoAll(), 2);
+}
+
+TEST_F(EditTools, ARegionAlreadyHoldingTheValueChangesNothingAndKeepsNoStep) {
+    Draw(m_doc, {"##..", "#...", "...."});
+    RegionFillTool fill;
+    EXPECT_TRUE(Release(fill, 1, 0).IsEmpty());
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_FALSE(m_doc.CanUndo());
+
+    const ToolRepaint filled = Release(fill, 3, 2);
+    EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"####", "####", "####"}));
+    ASSERT_EQ(filled.blocks.size(), 1u) << "one block around the filled cells";
+    EXPECT_EQ(Block(filled.blocks[0]), "0-3 x 0-2");
+    EXPECT_EQ(m_doc.UndoKind(), StepKind::FloodFill);
+    EXPECT_EQ(UndoAll(), 1);
+}
+
+// Released elsewhere: the rectangle is filled as its outline stood, the stroke's step closes.
+// Given up before a new map: nothing more is written, what was written stays.
+TEST_F(EditTools, AGestureEndedWithoutItsReleaseFinishesOrIsGivenUp) {
+    Draw(m_doc, {"....", "....", "...."});
+    RectangleFillTool rectangle;
+    Press(rectangle, 0, 0);
+    Move(rectangle, 1, 1);
+    rectangle.Finish(m_doc);
+    EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"##..", "##..", "...."}));
+    Press(rectangle, 2, 1);
+    Move(rectangle, 3, 2);
+    rectangle.Abandon(m_doc);
+    EXPECT_FALSE(rectangle.Outline());
+    EXPECT_TRUE(Release(rectangle, 3, 2).blocks.size() == 1u) << "a click of its own";
+    EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"##..", "##..", "...#"}));
+
+    BrushTool brush;
+    Press(brush, 0, 2);
+    Move(brush, 2, 2);
+    brush.Finish(m_doc);
+    EXPECT_TRUE(m_doc.CanUndo()) << "the stroke's step is closed";
+    Move(brush, 2, 0);  // the gesture is over: nothing more
+    EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"##..", "##..", "####"}));
+    ASSERT_TRUE(m_doc.Undo());
+    EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"##..", "##..", "...#"}));
+}
+
+// Inside the brush, Shift and Ctrl keep their meaning, and only as the press gives them.
+TEST_F(EditTools, TheBrushTakesItsGestureFromThePressKeys) {
+    Draw(m_doc, {".....", ".....", "....."});
+    BrushTool brush;
+    Press(brush, 0, 0, kToolShift);
+    Move(brush, 1, 1);
+    EXPECT_TRUE(brush.Outline());
+    Release(brush, 1, 1);  // Shift let go before the release: still the rectangle
+    Press(brush, 4, 2, kToolCtrl);
+    Release(brush, 4, 2);
+    EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"#####", "#####", "#####"}));
+    EXPECT_EQ(UndoAll(), 2);
+
+    Press(brush, 9, 9, kToolShift);  // beside the grid: no rectangle, its release a click
+    Release(brush, 3, 0, kToolShift);
+    EXPECT_EQ(Drawn(m_doc)[0], "...#.");
+}
+
+TEST_F(EditTools, TheClickWritesOnItsReleaseAloneWhateverTheKeys) {
+    Draw(m_doc, {"...", "..."});
+    ClickTool click;
+    for (const unsigned keys : std::vector<unsigned>{kToolNoModifier, kToolShift, kToolCtrl,
+                                                     kToolAlt, kToolShift | kToolCtrl | kToolAlt}) {
+        EXPECT_TRUE(Press(click, 0, 0, keys).IsEmpty());
+        EXPECT_TRUE(Move(click, 2, 1).IsEmpty());
+        EXPECT_FALSE(m_doc.IsModified());
+        click.Finish(m_doc);
+        EXPECT_FALSE(click.Outline());
+    }
+    EXPECT_TRUE(Release(click, 5, 0).IsEmpty()) << "beside the grid";
+    const ToolRepaint written = Release(click, 2, 1, kToolCtrl);
+    EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"...", "..#"}));
+    ASSERT_EQ(written.blocks.size(), 1u);
+    EXPECT_EQ(Block(written.blocks[0]), "2-2 x 1-1");
+    // Writing the value a cell holds still marks the map modified, and keeps no step.
+    m_doc.SetModifiedFlag(false);
+    Release(click, 2, 1);
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(UndoAll(), 1);
+}
+
+TEST_F(EditTools, NoToolTakesTheRightButton) {
+    for (const ToolKind kind :
+         {ToolKind::Click, ToolKind::Brush, ToolKind::RectangleFill, ToolKind::RegionFill}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Draw(m_doc, {"...", "..."});
+        const std::unique_ptr<EditTool> tool = MakeEditTool(kind);
+        for (const unsigned keys : std::vector<unsigned>{kToolNoModifier, kToolShift, kToolCtrl}) {
+            tool->Press(m_doc, At(m_doc, 0, 0, ToolButton::Right, keys));
+            tool->Move(m_doc, At(m_doc, 2, 1, ToolButton::None, keys));
+            tool->Release(m_doc, At(m_doc, 2, 1, ToolButton::Right, keys));
+        }
+        tool->Finish(m_doc);
+        EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"...", "..."}));
+        EXPECT_FALSE(m_doc.IsModified());
+    }
+}
+
+}  // namespace
