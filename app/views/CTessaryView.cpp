@@ -336,6 +336,7 @@ ToolInput CTessaryView::InputAt(CPoint mapPoint, unsigned flags, ToolButton butt
 
 void CTessaryView::SelectTool(ToolKind kind) {
     FinishGesture();
+    m_dropRelease = m_leftHeld;
     m_tool = MakeEditTool(kind);
     m_toolKind = kind;
 }
@@ -356,13 +357,16 @@ void CTessaryView::ReleaseTool(unsigned flags, CPoint point, ToolButton button) 
 // A gesture still open at a press has lost its release somewhere.
 void CTessaryView::OnLButtonDown(unsigned flags, CPoint point) {
     FinishGesture();
+    m_leftHeld = true;
+    m_dropRelease = false;
     PressTool(flags, point, ToolButton::Left);
     CTileScrollView::OnLButtonDown(flags, point);
 }
 
 // A release with no press before it goes to the tool all the same: the click tool writes.
 void CTessaryView::OnLButtonUp(unsigned flags, CPoint point) {
-    ReleaseTool(flags, point, ToolButton::Left);
+    if (!m_dropRelease) ReleaseTool(flags, point, ToolButton::Left);
+    m_leftHeld = m_dropRelease = false;
     CTileScrollView::OnLButtonUp(flags, point);
 }
 
@@ -434,6 +438,7 @@ void CTessaryView::OnMouseMove(unsigned flags, CPoint point) {
     const CPoint mapPoint = DocumentPointAt(point);
     const bool inGrid = CellUnder(mapPoint).has_value();
     if (!(flags & MK_LBUTTON)) {
+        m_leftHeld = m_dropRelease = false;
         FinishGesture();
     } else if (CanEdit()) {
         Repaint(m_tool->Move(*GetDocument(), InputAt(mapPoint, flags, ToolButton::None)));
@@ -453,7 +458,9 @@ void CTessaryView::OnMouseMove(unsigned flags, CPoint point) {
 // filled as its outline last stood.
 void CTessaryView::mouseReleaseEvent(QMouseEvent* event) {
     CTileScrollView::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton) FinishGesture();
+    if (event->button() != Qt::LeftButton) return;
+    m_leftHeld = m_dropRelease = false;
+    FinishGesture();
 }
 
 // A dialog, a menu or the other pane took the keyboard while the button was held.

@@ -129,6 +129,11 @@ private:
     bool m_hasHover = false;
     ToolKind m_toolKind = ToolKind::Click;
     std::unique_ptr<EditTool> m_tool;
+    // The left button went down over the map and has not come up since.
+    bool m_leftHeld = false;
+    // A tool chosen while the button was held: its gesture ended with the old tool, and the
+    // release that follows belongs to that gesture, not to the new tool.
+    bool m_dropRelease = false;
     ShrunkCellPainter m_shrunkCells;
     // An enlargement runs on another thread: the document's grid is not to be read.
     bool m_gridInWork = false;

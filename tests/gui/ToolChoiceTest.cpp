@@ -146,7 +146,10 @@ TEST_F(ToolChoiceTest, EscDuringARectangleFillsItAndGoesBackToTheClickTool) {
     EXPECT_EQ(Current(), ToolKind::Click);
     EXPECT_EQ(Cells(), (std::vector<int32_t>{1, 1, 1, -1, -1, -1, 1, 1, 1, -1, -1, -1, -1, -1, -1,
                                              -1, -1, -1}));
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, corner);
+    const std::vector<int32_t> filled = Cells();
+    // The release ends the rectangle's gesture: the click tool chosen meanwhile writes nothing.
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(176, 80));
+    EXPECT_EQ(Cells(), filled);
     ASSERT_TRUE(Command(ID_EDIT_UNDO));
     EXPECT_EQ(Cells(), std::vector<int32_t>(18, -1)) << "the fill is one step";
 }
