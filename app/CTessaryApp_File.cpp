@@ -1,6 +1,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <string>
@@ -72,6 +73,11 @@ DialogStart TilesetDialogStart(const std::string& remembered) {
         return {pattern};
     }
     return {folder + QLatin1Char('/') + pattern};
+}
+
+PixelSize ImageSizeOf(const CBitmap& image) {
+    return {static_cast<uint32_t>(std::max(image.Width(), 0)),
+            static_cast<uint32_t>(std::max(image.Height(), 0))};
 }
 
 }  // namespace
@@ -396,5 +402,6 @@ bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32
     }
     GetMainFrame()->GetPaletteView()->ConfigurePalette(m_pTileset.get(), tileWidth, tileHeight);
     m_tilesetPath = tilesetPath;
+    MapDocument()->UseTileset(tilesetPath, ImageSizeOf(*m_pTileset));
     return true;
 }

@@ -89,6 +89,7 @@ GridResult CTessaryView::StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t
     m_pTileset = &tileset;
     m_tileWidth = tileWidth;
     m_tileHeight = tileHeight;
+    doc->SetTileSize(tileWidth, tileHeight);
     m_tilesPerRow = ::TilesPerRow(static_cast<uint32_t>(std::max(tileset.Width(), 0)), tileWidth);
     TakeGridSize(columns, rows);
     FollowTileSize();
@@ -109,18 +110,24 @@ GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor a
     if (runner == nullptr) {
         result = doc->ResizeGrid(GridKeep::Enlarge, columns, rows, anchor);
     } else {
-        // The grid changes under the work: no cell is drawn until it is done.
+        // The grid changes under the work: no cell is drawn until it is done, and the map's
+        // listeners hear of it here, on the window's thread, once it is.
         m_gridInWork = true;
+        doc->HoldMapReports();
+        const auto endWork = [&] {
+            m_gridInWork = false;
+            doc->ReleaseMapReports();
+        };
         try {
             runner->Run(
                 IWorkRunner::Work::Expand, uint64_t{columns} * rows, [&](WorkProgress& progress) {
                     result = doc->ResizeGrid(GridKeep::Enlarge, columns, rows, anchor, &progress);
                 });
         } catch (...) {
-            m_gridInWork = false;
+            endWork();
             throw;
         }
-        m_gridInWork = false;
+        endWork();
     }
     if (result != GridResult::Ok) return result;
     TakeGridSize(columns, rows);
