@@ -169,7 +169,6 @@ private:
 
     CTessaryDoc* MapDocument() const;
     void RepaintPanes() const;
-    void ShowUndoneOrRedone();
     void Tell(const std::string& text, IUserDialogs::Icon icon) const;
 
     // Recovery of unsaved work after a crash.

@@ -104,6 +104,7 @@ bool CTessaryApp::RestoreKeptMap(const KeptMap& map) {
     }
     CTessaryDoc* document = MapDocument();
     document->CellsToFill() = map.cells;
+    document->CellsFilled();
     document->RestoreUsedBlock(map.lastUsedColumn, map.lastUsedRow);
     if (map.pathName.empty()) {
         document->OnNewDocument();

@@ -275,6 +275,10 @@ void CTessaryDoc::RestoreUsedBlock(uint32_t lastUsedColumn, uint32_t lastUsedRow
     m_lastUsedRow = std::min(lastUsedRow, m_map.Rows() - 1);
 }
 
+void CTessaryDoc::CellsFilled() {
+    if (HasGrid()) m_map.ReportCells(kMapLayer, {0, m_map.Columns(), 0, m_map.Rows()});
+}
+
 void CTessaryDoc::SetTileSize(uint32_t tileWidth, uint32_t tileHeight) {
     m_map.SetCellSize(tileWidth, tileHeight);
 }

@@ -91,6 +91,8 @@ public:
     // The grid for a map reader to fill in place, of the size ResizeGrid gave it. Filling it
     // does not mark the document modified: a map just read is unmodified.
     CellGrid& CellsToFill() { return m_map.CellsToFill(kMapLayer); }
+    // Tells the map's listeners that every cell may have been filled through CellsToFill.
+    void CellsFilled();
 
     // The size of a cell in pixels, which the tileset's tiles have too.
     void SetTileSize(uint32_t tileWidth, uint32_t tileHeight);

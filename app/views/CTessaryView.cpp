@@ -81,17 +81,15 @@ GridResult CTessaryView::StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr) return GridResult::BadCount;
     EndGesture();  // a stroke held across a new map belongs to the old one
+    ListenToMap(*doc);
     const GridResult result = readCells != nullptr
                                   ? doc->TakeGrid(*readCells)
                                   : doc->ResizeGrid(GridKeep::Fresh, columns, rows, RowAnchor::Top);
     if (result != GridResult::Ok) return result;
     m_tilesetLoaded = true;
     m_pTileset = &tileset;
-    m_tileWidth = tileWidth;
-    m_tileHeight = tileHeight;
     doc->SetTileSize(tileWidth, tileHeight);
     m_tilesPerRow = ::TilesPerRow(static_cast<uint32_t>(std::max(tileset.Width(), 0)), tileWidth);
-    TakeGridSize(columns, rows);
     FollowTileSize();
     return GridResult::Ok;
 }
@@ -129,21 +127,39 @@ GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor a
         }
         endWork();
     }
-    if (result != GridResult::Ok) return result;
-    TakeGridSize(columns, rows);
-    return GridResult::Ok;
+    return result;
 }
 
-void CTessaryView::FollowDocumentSize() {
-    CTessaryDoc* doc = GetDocument();
-    if (doc == nullptr || !doc->HasGrid()) return;
-    if (doc->Columns() != m_cols || doc->Rows() != m_rows)
-        TakeGridSize(doc->Columns(), doc->Rows());
+void CTessaryView::ListenToMap(const CTessaryDoc& doc) {
+    if (m_shownMap == &doc.Map() && m_mapSubscription.IsActive()) return;
+    m_shownMap = &doc.Map();
+    m_mapSubscription =
+        doc.Map().Subscribe([this](const MapChange& change) { OnMapChange(change); });
 }
 
-void CTessaryView::TakeGridSize(uint32_t columns, uint32_t rows) {
-    m_cols = columns;
-    m_rows = rows;
+// Changed cells are drawn again where they lie at the current zoom; any other change may move
+// every cell, so the view takes the map's sizes again and draws everything.
+void CTessaryView::OnMapChange(const MapChange& change) {
+    if (change.kind == MapChange::Kind::Cells) {
+        if (change.cells.IsEmpty()) return;
+        const WidePixelRect first = WideCellRect(change.cells.firstColumn, change.cells.firstRow,
+                                                 m_tileWidth, m_tileHeight);
+        const WidePixelRect last = WideCellRect(change.cells.endColumn - 1, change.cells.endRow - 1,
+                                                m_tileWidth, m_tileHeight);
+        InvalidateMapRect({first.left, first.top, last.right, last.bottom});
+        return;
+    }
+    FollowMap();
+    Invalidate(false);
+}
+
+// The view's copies of the sizes change only here, on the window's thread: an enlargement on
+// another thread is told of once it has ended.
+void CTessaryView::FollowMap() {
+    m_cols = m_shownMap->Columns();
+    m_rows = m_shownMap->Rows();
+    m_tileWidth = m_shownMap->TileWidth();
+    m_tileHeight = m_shownMap->TileHeight();
     SetScrollSizesToMap();
 }
 
