@@ -134,7 +134,6 @@ void CTessaryApp::StartNewMapOf(CBitmap image, const std::string& tilesetPath, u
     // is forgotten here, so that the first Save cannot write over the earlier map's file.
     document->OnNewDocument();
     document->SetModifiedFlag(false);
-    RepaintPanes();
 }
 
 // Open map: the map file, its tileset and tile size, then the cells. The file does not name
@@ -263,7 +262,6 @@ bool CTessaryApp::FillOpenedMap(ReadMapText& reader, const MapHeader& header, CB
         MapDocument()->RememberDiskFile(mapPath, *read);
     }
     MapDocument()->SetModifiedFlag(false);
-    RepaintPanes();
     RememberTileset(mapPath);
     if (result.damaged) Tell(DamagedMapMessage(result), IUserDialogs::Icon::Exclamation);
     return true;

@@ -113,7 +113,6 @@ bool CTessaryApp::RestoreKeptMap(const KeptMap& map) {
     }
     document->SetTitle(map.title);
     document->SetModifiedFlag(true);
-    RepaintPanes();
     return true;
 }
 

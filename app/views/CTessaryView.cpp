@@ -131,10 +131,7 @@ GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor a
 }
 
 void CTessaryView::ListenToMap(const CTessaryDoc& doc) {
-    if (m_shownMap == &doc.Map() && m_mapSubscription.IsActive()) return;
-    m_shownMap = &doc.Map();
-    m_mapSubscription =
-        doc.Map().Subscribe([this](const MapChange& change) { OnMapChange(change); });
+    m_shownMap.Follow(doc.Map(), [this](const MapChange& change) { OnMapChange(change); });
 }
 
 // Changed cells are drawn again where they lie at the current zoom; any other change may move
@@ -156,10 +153,11 @@ void CTessaryView::OnMapChange(const MapChange& change) {
 // The view's copies of the sizes change only here, on the window's thread: an enlargement on
 // another thread is told of once it has ended.
 void CTessaryView::FollowMap() {
-    m_cols = m_shownMap->Columns();
-    m_rows = m_shownMap->Rows();
-    m_tileWidth = m_shownMap->TileWidth();
-    m_tileHeight = m_shownMap->TileHeight();
+    const MapModel& map = *m_shownMap.Map();
+    m_cols = map.Columns();
+    m_rows = map.Rows();
+    m_tileWidth = map.TileWidth();
+    m_tileHeight = map.TileHeight();
     SetScrollSizesToMap();
 }
 

@@ -9,6 +9,7 @@
 #include "CTileScrollView.h"
 #include "CToolTipCtrl.h"
 #include "CellLine.h"
+#include "MapListening.h"
 #include "ShrunkCellPainter.h"
 #include "TileGeometry.h"
 
@@ -132,7 +133,5 @@ private:
     ShrunkCellPainter m_shrunkCells;
     // An enlargement runs on another thread: the document's grid is not to be read.
     bool m_gridInWork = false;
-    // The document's map, heard from while the subscription lives.
-    const MapModel* m_shownMap = nullptr;
-    MapSubscription m_mapSubscription;
+    MapListening m_shownMap;
 };

@@ -97,3 +97,18 @@ TEST_F(ViewMapReport, ANewSizeIsTakenAndEverythingRepainted) {
     EXPECT_EQ(m_map.GetTotalSize(), CSize(10 * kTile, 8 * kTile));
     EXPECT_TRUE(painted.boundingRect().contains(m_map.viewport()->rect()));
 }
+
+// The palette is painted again when the map's tileset changes, and not for its cells.
+TEST_F(ViewMapReport, ThePaletteRepaintsForANewTilesetOnly) {
+    PaintedAreas palettePainted;
+    m_palette.viewport()->installEventFilter(&palettePainted);
+    QTest::qWait(20);
+    palettePainted.region = QRegion();
+    PaintedAfter([this] { m_doc.SetCell(0, 0, 1); });
+    EXPECT_TRUE(palettePainted.region.isEmpty());
+
+    m_doc.UseTileset("tiles.bmp", {128, 64});
+    EXPECT_TRUE(WaitFor([&] { return !palettePainted.region.isEmpty(); }));
+    EXPECT_EQ(palettePainted.region.boundingRect(), m_palette.viewport()->rect());
+    m_palette.viewport()->removeEventFilter(&palettePainted);
+}
