@@ -173,8 +173,6 @@ private:
                                                   uint32_t tileWidth, uint32_t tileHeight);
 
     CTessaryDoc* MapDocument() const;
-    void RepaintPanes() const;
-    void ShowUndoneOrRedone();
     void Tell(const std::string& text, IUserDialogs::Icon icon) const;
 
     // Recovery of unsaved work after a crash.

@@ -73,14 +73,6 @@ CTessaryDoc* CTessaryApp::MapDocument() const {
     return GetMainFrame()->GetMapView()->GetDocument();
 }
 
-// Both panes draw again; the splitter's own area between them too.
-void CTessaryApp::RepaintPanes() const {
-    CMainFrame* frame = GetMainFrame();
-    frame->m_wndSplitter.update();
-    frame->GetPaletteView()->Invalidate();
-    frame->GetMapView()->Invalidate();
-}
-
 void CTessaryApp::Tell(const std::string& text, IUserDialogs::Icon icon) const {
     AfxTellUser(text, icon);
 }

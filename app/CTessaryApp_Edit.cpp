@@ -30,23 +30,13 @@ void CTessaryApp::OnExpandMap() {
                                                   AnchorOfDirection(dialog.m_expandDirection));
     const std::string refusal = GridRefusalMessage(result, dialog.m_newWidth, dialog.m_newHeight);
     if (!refusal.empty()) Tell(refusal, IUserDialogs::Icon::Error);
-    RepaintPanes();
     MapDocument()->SetModifiedFlag(true);
 }
 
-// An undone expansion changes the map's size, so the view takes it from the document again.
-void CTessaryApp::OnEditUndo() {
-    if (MapDocument()->Undo()) ShowUndoneOrRedone();
-}
+// The map view follows what the map reports, an undone expansion's size included.
+void CTessaryApp::OnEditUndo() { MapDocument()->Undo(); }
 
-void CTessaryApp::OnEditRedo() {
-    if (MapDocument()->Redo()) ShowUndoneOrRedone();
-}
-
-void CTessaryApp::ShowUndoneOrRedone() {
-    GetMainFrame()->GetMapView()->FollowDocumentSize();
-    RepaintPanes();
-}
+void CTessaryApp::OnEditRedo() { MapDocument()->Redo(); }
 
 void CTessaryApp::OnUpdateEditUndo(CCmdUI* pCmdUI) {
     pCmdUI->Enable(TilesetLoaded() && MapDocument()->CanUndo());

@@ -1,6 +1,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <string>
@@ -74,6 +75,11 @@ DialogStart TilesetDialogStart(const std::string& remembered) {
     return {folder + QLatin1Char('/') + pattern};
 }
 
+PixelSize ImageSizeOf(const CBitmap& image) {
+    return {static_cast<uint32_t>(std::max(image.Width(), 0)),
+            static_cast<uint32_t>(std::max(image.Height(), 0))};
+}
+
 }  // namespace
 
 // New map from a tileset: the image, then the tile and map size, then a fresh empty map.
@@ -128,7 +134,6 @@ void CTessaryApp::StartNewMapOf(CBitmap image, const std::string& tilesetPath, u
     // is forgotten here, so that the first Save cannot write over the earlier map's file.
     document->OnNewDocument();
     document->SetModifiedFlag(false);
-    RepaintPanes();
 }
 
 // Open map: the map file, its tileset and tile size, then the cells. The file does not name
@@ -257,7 +262,6 @@ bool CTessaryApp::FillOpenedMap(ReadMapText& reader, const MapHeader& header, CB
         MapDocument()->RememberDiskFile(mapPath, *read);
     }
     MapDocument()->SetModifiedFlag(false);
-    RepaintPanes();
     RememberTileset(mapPath);
     if (result.damaged) Tell(DamagedMapMessage(result), IUserDialogs::Icon::Exclamation);
     return true;
@@ -396,5 +400,6 @@ bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32
     }
     GetMainFrame()->GetPaletteView()->ConfigurePalette(m_pTileset.get(), tileWidth, tileHeight);
     m_tilesetPath = tilesetPath;
+    MapDocument()->UseTileset(tilesetPath, ImageSizeOf(*m_pTileset));
     return true;
 }

@@ -104,6 +104,7 @@ bool CTessaryApp::RestoreKeptMap(const KeptMap& map) {
     }
     CTessaryDoc* document = MapDocument();
     document->CellsToFill() = map.cells;
+    document->CellsFilled();
     document->RestoreUsedBlock(map.lastUsedColumn, map.lastUsedRow);
     if (map.pathName.empty()) {
         document->OnNewDocument();
@@ -112,7 +113,6 @@ bool CTessaryApp::RestoreKeptMap(const KeptMap& map) {
     }
     document->SetTitle(map.title);
     document->SetModifiedFlag(true);
-    RepaintPanes();
     return true;
 }
 

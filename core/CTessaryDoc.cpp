@@ -8,6 +8,8 @@
 #include "MapTextWriter.h"
 #include "WorkProgress.h"
 
+CTessaryDoc::CTessaryDoc() { m_map.AddLayer({}); }
+
 GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows, RowAnchor anchor,
                                    WorkProgress* progress) {
     const GridResult check = CheckNewSize(keep, columns, rows);
@@ -15,7 +17,7 @@ GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t row
     if (keep == GridKeep::Enlarge) return Enlarge(columns, rows, anchor, progress);
 
     // The new storage is complete before the old one is given up, so a refusal changes nothing.
-    if (!m_grid.Reset(columns, rows)) return GridResult::NoMemory;
+    if (!m_map.Reset(columns, rows)) return GridResult::NoMemory;
     m_lastUsedColumn = 0;
     m_lastUsedRow = 0;
     DropHistory();
@@ -26,10 +28,10 @@ GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t row
 // new grid are never held side by side, and the step keeps no cells.
 GridResult CTessaryDoc::Enlarge(uint32_t columns, uint32_t rows, RowAnchor anchor,
                                 WorkProgress* progress) {
-    const GridExpansion expansion{m_grid.Columns(), m_grid.Rows(),    columns,      rows,
-                                  anchor,           m_lastUsedColumn, m_lastUsedRow};
+    const GridExpansion expansion{m_map.Columns(), m_map.Rows(),     columns,      rows,
+                                  anchor,          m_lastUsedColumn, m_lastUsedRow};
     if (progress != nullptr) progress->Report(0, 1);
-    if (!m_grid.Enlarge(columns, rows, anchor)) return GridResult::NoMemory;
+    if (!m_map.Enlarge(columns, rows, anchor)) return GridResult::NoMemory;
     if (progress != nullptr) progress->Report(1, 1);
     m_lastUsedColumn = 0;
     m_lastUsedRow = 0;
@@ -40,7 +42,14 @@ GridResult CTessaryDoc::Enlarge(uint32_t columns, uint32_t rows, RowAnchor ancho
 GridResult CTessaryDoc::TakeGrid(CellGrid& cells) {
     const GridResult check = CheckNewSize(GridKeep::Fresh, cells.Columns(), cells.Rows());
     if (check != GridResult::Ok) return check;
-    std::swap(m_grid, cells);
+    // Through a map of the new size holding the cells, so that the listeners hear of it.
+    MapModel taken;
+    taken.SetCellSize(m_map.TileWidth(), m_map.TileHeight());
+    for (std::size_t i = 0; i < m_map.TilesetCount(); ++i) taken.AddTileset(m_map.TilesetAt(i));
+    taken.Reset(cells.Columns(), cells.Rows());
+    taken.InsertLayer(0, MapLayer(m_map.Layer(kMapLayer).Name(), std::move(cells)));
+    m_map.SwapContent(taken);
+    cells = std::move(taken.CellsToFill(kMapLayer));
     m_lastUsedColumn = 0;
     m_lastUsedRow = 0;
     DropHistory();
@@ -48,8 +57,8 @@ GridResult CTessaryDoc::TakeGrid(CellGrid& cells) {
 }
 
 bool CTessaryDoc::SetCell(uint32_t column, uint32_t row, int32_t value) {
-    const int32_t before = m_grid.Get(column, row);
-    if (!m_grid.Set(column, row, value)) return false;
+    const int32_t before = Cell(column, row);
+    if (!m_map.SetCell(m_activeLayer, column, row, value)) return false;
     if (before != value) RecordChange({column, row, before, value});
     SetFlagFollowingHistory(true);
     return true;
@@ -171,33 +180,48 @@ std::optional<StepKind> CTessaryDoc::RedoKind() const {
 bool CTessaryDoc::ApplyStep(EditStep& step, bool undo) {
     if (step.kind == StepKind::Expand) return ApplyExpansion(step.expansion, undo);
     if (!WidenFor(step)) return false;
+    ApplyCells(step, undo);
+    return true;
+}
+
+// The cells go in directly, and the listeners hear once of the block they lie in.
+void CTessaryDoc::ApplyCells(const EditStep& step, bool undo) {
+    if (step.cells.empty()) return;
+    CellGrid& cells = Cells();
     if (undo) {
         for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it) {
-            m_grid.Set(it->column, it->row, it->before);
+            cells.Set(it->column, it->row, it->before);
         }
     } else {
         for (const CellChange& change : step.cells) {
-            m_grid.Set(change.column, change.row, change.after);
+            cells.Set(change.column, change.row, change.after);
         }
     }
-    return true;
+    CellRange block{UINT32_MAX, 0, UINT32_MAX, 0};
+    for (const CellChange& change : step.cells) {
+        block.firstColumn = std::min(block.firstColumn, change.column);
+        block.endColumn = std::max(block.endColumn, change.column + 1);
+        block.firstRow = std::min(block.firstRow, change.row);
+        block.endRow = std::max(block.endRow, change.row + 1);
+    }
+    m_map.ReportCells(kMapLayer, block);
 }
 
 // Before any cell changes, so that a step is applied whole or not at all.
 bool CTessaryDoc::WidenFor(const EditStep& step) {
-    if (m_grid.IsWide()) return true;
+    if (Grid().IsWide()) return true;
     const bool needsWide =
         std::any_of(step.cells.begin(), step.cells.end(), [](const CellChange& change) {
             return !CellGrid::FitsNarrow(change.before) || !CellGrid::FitsNarrow(change.after);
         });
-    return !needsWide || m_grid.Widen();
+    return !needsWide || Cells().Widen();
 }
 
 // Shrinking needs no memory; growing again usually finds the room the shrink left.
 bool CTessaryDoc::ApplyExpansion(GridExpansion& expansion, bool undo) {
     if (undo) {
-        m_grid.Shrink(expansion.smallerColumns, expansion.smallerRows, expansion.anchor);
-    } else if (!m_grid.Enlarge(expansion.largerColumns, expansion.largerRows, expansion.anchor)) {
+        m_map.Shrink(expansion.smallerColumns, expansion.smallerRows, expansion.anchor);
+    } else if (!m_map.Enlarge(expansion.largerColumns, expansion.largerRows, expansion.anchor)) {
         return false;
     }
     TradeUsedBlock(expansion);
@@ -224,7 +248,7 @@ GridResult CTessaryDoc::CheckNewSize(GridKeep keep, uint32_t columns, uint32_t r
     }
     if (uint64_t{columns} * rows > kMaxGridCells) return GridResult::TooLarge;
     if (keep == GridKeep::Enlarge &&
-        (!HasGrid() || columns < m_grid.Columns() || rows < m_grid.Rows())) {
+        (!HasGrid() || columns < m_map.Columns() || rows < m_map.Rows())) {
         return GridResult::WouldShrink;
     }
     return GridResult::Ok;
@@ -247,8 +271,25 @@ void CTessaryDoc::SetModifiedFlag(bool modified) {
 
 void CTessaryDoc::RestoreUsedBlock(uint32_t lastUsedColumn, uint32_t lastUsedRow) {
     if (!HasGrid()) return;
-    m_lastUsedColumn = std::min(lastUsedColumn, m_grid.Columns() - 1);
-    m_lastUsedRow = std::min(lastUsedRow, m_grid.Rows() - 1);
+    m_lastUsedColumn = std::min(lastUsedColumn, m_map.Columns() - 1);
+    m_lastUsedRow = std::min(lastUsedRow, m_map.Rows() - 1);
+}
+
+void CTessaryDoc::CellsFilled() {
+    if (HasGrid()) m_map.ReportCells(kMapLayer, {0, m_map.Columns(), 0, m_map.Rows()});
+}
+
+void CTessaryDoc::SetTileSize(uint32_t tileWidth, uint32_t tileHeight) {
+    m_map.SetCellSize(tileWidth, tileHeight);
+}
+
+void CTessaryDoc::UseTileset(const std::string& imagePath, PixelSize imageSize) {
+    Tileset tileset(imagePath, imageSize, TileCut{m_map.TileWidth(), m_map.TileHeight()}, 1);
+    if (m_map.TilesetCount() == 0) {
+        m_map.AddTileset(std::move(tileset));
+    } else {
+        m_map.ReplaceTileset(0, std::move(tileset));
+    }
 }
 
 bool CTessaryDoc::OnNewDocument() {
@@ -269,16 +310,17 @@ void CTessaryDoc::Serialize(CArchive& ar) {
     if (ar.IsLoading()) return;
     RaiseUsedBlockToCells();
     MapTextWriter writer(ar, SaveProgress());
-    writer.WriteUsedBlock(m_grid, m_lastUsedColumn, m_lastUsedRow);
+    writer.WriteUsedBlock(Grid(), m_lastUsedColumn, m_lastUsedRow);
 }
 
 // The used block never shrinks between resizes, so a save after erasing writes the same block.
 void CTessaryDoc::RaiseUsedBlockToCells() {
     if (!HasGrid()) return;
-    for (uint32_t y = 0; y < m_grid.Rows(); ++y) {
-        const uint32_t end = m_grid.VisitRow(y, [this](const auto* row) {
+    const CellGrid& grid = Grid();
+    for (uint32_t y = 0; y < grid.Rows(); ++y) {
+        const uint32_t end = grid.VisitRow(y, [&grid](const auto* row) {
             // From the right, so that a painted row is done at its last tile.
-            uint32_t kept = m_grid.Columns();
+            uint32_t kept = grid.Columns();
             while (kept != 0 && !HoldsTile(row[kept - 1])) --kept;
             return kept;
         });

@@ -12,6 +12,7 @@
 #include "CellGrid.h"
 #include "EditHistory.h"
 #include "MapGridView.h"
+#include "MapModel.h"
 
 class WorkProgress;
 
@@ -30,7 +31,8 @@ enum class GridKeep { Fresh, Enlarge };
 // What a step of editing did, for the history and its prompts.
 enum class EditKind { Paint, Erase, RectangleFill, FloodFill };
 
-// The one map document: a grid of cells, each empty (-1) or a tile number.
+// The one map document: a map model of one layer, whose cells are each empty (-1) or a tile
+// number of its one tileset, at first gid 1.
 class CTessaryDoc : public CDocument {
 public:
     static constexpr uint32_t kMaxGridCells = kMaxMapCells;
@@ -39,7 +41,7 @@ public:
     static_assert(uint64_t{kMaxGridCells} * sizeof(int32_t) <= UINT32_MAX,
                   "the grid's size in bytes must fit in 32 bits");
 
-    CTessaryDoc() = default;
+    CTessaryDoc();
 
     // The anchor plays no part in a fresh grid. A fresh grid starts a new history; an
     // enlargement is a step of it.
@@ -53,6 +55,8 @@ public:
     // Outside BeginEdit and EndEdit a change is a step of its own. The first value beyond 2
     // bytes widens the grid; false when there was no memory for that, and nothing changed.
     bool SetCell(uint32_t column, uint32_t row, int32_t value);
+    // The layer SetCell writes.
+    std::size_t ActiveLayer() const { return m_activeLayer; }
 
     // The cells set between BeginEdit and EndEdit are one step of editing: a click, a drag
     // stroke or a fill. Nested pairs belong to the outermost one; a step that changed no cell
@@ -71,18 +75,36 @@ public:
     std::optional<StepKind> RedoKind() const;
     const EditHistory& History() const { return m_history; }
 
-    bool HasGrid() const { return m_grid.HasGrid(); }
+    bool HasGrid() const { return m_map.HasCells(); }
     // All bits set until the first successful ResizeGrid.
-    uint32_t Columns() const { return HasGrid() ? m_grid.Columns() : UINT32_MAX; }
-    uint32_t Rows() const { return HasGrid() ? m_grid.Rows() : UINT32_MAX; }
+    uint32_t Columns() const { return HasGrid() ? m_map.Columns() : UINT32_MAX; }
+    uint32_t Rows() const { return HasGrid() ? m_map.Rows() : UINT32_MAX; }
     // The cell must lie inside the grid.
-    int32_t Cell(uint32_t column, uint32_t row) const { return m_grid.Get(column, row); }
-    const CellGrid& Grid() const { return m_grid; }
+    int32_t Cell(uint32_t column, uint32_t row) const { return Grid().Get(column, row); }
+    // The cells of the map's one layer.
+    const CellGrid& Grid() const { return m_map.Layer(kMapLayer).Cells(); }
+    // The whole map, for drawing it and for listening to its changes. Changes of an
+    // enlargement on another thread are held while it runs: see HoldMapReports.
+    const MapModel& Map() const { return m_map; }
     uint32_t LastUsedColumn() const { return m_lastUsedColumn; }
     uint32_t LastUsedRow() const { return m_lastUsedRow; }
     // The grid for a map reader to fill in place, of the size ResizeGrid gave it. Filling it
     // does not mark the document modified: a map just read is unmodified.
-    CellGrid& CellsToFill() { return m_grid; }
+    CellGrid& CellsToFill() { return m_map.CellsToFill(kMapLayer); }
+    // Tells the map's listeners that every cell may have been filled through CellsToFill.
+    void CellsFilled();
+
+    // The size of a cell in pixels, which the tileset's tiles have too.
+    void SetTileSize(uint32_t tileWidth, uint32_t tileHeight);
+    // The map's one tileset, cut into tiles of the cell size; the image's pixels are the
+    // caller's.
+    void UseTileset(const std::string& imagePath, PixelSize imageSize);
+
+    // Around work that changes the map on another thread (an enlargement): its listeners are
+    // told nothing meanwhile, and of Everything at the release, which must come on their
+    // thread once the work has ended.
+    void HoldMapReports() { m_map.HoldReports(); }
+    void ReleaseMapReports() { m_map.ReleaseReports(); }
 
     // The saved block of a map kept aside, so that its next save writes no less; kept inside
     // the grid.
@@ -108,9 +130,12 @@ public:
     void Serialize(CArchive& ar) override;
 
 protected:
-    uint64_t SaveWorkSize() const override { return m_grid.CellCount(); }
+    uint64_t SaveWorkSize() const override { return Grid().CellCount(); }
 
 private:
+    static constexpr std::size_t kMapLayer = 0;
+
+    CellGrid& Cells() { return m_map.CellsToFill(kMapLayer); }
     GridResult CheckNewSize(GridKeep keep, uint32_t columns, uint32_t rows) const;
     GridResult Enlarge(uint32_t columns, uint32_t rows, RowAnchor anchor, WorkProgress* progress);
     void RaiseUsedBlockToCells();
@@ -119,13 +144,15 @@ private:
     void KeepStep(EditStep step);
     void DropHistory();
     bool ApplyStep(EditStep& step, bool undo);
+    void ApplyCells(const EditStep& step, bool undo);
     bool WidenFor(const EditStep& step);
     bool ApplyExpansion(GridExpansion& expansion, bool undo);
     void TradeUsedBlock(GridExpansion& expansion);
     void FollowHistoryWithFlag();
     void SetFlagFollowingHistory(bool modified);
 
-    CellGrid m_grid;
+    MapModel m_map;
+    std::size_t m_activeLayer = kMapLayer;
     uint32_t m_lastUsedColumn = 0;
     uint32_t m_lastUsedRow = 0;
     std::function<void(bool)> m_modifiedListener;

@@ -198,7 +198,20 @@ void MapModel::SwapContent(MapModel& other) {
     other.Report(MapChange::Kind::Everything);
 }
 
-void MapModel::Report(const MapChange& change) const { m_listeners->Report(change); }
+void MapModel::HoldReports() { m_holdingReports = true; }
+
+void MapModel::ReleaseReports() {
+    m_holdingReports = false;
+    if (std::exchange(m_changedWhileHeld, false)) Report(MapChange::Kind::Everything);
+}
+
+void MapModel::Report(const MapChange& change) const {
+    if (m_holdingReports) {
+        m_changedWhileHeld = true;
+        return;
+    }
+    m_listeners->Report(change);
+}
 
 void MapModel::Report(MapChange::Kind kind, std::size_t layer) const {
     MapChange change;

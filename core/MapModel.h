@@ -29,7 +29,8 @@ struct TileRef {
 // ascending order of first gid, and the size of a cell in pixels. Every change is reported to
 // the listeners, after it is made (MapChange). The program's usual map is one layer and one
 // tileset at first gid 1, whose cells hold the tile numbers of that tileset.
-// Used on one thread at a time; reports come on the thread that made the change.
+// Used on one thread at a time; reports come on the thread that made the change, except while
+// they are held.
 class MapModel {
 public:
     using Listener = MapListenerRegistry::Listener;
@@ -104,6 +105,12 @@ public:
     // told of Everything.
     void SwapContent(MapModel& other);
 
+    // For work on another thread, whose listeners are widgets: from HoldReports on, nobody is
+    // told of a change; ReleaseReports, called on the listeners' thread once the work has
+    // ended, tells them of Everything when anything changed meanwhile.
+    void HoldReports();
+    void ReleaseReports();
+
 private:
     void Report(const MapChange& change) const;
     void Report(MapChange::Kind kind, std::size_t layer = 0) const;
@@ -115,4 +122,7 @@ private:
     std::vector<MapLayer> m_layers;
     std::vector<Tileset> m_tilesets;
     std::shared_ptr<MapListenerRegistry> m_listeners = MapListenerRegistry::Make();
+    bool m_holdingReports = false;
+    // A change made while reports were held; reporting is const, as listening is.
+    mutable bool m_changedWhileHeld = false;
 };

@@ -3,6 +3,7 @@
 #include "CBitmap.h"
 #include "CDC.h"
 #include "CPen.h"
+#include "CTessaryDoc.h"
 #include "EditorState.h"
 #include "GdiDefs.h"
 #include "TileGeometry.h"
@@ -37,6 +38,19 @@ void CMapMetaView::ConfigurePalette(CBitmap* tileset, uint32_t tileWidth, uint32
     m_imageHeight = tileset != nullptr ? tileset->Height() : 0;
     SetScrollSizesToImage();
     FollowTileSize();
+    ListenToMap();
+}
+
+// The palette shows the map's tileset, whose image it is given; the cells are no concern of it.
+void CMapMetaView::ListenToMap() {
+    const auto* doc = dynamic_cast<const CTessaryDoc*>(GetDocument());
+    if (doc == nullptr) return;
+    m_shownMap.Follow(doc->Map(), [this](const MapChange& change) {
+        if (change.kind == MapChange::Kind::Tilesets || change.kind == MapChange::Kind::Size ||
+            change.kind == MapChange::Kind::Everything) {
+            Invalidate(false);
+        }
+    });
 }
 
 bool CMapMetaView::ShowsPicture() const { return m_pTileset != nullptr && m_pTileset->IsLoaded(); }

@@ -5,6 +5,7 @@
 
 #include "CPoint.h"
 #include "CTileScrollView.h"
+#include "MapListening.h"
 
 class CBitmap;
 class CDC;
@@ -18,7 +19,8 @@ public:
     explicit CMapMetaView(QWidget* parent = nullptr);
     ~CMapMetaView() override;
 
-    // Shows this tileset cut into tiles of this size. Repaints nothing.
+    // Shows this tileset cut into tiles of this size. From then on the palette repaints when
+    // the document's map reports a new tileset or cell size.
     void ConfigurePalette(CBitmap* tileset, uint32_t tileWidth, uint32_t tileHeight);
 
     // The tileset shown; null before the first.
@@ -47,6 +49,7 @@ protected:
 
 private:
     void SetScrollSizesToImage();
+    void ListenToMap();
     bool IsInsideImage(CPoint imagePoint) const;
     void DrawHeldTileMark(CDC* pDC) const;
 
@@ -57,4 +60,5 @@ private:
     uint32_t m_tileWidth = 0;
     uint32_t m_tileHeight = 0;
     bool m_hasHover = false;
+    MapListening m_shownMap;
 };

@@ -80,16 +80,15 @@ GridResult CTessaryView::StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr) return GridResult::BadCount;
     AbandonGesture();  // a gesture held across a new map belongs to the old one
+    ListenToMap(*doc);
     const GridResult result = readCells != nullptr
                                   ? doc->TakeGrid(*readCells)
                                   : doc->ResizeGrid(GridKeep::Fresh, columns, rows, RowAnchor::Top);
     if (result != GridResult::Ok) return result;
     m_tilesetLoaded = true;
     m_pTileset = &tileset;
-    m_tileWidth = tileWidth;
-    m_tileHeight = tileHeight;
+    doc->SetTileSize(tileWidth, tileHeight);
     m_tilesPerRow = ::TilesPerRow(static_cast<uint32_t>(std::max(tileset.Width(), 0)), tileWidth);
-    TakeGridSize(columns, rows);
     FollowTileSize();
     return GridResult::Ok;
 }
@@ -108,35 +107,58 @@ GridResult CTessaryView::EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor a
     if (runner == nullptr) {
         result = doc->ResizeGrid(GridKeep::Enlarge, columns, rows, anchor);
     } else {
-        // The grid changes under the work: no cell is drawn until it is done.
+        // The grid changes under the work: no cell is drawn until it is done, and the map's
+        // listeners hear of it here, on the window's thread, once it is.
         m_gridInWork = true;
+        doc->HoldMapReports();
+        const auto endWork = [&] {
+            m_gridInWork = false;
+            doc->ReleaseMapReports();
+        };
         try {
             runner->Run(
                 IWorkRunner::Work::Expand, uint64_t{columns} * rows, [&](WorkProgress& progress) {
                     result = doc->ResizeGrid(GridKeep::Enlarge, columns, rows, anchor, &progress);
                 });
         } catch (...) {
-            m_gridInWork = false;
+            endWork();
             throw;
         }
-        m_gridInWork = false;
+        endWork();
     }
-    if (result != GridResult::Ok) return result;
-    TakeGridSize(columns, rows);
-    return GridResult::Ok;
+    return result;
 }
 
-void CTessaryView::FollowDocumentSize() {
-    CTessaryDoc* doc = GetDocument();
-    if (doc == nullptr || !doc->HasGrid()) return;
-    if (doc->Columns() == m_cols && doc->Rows() == m_rows) return;
-    AbandonGesture();  // a rectangle dragged across the change would reach beyond the grid
-    TakeGridSize(doc->Columns(), doc->Rows());
+void CTessaryView::ListenToMap(const CTessaryDoc& doc) {
+    m_shownMap.Follow(doc.Map(), [this](const MapChange& change) { OnMapChange(change); });
 }
 
-void CTessaryView::TakeGridSize(uint32_t columns, uint32_t rows) {
-    m_cols = columns;
-    m_rows = rows;
+// Changed cells are drawn again where they lie at the current zoom; any other change may move
+// every cell, so the view takes the map's sizes again and draws everything.
+void CTessaryView::OnMapChange(const MapChange& change) {
+    if (change.kind == MapChange::Kind::Cells) {
+        if (change.cells.IsEmpty()) return;
+        const WidePixelRect first = WideCellRect(change.cells.firstColumn, change.cells.firstRow,
+                                                 m_tileWidth, m_tileHeight);
+        const WidePixelRect last = WideCellRect(change.cells.endColumn - 1, change.cells.endRow - 1,
+                                                m_tileWidth, m_tileHeight);
+        InvalidateMapRect({first.left, first.top, last.right, last.bottom});
+        return;
+    }
+    FollowMap();
+    Invalidate(false);
+}
+
+// The view's copies of the sizes change only here, on the window's thread: an enlargement on
+// another thread is told of once it has ended.
+void CTessaryView::FollowMap() {
+    const MapModel& map = *m_shownMap.Map();
+    // A rectangle dragged across the change would reach beyond the grid.
+    if (map.Columns() != m_cols || map.Rows() != m_rows) AbandonGesture();
+    m_cols = map.Columns();
+    m_rows = map.Rows();
+    m_tileWidth = map.TileWidth();
+    m_tileHeight = map.TileHeight();
     SetScrollSizesToMap();
 }
 

@@ -10,6 +10,7 @@
 #include "CToolTipCtrl.h"
 #include "CellLine.h"
 #include "EditTool.h"
+#include "MapListening.h"
 #include "ShrunkCellPainter.h"
 #include "TileGeometry.h"
 #include "ToolKind.h"
@@ -38,16 +39,14 @@ public:
 
     // A fresh map of empty cells, drawn with this tileset's tiles of the given size; or, with
     // readCells, of those cells (columns x rows), taken without a copy, the old grid left in
-    // readCells. On a refusal nothing changes. Repaints nothing.
+    // readCells. On a refusal nothing changes. The view repaints as the map reports it.
     GridResult StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t tileHeight, uint32_t columns,
                         uint32_t rows, CellGrid* readCells = nullptr);
     // Enlarges the map to the given size, keeping every cell and the tileset. A size smaller in
-    // either direction is refused with a message; on any refusal nothing changes. Repaints
-    // nothing.
+    // either direction is refused with a message; on any refusal nothing changes.
     GridResult EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor anchor);
-    // Takes the document's map size, after an undo or redo changed it. Repaints nothing.
-    void FollowDocumentSize();
 
+    // The sizes of the document's map as last reported to the view.
     uint32_t Columns() const { return m_cols; }
     uint32_t Rows() const { return m_rows; }
     uint32_t TileWidth() const { return m_tileWidth; }
@@ -91,7 +90,9 @@ protected:
 
 private:
     void RegisterMessageMap();
-    void TakeGridSize(uint32_t columns, uint32_t rows);
+    void ListenToMap(const CTessaryDoc& doc);
+    void OnMapChange(const MapChange& change);
+    void FollowMap();
     void SetScrollSizesToMap();
     bool GridMatchesDocument(const CTessaryDoc& doc) const;
     void DrawCells(CDC* pDC, CDC* tiles, const CTessaryDoc& doc);
@@ -137,4 +138,5 @@ private:
     ShrunkCellPainter m_shrunkCells;
     // An enlargement runs on another thread: the document's grid is not to be read.
     bool m_gridInWork = false;
+    MapListening m_shownMap;
 };

@@ -308,6 +308,28 @@ TEST_F(BackgroundWorkTest, CloseDuringAnExpansionAsksAboutTheChangesOnceItEnds) 
     EXPECT_TRUE(m_user.m_answers.empty()) << "the save prompt was asked";
 }
 
+// The map's change reports reach the views on the window's thread only, once the expansion has
+// ended: meanwhile the map view keeps the size it shows.
+TEST_F(BackgroundWorkTest, AnExpansionIsReportedOnTheWindowsThreadOnceItEnds) {
+    StartMap(40, 30);
+    std::vector<std::thread::id> heardOn;
+    const MapSubscription listening = Doc()->Map().Subscribe(
+        [&heardOn](const MapChange&) { heardOn.push_back(std::this_thread::get_id()); });
+
+    WhileHeld(BackgroundWork::kDialogDelayMs + 100, [&] {
+        EXPECT_TRUE(heardOn.empty());
+        EXPECT_EQ(MapView()->Columns(), 40u);
+        EXPECT_EQ(MapView()->Rows(), 30u);
+        m_gate.Release();
+    });
+    m_dialogs.Confirm({{IDC_NEW_WIDTH, "64"}, {IDC_NEW_HEIGHT, "50"}}, IDC_EXPAND_UP);
+    ASSERT_TRUE(Command(ID_EXPAND_MAP));
+
+    EXPECT_EQ(heardOn, std::vector<std::thread::id>{std::this_thread::get_id()});
+    EXPECT_EQ(MapView()->Columns(), 64u);
+    EXPECT_EQ(MapView()->Rows(), 50u);
+}
+
 // A signal while work holds the map ends the editor once the work is done with it.
 TEST_F(BackgroundWorkTest, SignalStopsAnOpenAndKeepsTheMapThatStays) {
     StartMap(10, 6);

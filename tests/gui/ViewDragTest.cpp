@@ -535,8 +535,7 @@ TEST_F(MapGestures, ANewOrResizedMapGivesTheRectangleUp) {
     ASSERT_EQ(m_map.EnlargeMap(12, 8, RowAnchor::Top), GridResult::Ok);
     Press(CellCentre(10, 6));
     DragTo(CellCentre(11, 7));
-    ASSERT_TRUE(m_doc.Undo());  // back to 10 x 6, the rectangle beyond it
-    m_map.FollowDocumentSize();
+    ASSERT_TRUE(m_doc.Undo());  // back to 10 x 6, the rectangle beyond it; the map reports it
     Release({-30, 500});
     EXPECT_EQ(m_doc.Columns(), 10u);
     EXPECT_EQ(Cells(), std::vector<std::string>(6, ".........."));

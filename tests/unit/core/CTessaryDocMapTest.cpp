@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CTessaryDoc.h"
+#include "GridTestSupport.h"
+
+namespace {
+
+using Kind = MapChange::Kind;
+
+// Every change the document's map reports, in order, with the thread that heard it.
+struct DocChangeLog {
+    explicit DocChangeLog(const CTessaryDoc& doc)
+        : subscription(doc.Map().Subscribe([this](const MapChange& change) {
+              changes.push_back(change);
+              threads.push_back(std::this_thread::get_id());
+          })) {}
+
+    std::vector<Kind> Kinds() const {
+        std::vector<Kind> kinds;
+        for (const MapChange& change : changes) kinds.push_back(change.kind);
+        return kinds;
+    }
+    void Clear() {
+        changes.clear();
+        threads.clear();
+    }
+
+    std::vector<MapChange> changes;
+    std::vector<std::thread::id> threads;
+    MapSubscription subscription;
+};
+
+void ExpectCells(const MapChange& change, CellRange cells) {
+    EXPECT_EQ(change.kind, Kind::Cells);
+    EXPECT_EQ(change.layer, 0u);
+    EXPECT_EQ(change.cells.firstColumn, cells.firstColumn);
+    EXPECT_EQ(change.cells.endColumn, cells.endColumn);
+    EXPECT_EQ(change.cells.firstRow, cells.firstRow);
+    EXPECT_EQ(change.cells.endRow, cells.endRow);
+}
+
+}  // namespace
+
+// The document's grid is the one layer of its map, and every way of changing it is heard.
+TEST(CTessaryDocMap, TheGridIsTheMapsOneLayerAndEveryChangeIsReported) {
+    CTessaryDoc doc;
+    ASSERT_EQ(doc.Map().LayerCount(), 1u);
+    EXPECT_EQ(doc.ActiveLayer(), 0u);
+    DocChangeLog log(doc);
+
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, 4, 3, RowAnchor::Top), GridResult::Ok);
+    EXPECT_EQ(&doc.Grid(), &doc.Map().Layer(0).Cells());
+    EXPECT_EQ(doc.Map().Columns(), 4u);
+    EXPECT_EQ(doc.Map().Rows(), 3u);
+    EXPECT_EQ(log.Kinds(), std::vector<Kind>{Kind::Size});
+
+    log.Clear();
+    doc.SetCell(2, 1, 7);
+    doc.SetCell(2, 1, 7);  // unchanged: nothing to tell
+    ASSERT_EQ(log.changes.size(), 1u);
+    ExpectCells(log.changes[0], {2, 3, 1, 2});
+
+    // A stroke is undone and redone in one report of the block it covers.
+    doc.BeginEdit(EditKind::Paint);
+    doc.SetCell(0, 2, 1);
+    doc.SetCell(3, 0, 1);
+    doc.EndEdit();
+    log.Clear();
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.Cell(0, 2), kEmptyCell);
+    ASSERT_TRUE(doc.Redo());
+    ASSERT_EQ(log.changes.size(), 2u);
+    ExpectCells(log.changes[0], {0, 4, 0, 3});
+    ExpectCells(log.changes[1], {0, 4, 0, 3});
+
+    log.Clear();
+    ASSERT_EQ(doc.ResizeGrid(GridKeep::Enlarge, 5, 6, RowAnchor::Bottom), GridResult::Ok);
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.Map().Columns(), 4u);
+    EXPECT_EQ(doc.Map().Rows(), 3u);
+    EXPECT_EQ(doc.Cell(2, 1), 7);
+    EXPECT_EQ(log.Kinds(), (std::vector<Kind>{Kind::Size, Kind::Size}));
+}
+
+// The one tileset starts at gid 1, so the cells keep their tile numbers; a new one replaces it.
+TEST(CTessaryDocMap, TheTilesetIsTheMapsOnlyOneAtFirstGidOne) {
+    CTessaryDoc doc;
+    DocChangeLog log(doc);
+    doc.SetTileSize(32, 16);
+    doc.UseTileset("tiles.bmp", {320, 64});
+    ASSERT_EQ(doc.Map().TilesetCount(), 1u);
+    const Tileset& first = doc.Map().TilesetAt(0);
+    EXPECT_EQ(first.ImagePath(), "tiles.bmp");
+    EXPECT_EQ(first.FirstGid(), 1u);
+    EXPECT_EQ(first.TileWidth(), 32u);
+    EXPECT_EQ(first.TileHeight(), 16u);
+    EXPECT_EQ(first.ImageWidth(), 320u);
+    EXPECT_EQ(first.TileCount(), 40u);
+    EXPECT_EQ(doc.Map().TileWidth(), 32u);
+    EXPECT_EQ(doc.Map().TileHeight(), 16u);
+    ASSERT_TRUE(doc.Map().TileOf(5).has_value());
+    EXPECT_EQ(doc.Map().TileOf(5)->tile, 5u);
+
+    doc.SetTileSize(8, 8);
+    doc.UseTileset("other.png", {16, 16});
+    ASSERT_EQ(doc.Map().TilesetCount(), 1u);
+    EXPECT_EQ(doc.Map().TilesetAt(0).ImagePath(), "other.png");
+    EXPECT_EQ(doc.Map().TilesetAt(0).FirstGid(), 1u);
+    EXPECT_EQ(doc.Map().TilesetAt(0).TileCount(), 4u);
+    EXPECT_EQ(log.Kinds(),
+              (std::vector<Kind>{Kind::Size, Kind::Tilesets, Kind::Size, Kind::Tilesets}));
+}
+
+// A grid read aside becomes the map's layer whole, its tileset and cell size kept.
+TEST(CTessaryDocMap, ATakenGridKeepsTheTilesetAndIsReportedAsEverything) {
+    CTessaryDoc doc;
+    FillGrid(doc, {{1, 2, 3}});
+    doc.SetTileSize(32, 32);
+    doc.UseTileset("tiles.bmp", {64, 64});
+    DocChangeLog log(doc);
+
+    CellGrid cells = CellGrid::Of(2, 2, {4, 5, 6, 7});
+    ASSERT_EQ(doc.TakeGrid(cells), GridResult::Ok);
+    EXPECT_EQ(log.Kinds(), std::vector<Kind>{Kind::Everything});
+    EXPECT_EQ(doc.Map().Columns(), 2u);
+    EXPECT_EQ(doc.Map().Rows(), 2u);
+    EXPECT_EQ(doc.Map().LayerCount(), 1u);
+    EXPECT_EQ(doc.Map().Layer(0).Cells().ToVector(), (std::vector<int32_t>{4, 5, 6, 7}));
+    EXPECT_EQ(doc.Map().TileWidth(), 32u);
+    ASSERT_EQ(doc.Map().TilesetCount(), 1u);
+    EXPECT_EQ(doc.Map().TilesetAt(0).ImagePath(), "tiles.bmp");
+    EXPECT_EQ(cells.ToVector(), (std::vector<int32_t>{1, 2, 3}));
+}
+
+// An enlargement on a worker thread is never heard there: one report of Everything comes on
+// the listeners' thread at the release, and a hold that saw no change tells nothing.
+TEST(CTessaryDocMap, ReportsHeldDuringWorkOnAnotherThreadComeOnceOnTheReleasingThread) {
+    CTessaryDoc doc;
+    FillGrid(doc, {{1, 2}, {3, 4}});
+    DocChangeLog log(doc);
+
+    doc.HoldMapReports();
+    doc.ReleaseMapReports();
+    EXPECT_TRUE(log.changes.empty());
+
+    doc.HoldMapReports();
+    GridResult result = GridResult::NoMemory;
+    std::thread worker([&] {
+        result = doc.ResizeGrid(GridKeep::Enlarge, 300, 200, RowAnchor::Top);
+        doc.SetCell(299, 199, 5);
+    });
+    worker.join();
+    ASSERT_EQ(result, GridResult::Ok);
+    EXPECT_TRUE(log.changes.empty());
+    doc.ReleaseMapReports();
+    EXPECT_EQ(log.Kinds(), std::vector<Kind>{Kind::Everything});
+    EXPECT_EQ(log.threads, std::vector<std::thread::id>{std::this_thread::get_id()});
+    EXPECT_EQ(doc.Map().Columns(), 300u);
+    EXPECT_EQ(doc.Cell(1, 1), 4);
+
+    // Reports flow again after the release.
+    log.Clear();
+    doc.SetCell(0, 0, 9);
+    ASSERT_EQ(log.changes.size(), 1u);
+    ExpectCells(log.changes[0], {0, 1, 0, 1});
+}
