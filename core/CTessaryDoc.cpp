@@ -58,10 +58,25 @@ GridResult CTessaryDoc::TakeGrid(CellGrid& cells) {
 
 bool CTessaryDoc::SetCell(uint32_t column, uint32_t row, int32_t value) {
     const int32_t before = Cell(column, row);
-    if (!m_map.SetCell(m_activeLayer, column, row, value)) return false;
+    if (!WriteCell(column, row, value)) return false;
     if (before != value) RecordChange({column, row, before, value});
     SetFlagFollowingHistory(true);
     return true;
+}
+
+// A fill sets millions of cells before the window paints again: one report of their block
+// costs them nothing, where a report each would cost more than the fill.
+bool CTessaryDoc::WriteCell(uint32_t column, uint32_t row, int32_t value) {
+    if (!m_joinsCellReports) return m_map.SetCell(m_activeLayer, column, row, value);
+    if (!m_map.CellsToFill(m_activeLayer).Set(column, row, value)) return false;
+    m_joinedCells = JoinedCells(m_joinedCells, {column, column + 1, row, row + 1});
+    return true;
+}
+
+void CTessaryDoc::ReportJoinedCells() {
+    m_joinsCellReports = false;
+    const CellRange cells = std::exchange(m_joinedCells, CellRange{});
+    if (!cells.IsEmpty()) m_map.ReportCells(m_activeLayer, cells);
 }
 
 namespace {
@@ -89,11 +104,14 @@ EditStep StepOfKind(StepKind kind) {
 }  // namespace
 
 void CTessaryDoc::BeginEdit(EditKind kind) {
-    if (m_editDepth++ == 0) m_openStep = StepOfKind(StepKindOf(kind));
+    if (m_editDepth++ > 0) return;
+    m_openStep = StepOfKind(StepKindOf(kind));
+    m_joinsCellReports = kind == EditKind::RectangleFill || kind == EditKind::FloodFill;
 }
 
 void CTessaryDoc::EndEdit() {
     if (m_editDepth == 0 || --m_editDepth > 0) return;
+    ReportJoinedCells();
     std::optional<EditStep> step = std::exchange(m_openStep, std::nullopt);
     const bool savedInside = std::exchange(m_savedInsideOpenStep, false);
     if (!step || step->cells.empty()) return;
@@ -197,12 +215,9 @@ void CTessaryDoc::ApplyCells(const EditStep& step, bool undo) {
             cells.Set(change.column, change.row, change.after);
         }
     }
-    CellRange block{UINT32_MAX, 0, UINT32_MAX, 0};
+    CellRange block;
     for (const CellChange& change : step.cells) {
-        block.firstColumn = std::min(block.firstColumn, change.column);
-        block.endColumn = std::max(block.endColumn, change.column + 1);
-        block.firstRow = std::min(block.firstRow, change.row);
-        block.endRow = std::max(block.endRow, change.row + 1);
+        block = JoinedCells(block, {change.column, change.column + 1, change.row, change.row + 1});
     }
     m_map.ReportCells(kMapLayer, block);
 }

@@ -60,7 +60,8 @@ public:
 
     // The cells set between BeginEdit and EndEdit are one step of editing: a click, a drag
     // stroke or a fill. Nested pairs belong to the outermost one; a step that changed no cell
-    // is not kept.
+    // is not kept. A stroke's cells are reported to the map's listeners as they are set; a
+    // fill's, which are all set at once, in one report of their block when it ends.
     void BeginEdit(EditKind kind);
     void EndEdit();
 
@@ -141,6 +142,8 @@ private:
     void RaiseUsedBlockToCells();
     void RecordExpansion(const GridExpansion& expansion);
     void RecordChange(const CellChange& change);
+    bool WriteCell(uint32_t column, uint32_t row, int32_t value);
+    void ReportJoinedCells();
     void KeepStep(EditStep step);
     void DropHistory();
     bool ApplyStep(EditStep& step, bool undo);
@@ -164,4 +167,7 @@ private:
     // Saved while the open step held changes: the file holds part of that step.
     bool m_savedInsideOpenStep = false;
     bool m_flagFollowsHistory = false;
+    // While a fill is open: its cells are reported together when it ends.
+    bool m_joinsCellReports = false;
+    CellRange m_joinedCells;
 };

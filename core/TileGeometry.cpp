@@ -84,6 +84,13 @@ std::optional<WidePixelRect> TileRectAround(PixelPoint point, uint32_t tileWidth
     return WideCellRect(point.x / tileWidth, point.y / tileHeight, tileWidth, tileHeight);
 }
 
+CellRange JoinedCells(const CellRange& a, const CellRange& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return {std::min(a.firstColumn, b.firstColumn), std::max(a.endColumn, b.endColumn),
+            std::min(a.firstRow, b.firstRow), std::max(a.endRow, b.endRow)};
+}
+
 CellRange CellsTouchingRect(WidePixelRect rect, uint32_t tileWidth, uint32_t tileHeight,
                             uint32_t columns, uint32_t rows) {
     CellRange range;

@@ -80,6 +80,9 @@ struct CellRange {
     bool IsEmpty() const { return firstColumn >= endColumn || firstRow >= endRow; }
 };
 
+// The smallest range that holds both; an empty one adds nothing.
+CellRange JoinedCells(const CellRange& a, const CellRange& b);
+
 // The part of a numbered tile that lies inside the image: it starts at (x, y) and is
 // insideWidth x insideHeight pixels; the rest of the tile has no pixels.
 struct TileSourceBlock {

@@ -169,3 +169,32 @@ TEST(CTessaryDocMap, ReportsHeldDuringWorkOnAnotherThreadComeOnceOnTheReleasingT
     ASSERT_EQ(log.changes.size(), 1u);
     ExpectCells(log.changes[0], {0, 1, 0, 1});
 }
+
+// A stroke's cells are heard as they are set; a fill's once, as their block, when it ends.
+TEST(CTessaryDocMap, AFillIsReportedOnceAtItsEndAndAStrokeCellByCell) {
+    for (const EditKind kind : {EditKind::RectangleFill, EditKind::FloodFill}) {
+        CTessaryDoc doc;
+        FillGrid(doc, {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}});
+        DocChangeLog log(doc);
+        doc.BeginEdit(kind);
+        doc.SetCell(1, 0, 2);
+        doc.SetCell(3, 1, 2);
+        EXPECT_TRUE(log.changes.empty());
+        doc.EndEdit();
+        ASSERT_EQ(log.changes.size(), 1u);
+        ExpectCells(log.changes[0], {1, 4, 0, 2});
+        EXPECT_EQ(doc.Cell(3, 1), 2);
+        ASSERT_TRUE(doc.Undo());
+        EXPECT_EQ(doc.Cell(3, 1), 1);
+
+        // Nothing changed, nothing told; a stroke after the fill is heard at once.
+        log.Clear();
+        doc.BeginEdit(kind);
+        doc.EndEdit();
+        doc.BeginEdit(EditKind::Paint);
+        doc.SetCell(0, 2, 3);
+        EXPECT_EQ(log.changes.size(), 1u);
+        doc.EndEdit();
+        EXPECT_EQ(log.changes.size(), 1u);
+    }
+}
