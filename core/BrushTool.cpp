@@ -24,7 +24,8 @@ ToolRepaint BrushTool::Press(CTessaryDoc& doc, const ToolInput& input) {
 ToolRepaint BrushTool::Move(CTessaryDoc& doc, const ToolInput& input) {
     switch (m_gesture) {
         case Gesture::Stroke:
-            return ExtendStroke(doc, input.pointer, input.value);
+            ExtendStroke(doc, input.pointer, input.value);
+            break;
         case Gesture::Rectangle:
             return m_rectangle.Move(doc, input);
         case Gesture::Region:
@@ -40,12 +41,12 @@ ToolRepaint BrushTool::Release(CTessaryDoc& doc, const ToolInput& input) {
     if (gesture == Gesture::Rectangle) return m_rectangle.Release(doc, input);
     if (gesture == Gesture::Region) return m_region.Release(doc, input);
     if (gesture == Gesture::Stroke && m_strokeMoved) {
-        ToolRepaint repaint = ExtendStroke(doc, input.pointer, input.value);
+        ExtendStroke(doc, input.pointer, input.value);
         EndStroke(doc);
-        return repaint;
+    } else if (input.cell) {
+        WriteCell(doc, *input.cell, input.value);
     }
-    if (!input.cell) return {};
-    return WriteCell(doc, *input.cell, input.value);
+    return {};
 }
 
 ToolRepaint BrushTool::Finish(CTessaryDoc& doc) {
@@ -62,8 +63,8 @@ ToolRepaint BrushTool::Abandon(CTessaryDoc& doc) {
 
 // Every cell on the line from the last position to this one; the first cell of the stroke is
 // written with its second. Cells beyond the grid are passed over.
-ToolRepaint BrushTool::ExtendStroke(CTessaryDoc& doc, LineCell to, int32_t value) {
-    if (to == m_strokeLast) return {};
+void BrushTool::ExtendStroke(CTessaryDoc& doc, LineCell to, int32_t value) {
+    if (to == m_strokeLast) return;
     std::vector<LineCell> cells = CellsOnLine(m_strokeLast, to);
     if (!m_strokeMoved) {
         m_strokeMoved = true;
@@ -71,7 +72,6 @@ ToolRepaint BrushTool::ExtendStroke(CTessaryDoc& doc, LineCell to, int32_t value
     } else {
         cells.erase(cells.begin());
     }
-    ToolRepaint repaint;
     for (const LineCell cell : cells) {
         if (cell.column < 0 || cell.row < 0 || cell.column >= doc.Columns() ||
             cell.row >= doc.Rows()) {
@@ -79,10 +79,8 @@ ToolRepaint BrushTool::ExtendStroke(CTessaryDoc& doc, LineCell to, int32_t value
         }
         const TileCoord inside{static_cast<uint32_t>(cell.column), static_cast<uint32_t>(cell.row)};
         doc.SetCell(inside.column, inside.row, value);
-        repaint.Add(inside);
     }
     m_strokeLast = to;
-    return repaint;
 }
 
 void BrushTool::EndStroke(CTessaryDoc& doc) {

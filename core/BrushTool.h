@@ -25,7 +25,7 @@ private:
     // What the press started, until its release.
     enum class Gesture { None, Stroke, Rectangle, Region };
 
-    ToolRepaint ExtendStroke(CTessaryDoc& doc, LineCell to, int32_t value);
+    void ExtendStroke(CTessaryDoc& doc, LineCell to, int32_t value);
     // Closes the stroke's step; whatever ends the gesture.
     void EndStroke(CTessaryDoc& doc);
 

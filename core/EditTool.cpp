@@ -12,11 +12,8 @@ EditKind EditTool::KindOfWrite(int32_t value) {
     return HoldsTile(value) ? EditKind::Paint : EditKind::Erase;
 }
 
-ToolRepaint EditTool::WriteCell(CTessaryDoc& doc, TileCoord cell, int32_t value) {
+void EditTool::WriteCell(CTessaryDoc& doc, TileCoord cell, int32_t value) {
     doc.BeginEdit(KindOfWrite(value));
     doc.SetCell(cell.column, cell.row, value);
     doc.EndEdit();
-    ToolRepaint repaint;
-    repaint.Add(cell);
-    return repaint;
 }

@@ -11,7 +11,8 @@
 // An editing tool of the map: it turns one gesture of the mouse (a press, the moves with the
 // left button held, the release) into writes to the document, one step of its history for the
 // gesture. It uses only the document's cells, their count and its edit brackets. Each answer
-// tells what to draw again; the outline the tool shows while a gesture lasts is asked for apart.
+// tells where the outline the tool shows while a gesture lasts has moved; what the outline is,
+// is asked for apart.
 class EditTool {
 public:
     virtual ~EditTool() = default;
@@ -37,5 +38,5 @@ protected:
     static EditKind KindOfWrite(int32_t value);
     // A click's write into one cell, as a step of its own. The document is marked modified even
     // when the cell held the value already.
-    static ToolRepaint WriteCell(CTessaryDoc& doc, TileCoord cell, int32_t value);
+    static void WriteCell(CTessaryDoc& doc, TileCoord cell, int32_t value);
 };

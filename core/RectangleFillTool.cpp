@@ -28,7 +28,7 @@ ToolRepaint RectangleFillTool::Release(CTessaryDoc& doc, const ToolInput& input)
     ToolRepaint repaint = MoveCorner(doc, input.pointer);
     const bool spans = Spans();
     repaint.Add(End(doc, spans, input.value));
-    if (!spans && input.cell) repaint.Add(WriteCell(doc, *input.cell, input.value));
+    if (!spans && input.cell) WriteCell(doc, *input.cell, input.value);
     return repaint;
 }
 
@@ -69,7 +69,7 @@ ToolRepaint RectangleFillTool::End(CTessaryDoc& doc, bool fill, int32_t value) {
         }
         doc.EndEdit();
     }
-    ToolRepaint repaint;
+    ToolRepaint repaint;  // where the outline was
     repaint.Add(*outline);
     return repaint;
 }

@@ -4,8 +4,9 @@
 
 #include "TileGeometry.h"
 
-// What a tool's answer to an event changed on the screen: the blocks of cells it wrote, and
-// where its outline was and now is. The view draws them again.
+// What a tool's answer to an event changed of its own drawing: where its outline was and now
+// is. The view draws those cells again; the cells a tool writes reach the view as the map's
+// reports, like every other change of the map.
 struct ToolRepaint {
     std::vector<CellRange> blocks;
 

@@ -365,14 +365,14 @@ void CTessaryView::SelectTool(ToolKind kind) {
 
 void CTessaryView::PressTool(unsigned flags, CPoint point, ToolButton button) {
     if (!CanEdit()) return;
-    Repaint(m_tool->Press(*GetDocument(), InputAt(DocumentPointAt(point), flags, button)));
+    RepaintOutline(m_tool->Press(*GetDocument(), InputAt(DocumentPointAt(point), flags, button)));
 }
 
 void CTessaryView::ReleaseTool(unsigned flags, CPoint point, ToolButton button) {
     if (!CanEdit()) return;
     const CPoint mapPoint = DocumentPointAt(point);
     const ToolInput input = InputAt(mapPoint, flags, button);
-    Repaint(m_tool->Release(*GetDocument(), input));
+    RepaintOutline(m_tool->Release(*GetDocument(), input));
     if (button == ToolButton::Left && input.cell) MoveHoverTo(mapPoint);
 }
 
@@ -407,14 +407,14 @@ void CTessaryView::OnRButtonUp(unsigned flags, CPoint point) {
 void CTessaryView::FinishGesture() {
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr) return;
-    Repaint(CanEdit() ? m_tool->Finish(*doc) : m_tool->Abandon(*doc));
+    RepaintOutline(CanEdit() ? m_tool->Finish(*doc) : m_tool->Abandon(*doc));
 }
 
 void CTessaryView::AbandonGesture() {
-    if (CTessaryDoc* doc = GetDocument()) Repaint(m_tool->Abandon(*doc));
+    if (CTessaryDoc* doc = GetDocument()) RepaintOutline(m_tool->Abandon(*doc));
 }
 
-void CTessaryView::Repaint(const ToolRepaint& repaint) {
+void CTessaryView::RepaintOutline(const ToolRepaint& repaint) {
     for (const CellRange& cells : repaint.blocks) InvalidateMapRect(SpanOf(cells));
 }
 
@@ -463,7 +463,7 @@ void CTessaryView::OnMouseMove(unsigned flags, CPoint point) {
         m_leftHeld = m_dropRelease = false;
         FinishGesture();
     } else if (CanEdit()) {
-        Repaint(m_tool->Move(*GetDocument(), InputAt(mapPoint, flags, ToolButton::None)));
+        RepaintOutline(m_tool->Move(*GetDocument(), InputAt(mapPoint, flags, ToolButton::None)));
     }
     if ((g_tileHeld || g_deleteMode) && inGrid) MoveHoverTo(mapPoint);
     // With the hints off the control is kept quiet: left active, it would go on showing the

@@ -112,7 +112,8 @@ private:
     void ReleaseTool(unsigned flags, CPoint point, ToolButton button);
     void FinishGesture();
     void AbandonGesture();
-    void Repaint(const ToolRepaint& repaint);
+    // Where the tool's outline was and is; the cells it wrote come as the map's reports.
+    void RepaintOutline(const ToolRepaint& repaint);
     WidePixelRect SpanOf(const CellRange& cells) const;
     void InvalidateMapRect(const WidePixelRect& rect);
     void InvalidateHover();

@@ -1,12 +1,15 @@
 // The editing tools on a document alone, without a view: what each gesture writes, the step it
-// leaves in the history and what it asks to draw again.
+// leaves in the history, the cells its writes report to the map's listeners and where it asks
+// its outline to be drawn again.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BrushTool.h"
@@ -65,6 +68,9 @@ ToolInput At(const CTessaryDoc& doc, int64_t column, int64_t row, ToolButton but
 
 class EditTools : public testing::Test {
 protected:
+    // The blocks of cells the map reported as changed since the last call.
+    std::vector<std::string> TakeReported() { return std::exchange(m_reported, {}); }
+
     ToolRepaint Press(EditTool& tool, int64_t column, int64_t row, unsigned modifiers = 0) {
         return tool.Press(m_doc, At(m_doc, column, row, ToolButton::Left, modifiers));
     }
@@ -81,7 +87,18 @@ protected:
     }
 
     CTessaryDoc m_doc;
+    std::vector<std::string> m_reported;
+    const MapSubscription m_reports = m_doc.Map().Subscribe([this](const MapChange& change) {
+        if (change.kind == MapChange::Kind::Cells) m_reported.push_back(Block(change.cells));
+    });
 };
+
+// "3-3 x 1-1" back into its cell.
+TileCoord FirstCellOf(const std::string& block) {
+    unsigned column = 0, row = 0, endColumn = 0, endRow = 0;
+    EXPECT_EQ(std::sscanf(block.c_str(), "%u-%u x %u-%u", &column, &endColumn, &row, &endRow), 4);
+    return {column, row};
+}
 
 // Cells one after another on a stroke touch at a side or a corner.
 bool Touch(TileCoord a, TileCoord b) {
@@ -92,8 +109,10 @@ TEST_F(EditTools, AStrokeWritesEveryCellOnItsLinesWithNoGapAndIsOneStep) {
     Draw(m_doc, {"........", "........", "........", "........", "........"});
     BrushTool brush;
     EXPECT_TRUE(Press(brush, 0, 0).IsEmpty());
-    const ToolRepaint first = Move(brush, 7, 3);  // one jump, far and slanted
-    Move(brush, 7, 3);                            // the same cell again: nothing
+    EXPECT_TRUE(Move(brush, 7, 3).IsEmpty()) << "a stroke has no outline";  // far and slanted
+    const std::vector<std::string> first = TakeReported();
+    Move(brush, 7, 3);  // the same cell again: nothing
+    EXPECT_TRUE(TakeReported().empty());
     Move(brush, 2, 4);
     EXPECT_FALSE(m_doc.CanUndo()) << "the stroke's step is open";
     Release(brush, 2, 4);
@@ -104,25 +123,23 @@ TEST_F(EditTools, AStrokeWritesEveryCellOnItsLinesWithNoGapAndIsOneStep) {
                                 ".....###",
                                 "..###...",
                             }));
-    ASSERT_EQ(first.blocks.size(), 8u) << "each cell of the line, the first one too";
-    for (std::size_t i = 1; i < first.blocks.size(); ++i) {
-        const TileCoord before{first.blocks[i - 1].firstColumn, first.blocks[i - 1].firstRow};
-        const TileCoord after{first.blocks[i].firstColumn, first.blocks[i].firstRow};
-        EXPECT_TRUE(Touch(before, after)) << Block(first.blocks[i]);
-    }
+    ASSERT_EQ(first.size(), 8u) << "each cell of the line, the first one too";
+    EXPECT_EQ(first.front(), "0-0 x 0-0");
+    for (std::size_t i = 1; i < first.size(); ++i)
+        EXPECT_TRUE(Touch(FirstCellOf(first[i - 1]), FirstCellOf(first[i]))) << first[i];
     EXPECT_EQ(UndoAll(), 1);
 }
 
-// The line may leave the grid and come back: only the cells inside are written or repainted.
+// The line may leave the grid and come back: only the cells inside are written and reported.
 TEST_F(EditTools, AStrokeBeyondTheGridWritesOnlyTheCellsInside) {
     Draw(m_doc, {"....", "...."});
     BrushTool brush;
     Press(brush, 2, 0);
-    const ToolRepaint out = Move(brush, 9, 0);
+    Move(brush, 9, 0);
+    EXPECT_EQ(TakeReported(), (std::vector<std::string>{"2-2 x 0-0", "3-3 x 0-0"}));
     Move(brush, 9, 1);
     Release(brush, -3, 1);
     EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"..##", "####"}));
-    EXPECT_EQ(out.blocks.size(), 2u);
     EXPECT_EQ(m_doc.Columns(), 4u);
 }
 
@@ -178,10 +195,12 @@ TEST_F(EditTools, ARegionAlreadyHoldingTheValueChangesNothingAndKeepsNoStep) {
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_FALSE(m_doc.CanUndo());
 
-    const ToolRepaint filled = Release(fill, 3, 2);
+    EXPECT_TRUE(TakeReported().empty());
+
+    EXPECT_TRUE(Release(fill, 3, 2).IsEmpty()) << "a fill has no outline";
     EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"####", "####", "####"}));
-    ASSERT_EQ(filled.blocks.size(), 1u) << "one block around the filled cells";
-    EXPECT_EQ(Block(filled.blocks[0]), "0-3 x 0-2");
+    EXPECT_EQ(TakeReported(), std::vector<std::string>{"0-3 x 0-2"})
+        << "one block around the filled cells";
     EXPECT_EQ(m_doc.UndoKind(), StepKind::FloodFill);
     EXPECT_EQ(UndoAll(), 1);
 }
@@ -199,7 +218,9 @@ TEST_F(EditTools, AGestureEndedWithoutItsReleaseFinishesOrIsGivenUp) {
     Move(rectangle, 3, 2);
     rectangle.Abandon(m_doc);
     EXPECT_FALSE(rectangle.Outline());
-    EXPECT_TRUE(Release(rectangle, 3, 2).blocks.size() == 1u) << "a click of its own";
+    TakeReported();
+    Release(rectangle, 3, 2);
+    EXPECT_EQ(TakeReported(), std::vector<std::string>{"3-3 x 2-2"}) << "a click of its own";
     EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"##..", "##..", "...#"}));
 
     BrushTool brush;
@@ -243,10 +264,10 @@ TEST_F(EditTools, TheClickWritesOnItsReleaseAloneWhateverTheKeys) {
         EXPECT_FALSE(click.Outline());
     }
     EXPECT_TRUE(Release(click, 5, 0).IsEmpty()) << "beside the grid";
-    const ToolRepaint written = Release(click, 2, 1, kToolCtrl);
+    EXPECT_TRUE(TakeReported().empty());
+    EXPECT_TRUE(Release(click, 2, 1, kToolCtrl).IsEmpty()) << "a click has no outline";
     EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"...", "..#"}));
-    ASSERT_EQ(written.blocks.size(), 1u);
-    EXPECT_EQ(Block(written.blocks[0]), "2-2 x 1-1");
+    EXPECT_EQ(TakeReported(), std::vector<std::string>{"2-2 x 1-1"});
     // Writing the value a cell holds still marks the map modified, and keeps no step.
     m_doc.SetModifiedFlag(false);
     Release(click, 2, 1);
