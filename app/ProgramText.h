@@ -7,13 +7,14 @@
 #include "DialogTemplate.h"
 #include "DocTemplateString.h"
 #include "MenuLayout.h"
+#include "StringTable.h"
 
 // The program's texts as shown: each table's text passed through Qt's translation, with a
 // context per table, where the program turns it into a QString. Without an installed
 // translation every text comes out as the table has it.
 class ProgramText {
 public:
-    static constexpr const char* kStringContext = "StringTable";
+    static constexpr const char* kStringContext = StringTable::kTranslationContext;
     static constexpr const char* kMenuContext = "Menu";
     static constexpr const char* kDialogContext = "Dialog";
 

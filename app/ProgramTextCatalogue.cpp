@@ -35,12 +35,9 @@ private:
 
 }  // namespace
 
-bool ProgramTextCatalogue::IsEditorString(unsigned id) { return id < 400 || id >= 500; }
-
 std::vector<ProgramTextCatalogue::Entry> ProgramTextCatalogue::Entries() {
     Collector collector;
     for (const StringTable::Entry& entry : StringTable::Entries()) {
-        if (!IsEditorString(entry.id)) continue;
         collector.Add(ProgramText::kStringContext, std::string(entry.text),
                       "string " + std::to_string(entry.id));
     }

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-// Every text the editor shows through ProgramText, each once per context, in table order: the
-// string table, the menu layout, the dialog templates. The translation file is kept in step
-// with it, and a test checks that each has a translation.
+// Every text the programs show translated, each once per context, in table order: the string
+// table (the command-line companion's messages too, which it translates from the same file),
+// the menu layout, the dialog templates. The translation file is kept in step with it, and a
+// test checks that each has a translation.
 class ProgramTextCatalogue {
 public:
     struct Entry {
@@ -15,7 +16,4 @@ public:
     };
 
     static std::vector<Entry> Entries();
-    // The command-line companion's and the outside formats' messages (ids 400 to 499): only the
-    // companion shows them, and it has no translation.
-    static bool IsEditorString(unsigned id);
 };

@@ -7,8 +7,8 @@
 #include "InputFile.h"
 #include "InterruptedSave.h"
 #include "MapTextFormat.h"
+#include "MessageText.h"
 #include "ReadMapText.h"
-#include "StringTable.h"
 #include "resource.h"
 
 int CheckCommand::Run(const std::vector<std::string>& args) {
@@ -16,19 +16,18 @@ int CheckCommand::Run(const std::vector<std::string>& args) {
     if (auto error = line.Parse(args, {{"--help", "--quiet"}, {}}))
         return Diagnostics::Usage(*error);
     if (line.Has("--help")) {
-        std::cout << StringTable::LoadString(IDS_CLI_HELP_CHECK);
+        std::cout << MessageText::Shown(IDS_CLI_HELP_CHECK);
         return kExitOk;
     }
     if (line.Positional().empty()) {
-        return Diagnostics::Usage(std::string(StringTable::LoadString(IDS_CLI_ARGUMENT_COUNT)));
+        return Diagnostics::Usage(MessageText::Shown(IDS_CLI_ARGUMENT_COUNT));
     }
     bool allSound = true;
     bool readStdin = false;
     for (const std::string& path : line.Positional()) {
         if (InputFile::IsStandardInput(path)) {
             if (readStdin) {
-                return Diagnostics::Usage(
-                    std::string(StringTable::LoadString(IDS_CLI_STDIN_TWICE)));
+                return Diagnostics::Usage(MessageText::Shown(IDS_CLI_STDIN_TWICE));
             }
             readStdin = true;
         }
@@ -54,7 +53,7 @@ bool CheckCommand::CheckFile(const std::string& path, bool quiet) {
     } else {
         ReadMapText reader(path);
         if (!reader.IsOpen()) {
-            error = {std::string(StringTable::LoadString(IDS_CLI_ACCESS_DENIED))};
+            error = {MessageText::Shown(IDS_CLI_ACCESS_DENIED)};
         } else {
             sound = MapTextFormat::ReadFrom(reader, error).has_value();
         }

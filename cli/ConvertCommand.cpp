@@ -9,7 +9,6 @@
 #include "MapInput.h"
 #include "MessageText.h"
 #include "OutputFile.h"
-#include "StringTable.h"
 #include "TilesetOption.h"
 #include "resource.h"
 
@@ -35,11 +34,11 @@ int ConvertCommand::Run(const std::vector<std::string>& args) {
                                         {"--tileset", "--tile-size", "--layer"}};
     if (auto error = line.Parse(args, accepted)) return Diagnostics::Usage(*error);
     if (line.Has("--help")) {
-        std::cout << StringTable::LoadString(IDS_CLI_HELP_CONVERT);
+        std::cout << MessageText::Shown(IDS_CLI_HELP_CONVERT);
         return kExitOk;
     }
     if (line.Positional().size() != 2) {
-        return Diagnostics::Usage(std::string(StringTable::LoadString(IDS_CLI_ARGUMENT_COUNT)));
+        return Diagnostics::Usage(MessageText::Shown(IDS_CLI_ARGUMENT_COUNT));
     }
     const std::string& in = line.Positional()[0];
     const std::string& out = line.Positional()[1];

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "MessageText.h"
-#include "StringTable.h"
 #include "resource.h"
 
 namespace {
@@ -57,5 +56,5 @@ std::string Diagnostics::CauseText(int errorNumber) {
         default:
             return MessageText::CliIoFailed(errorNumber);
     }
-    return std::string(StringTable::LoadString(id));
+    return MessageText::Shown(id);
 }

@@ -7,7 +7,6 @@
 #include "MapInput.h"
 #include "MapUsage.h"
 #include "MessageText.h"
-#include "StringTable.h"
 #include "resource.h"
 
 namespace {
@@ -33,11 +32,11 @@ int InfoCommand::Run(const std::vector<std::string>& args) {
         return Diagnostics::Usage(*error);
     }
     if (line.Has("--help")) {
-        std::cout << StringTable::LoadString(IDS_CLI_HELP_INFO);
+        std::cout << MessageText::Shown(IDS_CLI_HELP_INFO);
         return kExitOk;
     }
     if (line.Positional().size() != 1) {
-        return Diagnostics::Usage(std::string(StringTable::LoadString(IDS_CLI_ARGUMENT_COUNT)));
+        return Diagnostics::Usage(MessageText::Shown(IDS_CLI_ARGUMENT_COUNT));
     }
     TileMap map;
     ReadOptions options;
@@ -49,9 +48,8 @@ int InfoCommand::Run(const std::vector<std::string>& args) {
         PrintJson(map, usage);
         return kExitOk;
     }
-    const std::string largest = usage.paintedCells == 0
-                                    ? std::string(StringTable::LoadString(IDS_CLI_NO_TILE))
-                                    : std::to_string(usage.largestTile);
+    const std::string largest = usage.paintedCells == 0 ? MessageText::Shown(IDS_CLI_NO_TILE)
+                                                        : std::to_string(usage.largestTile);
     std::cout << MessageText::CliInfo(map.columns, map.rows, usage.usedColumns, usage.usedRows,
                                       usage.paintedCells, usage.distinctTiles, largest);
     return kExitOk;

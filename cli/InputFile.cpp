@@ -10,21 +10,15 @@
 #include <new>
 
 #include "Diagnostics.h"
-#include "StringTable.h"
+#include "MessageText.h"
 #include "resource.h"
-
-namespace {
-
-std::string Text(unsigned id) { return std::string(StringTable::LoadString(id)); }
-
-}  // namespace
 
 std::optional<std::string> InputFile::Refusal(const std::string& path) {
     if (IsStandardInput(path)) return std::nullopt;
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return Diagnostics::CauseText(errno);
-    if (S_ISDIR(status.st_mode)) return Text(IDS_CLI_IS_FOLDER);
-    if (!S_ISREG(status.st_mode)) return Text(IDS_CLI_NOT_REGULAR);
+    if (S_ISDIR(status.st_mode)) return MessageText::Shown(IDS_CLI_IS_FOLDER);
+    if (!S_ISREG(status.st_mode)) return MessageText::Shown(IDS_CLI_NOT_REGULAR);
     if (::access(path.c_str(), R_OK) != 0) return Diagnostics::CauseText(errno);
     return std::nullopt;
 }
@@ -54,7 +48,7 @@ std::optional<std::string> InputFile::ReadAll(const std::string& path, std::stri
         bytes.resize(done);
         if (failure != 0) return Diagnostics::CauseText(failure);
     } catch (const std::bad_alloc&) {
-        return Text(IDS_CLI_NO_MEMORY);
+        return MessageText::Shown(IDS_CLI_NO_MEMORY);
     }
     return std::nullopt;
 }

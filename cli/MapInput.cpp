@@ -9,7 +9,6 @@
 #include "MapTextFormat.h"
 #include "MessageText.h"
 #include "ReadMapText.h"
-#include "StringTable.h"
 #include "resource.h"
 
 namespace {
@@ -23,7 +22,7 @@ std::optional<TileMap> ReadMapTextFile(const std::string& path, FormatError& err
     }
     ReadMapText reader(path);
     if (!reader.IsOpen()) {
-        error = {std::string(StringTable::LoadString(IDS_CLI_ACCESS_DENIED))};
+        error = {MessageText::Shown(IDS_CLI_ACCESS_DENIED)};
         return std::nullopt;
     }
     return MapTextFormat::ReadFrom(reader, error);

@@ -9,7 +9,6 @@
 #include "InterruptedSave.h"
 #include "MessageText.h"
 #include "ProgramFolders.h"
-#include "StringTable.h"
 #include "resource.h"
 
 class OutputFile::StandardOutput : public IArchiveStream {
@@ -74,8 +73,8 @@ std::optional<std::string> OutputFile::Open(const std::string& path, bool replac
     }
     struct stat status {};
     if (::lstat(path.c_str(), &status) == 0) {
-        if (S_ISDIR(status.st_mode)) return std::string(StringTable::LoadString(IDS_CLI_IS_FOLDER));
-        if (!replace) return std::string(StringTable::LoadString(IDS_CLI_OUTPUT_EXISTS));
+        if (S_ISDIR(status.st_mode)) return MessageText::Shown(IDS_CLI_IS_FOLDER);
+        if (!replace) return MessageText::Shown(IDS_CLI_OUTPUT_EXISTS);
     }
     InterruptedSave::Report(path);
     m_file = std::make_unique<CAtomicFile>();

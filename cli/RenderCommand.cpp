@@ -9,7 +9,6 @@
 #include "MessageText.h"
 #include "OutputFile.h"
 #include "PngMapRenderer.h"
-#include "StringTable.h"
 #include "TilesetOption.h"
 #include "resource.h"
 
@@ -29,11 +28,11 @@ int RenderCommand::Run(const std::vector<std::string>& args) {
                                         {"--tileset", "--tile-size", "--scale", "--layer"}};
     if (auto error = line.Parse(args, accepted)) return Diagnostics::Usage(*error);
     if (line.Has("--help")) {
-        std::cout << StringTable::LoadString(IDS_CLI_HELP_RENDER);
+        std::cout << MessageText::Shown(IDS_CLI_HELP_RENDER);
         return kExitOk;
     }
     if (line.Positional().size() != 2) {
-        return Diagnostics::Usage(std::string(StringTable::LoadString(IDS_CLI_ARGUMENT_COUNT)));
+        return Diagnostics::Usage(MessageText::Shown(IDS_CLI_ARGUMENT_COUNT));
     }
     if (!line.Has("--tileset") || !line.Has("--tile-size")) {
         return Diagnostics::Usage(MessageText::CliWithArgument(IDS_CLI_NEEDS_TILESET, "PNG"));

@@ -2,13 +2,12 @@
 
 #include "Diagnostics.h"
 #include "MessageText.h"
-#include "StringTable.h"
 #include "TileSizeText.h"
 #include "resource.h"
 
 int TilesetOption::Load(const std::string& imagePath, const std::string& tileSize) {
     if (!ParseTileSize(tileSize, m_tileWidth, m_tileHeight)) {
-        return Diagnostics::Usage(std::string(StringTable::LoadString(IDS_CLI_BAD_TILE_SIZE)));
+        return Diagnostics::Usage(MessageText::Shown(IDS_CLI_BAD_TILE_SIZE));
     }
     m_path = imagePath;
     const std::string why = m_image.Load(imagePath);

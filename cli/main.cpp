@@ -9,10 +9,10 @@
 #include "ConvertCommand.h"
 #include "Diagnostics.h"
 #include "InfoCommand.h"
+#include "MessageLanguage.h"
 #include "MessageText.h"
 #include "OutputFile.h"
 #include "RenderCommand.h"
-#include "StringTable.h"
 #include "VersionInfo.h"
 #include "resource.h"
 
@@ -26,12 +26,12 @@ void PrintVersion() {
 // Runs the subcommand that the arguments name; its status.
 int RunCommand(const std::vector<std::string>& all) {
     if (all.empty()) {
-        return Diagnostics::Usage(std::string(StringTable::LoadString(IDS_CLI_MISSING_COMMAND)));
+        return Diagnostics::Usage(MessageText::Shown(IDS_CLI_MISSING_COMMAND));
     }
     const std::string& command = all[0];
     const std::vector<std::string> args(all.begin() + 1, all.end());
     if (command == "--help" || command == "-h") {
-        std::cout << StringTable::LoadString(IDS_CLI_USAGE);
+        std::cout << MessageText::Shown(IDS_CLI_USAGE);
         return kExitOk;
     }
     if (command == "--version") {
@@ -48,6 +48,7 @@ int RunCommand(const std::vector<std::string>& all) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    MessageLanguage::Use(MessageLanguage::FromEnvironment());
     // Messages go out as they are made; the data on standard output is buffered, by the
     // companion's own output rather than std::cout's, which keeps no cause when a write fails.
     std::ios::sync_with_stdio(false);

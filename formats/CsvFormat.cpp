@@ -6,12 +6,11 @@
 #include <new>
 
 #include "MessageText.h"
-#include "StringTable.h"
 #include "resource.h"
 
 namespace {
 
-std::string Text(unsigned id) { return std::string(StringTable::LoadString(id)); }
+std::string Text(unsigned id) { return MessageText::Shown(id); }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 

@@ -7,7 +7,6 @@
 #include "Base64.h"
 #include "Inflater.h"
 #include "MessageText.h"
-#include "StringTable.h"
 #include "resource.h"
 
 namespace {
@@ -59,7 +58,7 @@ bool LayerBlockReader::Allocate(TileMap& map, uint64_t columns, uint64_t rows, c
     try {
         map.cells.assign(columns * rows, kEmptyCell);
     } catch (const std::bad_alloc&) {
-        return Fail(std::string(StringTable::LoadString(IDS_TILED_NO_MEMORY)), at);
+        return Fail(MessageText::Shown(IDS_TILED_NO_MEMORY), at);
     }
     map.columns = static_cast<uint32_t>(columns);
     map.rows = static_cast<uint32_t>(rows);
@@ -90,8 +89,7 @@ void LayerBlockReader::Begin(const LayerBlock& block, TileMap& map) {
 
 bool LayerBlockReader::Put(uint64_t gid, const char* at) {
     if (m_count == m_block.Cells()) return Fail(MessageText::TiledDataTooLong(m_block.Cells()), at);
-    if (gid > kLargestNumber)
-        return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_GID)), at);
+    if (gid > kLargestNumber) return Fail(MessageText::Shown(IDS_TILED_BAD_GID), at);
     ++m_count;
     return Store(static_cast<uint32_t>(gid), at);
 }
@@ -129,13 +127,13 @@ bool LayerBlockReader::ReadCsv(std::string_view text, const LayerBlock& block, T
         p = SkipSpace(p, end);
         if (p == end) break;
         const char* const start = p;
-        if (!IsDigit(*p)) return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_GID)), p);
+        if (!IsDigit(*p)) return Fail(MessageText::Shown(IDS_TILED_BAD_GID), p);
         uint64_t gid = 0;
         while (p != end && IsDigit(*p) && gid <= kLargestNumber) gid = gid * 10 + (*p++ - '0');
         if (!Put(gid, start)) return false;
         p = SkipSpace(p, end);
         if (p == end) break;
-        if (*p != ',') return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_GID)), p);
+        if (*p != ',') return Fail(MessageText::Shown(IDS_TILED_BAD_GID), p);
         ++p;
     }
     return End(end);
@@ -147,8 +145,7 @@ bool LayerBlockReader::ReadBinary(std::string_view text, std::string_view compre
     if (compression.empty()) {
         const Base64::Result decoded = Base64::Decode(text, out, size, rawJson);
         if (decoded.status == Base64::Status::Invalid) {
-            return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_BASE64)),
-                        text.data() + decoded.badOffset);
+            return Fail(MessageText::Shown(IDS_TILED_BAD_BASE64), text.data() + decoded.badOffset);
         }
         if (decoded.status == Base64::Status::TooLong) {
             return Fail(MessageText::TiledDataTooLong(cells), text.data() + decoded.badOffset);
@@ -159,16 +156,14 @@ bool LayerBlockReader::ReadBinary(std::string_view text, std::string_view compre
     std::vector<uint8_t> packed(Base64::MaxDecodedSize(text.size()));
     const Base64::Result decoded = Base64::Decode(text, packed.data(), packed.size(), rawJson);
     if (decoded.status != Base64::Status::Ok) {
-        return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_BASE64)),
-                    text.data() + decoded.badOffset);
+        return Fail(MessageText::Shown(IDS_TILED_BAD_BASE64), text.data() + decoded.badOffset);
     }
     const Inflater::Result inflated = Inflater::Inflate(packed.data(), decoded.size, out, size);
     switch (inflated.status) {
         case Inflater::Status::Ok:
             return true;
         case Inflater::Status::Damaged:
-            return Fail(std::string(StringTable::LoadString(IDS_TILED_BAD_COMPRESSED)),
-                        text.data());
+            return Fail(MessageText::Shown(IDS_TILED_BAD_COMPRESSED), text.data());
         case Inflater::Status::TooLong:
             return Fail(MessageText::TiledDataTooLong(cells), text.data());
         case Inflater::Status::TooShort:

@@ -8,20 +8,19 @@
 #include "MapUsage.h"
 #include "MessageText.h"
 #include "OstreamArchiveStream.h"
-#include "StringTable.h"
 #include "resource.h"
 
 std::string MapTextFormat::HeaderRefusal(HeaderStatus status) {
     switch (status) {
         case HeaderStatus::NotPositive:
-            return std::string(StringTable::LoadString(IDS_CLI_HEADER_NOT_POSITIVE));
+            return MessageText::Shown(IDS_CLI_HEADER_NOT_POSITIVE);
         case HeaderStatus::TooLarge:
             return MessageText::CliMapTooLarge(kMaxMapCells);
         case HeaderStatus::Unreadable:
         case HeaderStatus::Ok:
             break;
     }
-    return std::string(StringTable::LoadString(IDS_CLI_HEADER_UNREADABLE));
+    return MessageText::Shown(IDS_CLI_HEADER_UNREADABLE);
 }
 
 std::optional<TileMap> MapTextFormat::ReadFrom(ReadMapText& reader, FormatError& error) {
@@ -36,14 +35,13 @@ std::optional<TileMap> MapTextFormat::ReadFrom(ReadMapText& reader, FormatError&
     try {
         map.cells.assign(std::size_t{map.columns} * map.rows, kEmptyCell);
     } catch (const std::bad_alloc&) {
-        error = {std::string(StringTable::LoadString(IDS_CLI_NO_MEMORY))};
+        error = {MessageText::Shown(IDS_CLI_NO_MEMORY)};
         return std::nullopt;
     }
     const MapGridView<int32_t> grid{map.cells.data(), map.columns, map.rows, 0, 0};
     const CellsResult cells = reader.ReadCells(grid, header.columns, header.rows);
     if (cells.damaged) {
-        error = {std::string(StringTable::LoadString(IDS_CLI_MAP_DAMAGED)), cells.line,
-                 cells.column};
+        error = {MessageText::Shown(IDS_CLI_MAP_DAMAGED), cells.line, cells.column};
         return std::nullopt;
     }
     return map;

@@ -4,7 +4,6 @@
 
 #include "DecimalText.h"
 #include "MessageText.h"
-#include "StringTable.h"
 #include "TiledGids.h"
 #include "resource.h"
 
@@ -29,7 +28,7 @@ inline char* AppendGid(char* out, uint32_t gid) {
 bool TiledTextWriter::CanWrite(const TileMap& map, const TilesetInfo* tileset, FormatError& error) {
     error = {};
     if (tileset == nullptr) {
-        error.message = StringTable::LoadString(IDS_TILED_NEEDS_TILESET);
+        error.message = MessageText::Shown(IDS_TILED_NEEDS_TILESET);
         return false;
     }
     if (tileset->tileWidth == 0 || tileset->tileHeight == 0 ||
@@ -40,7 +39,7 @@ bool TiledTextWriter::CanWrite(const TileMap& map, const TilesetInfo* tileset, F
     }
     if (map.columns == 0 || map.rows == 0 ||
         map.cells.size() != std::size_t{map.columns} * map.rows) {
-        error.message = StringTable::LoadString(IDS_TILED_WRITE_FAILED);
+        error.message = MessageText::Shown(IDS_TILED_WRITE_FAILED);
         return false;
     }
     for (std::size_t i = 0; i < map.cells.size(); ++i) {

@@ -10,7 +10,6 @@
 #include "LayerBlockReader.h"
 #include "LineIndex.h"
 #include "MessageText.h"
-#include "StringTable.h"
 #include "TileGeometry.h"
 #include "TiledGids.h"
 #include "TiledTextWriter.h"
@@ -22,7 +21,7 @@ namespace {
 
 constexpr int64_t kLargestCount = std::numeric_limits<uint32_t>::max();
 
-std::string Text(unsigned id) { return std::string(StringTable::LoadString(id)); }
+std::string Text(unsigned id) { return MessageText::Shown(id); }
 
 // What a read works with: the file, the document and where to tell a problem.
 struct Reading {

@@ -11,7 +11,6 @@
 #include "LayerBlockReader.h"
 #include "LineIndex.h"
 #include "MessageText.h"
-#include "StringTable.h"
 #include "TileGeometry.h"
 #include "TiledGids.h"
 #include "TiledTextWriter.h"
@@ -26,7 +25,7 @@ constexpr unsigned kParseOptions = pugi::parse_minimal | pugi::parse_cdata;
 
 constexpr int64_t kLargestCount = std::numeric_limits<uint32_t>::max();
 
-std::string Text(unsigned id) { return std::string(StringTable::LoadString(id)); }
+std::string Text(unsigned id) { return MessageText::Shown(id); }
 
 // The value of an attribute with its character references replaced, as XML reads it.
 std::string Unescaped(std::string_view raw) {

@@ -12,6 +12,10 @@ public:
         std::string_view text;
     };
 
+    // The context of the table's texts in the translation files; both programs look their
+    // English up in it.
+    static constexpr const char* kTranslationContext = "StringTable";
+
     // The text with that id, or empty when the table holds none.
     static std::string_view LoadString(unsigned id);
     static bool Contains(unsigned id);

@@ -160,6 +160,434 @@ Do you want to restore them?</translation>
             <translation>The unsaved map from last time could not be restored. You will be asked again at the next start.</translation>
         </message>
         <message>
+            <extracomment>string 400</extracomment>
+            <source>这个文件不是有效的 XML 文件。</source>
+            <translation>This file is not a valid XML file.</translation>
+        </message>
+        <message>
+            <extracomment>string 401</extracomment>
+            <source>这个文件不是有效的 JSON 文件。</source>
+            <translation>This file is not a valid JSON file.</translation>
+        </message>
+        <message>
+            <extracomment>string 402</extracomment>
+            <source>这个文件不是 Tiled 地图：找不到地图（map）。</source>
+            <translation>This file is not a Tiled map: no map was found.</translation>
+        </message>
+        <message>
+            <extracomment>string 403</extracomment>
+            <source>只能读入正交（orthogonal）地图，这个地图的方向是“%1”。</source>
+            <translation>Only orthogonal maps can be read; this map's orientation is “%1”.</translation>
+        </message>
+        <message>
+            <extracomment>string 404</extracomment>
+            <source>地图中没有图层（tile layer）。</source>
+            <translation>The map has no tile layer.</translation>
+        </message>
+        <message>
+            <extracomment>string 405</extracomment>
+            <source>地图中没有名为“%1”的图层。</source>
+            <translation>The map has no tile layer named “%1”.</translation>
+        </message>
+        <message>
+            <extracomment>string 406</extracomment>
+            <source>“%1”的值必须是 %2 到 %3 之间的整数。</source>
+            <translation>The value of “%1” must be an integer from %2 to %3.</translation>
+        </message>
+        <message>
+            <extracomment>string 407</extracomment>
+            <source>图层太大：宽 %1、高 %2，总格数不能超过 %3。</source>
+            <translation>The layer is too large: %1 wide and %2 high, and a layer cannot have more than %3 cells.</translation>
+        </message>
+        <message>
+            <extracomment>string 408</extracomment>
+            <source>不支持图层数据的编码“%1”（只支持 csv 和 base64）。</source>
+            <translation>The layer data's encoding “%1” is not supported (only csv and base64 are).</translation>
+        </message>
+        <message>
+            <extracomment>string 409</extracomment>
+            <source>不支持图层数据的压缩方式“%1”（只支持 zlib 和 gzip）。</source>
+            <translation>The layer data's compression “%1” is not supported (only zlib and gzip are).</translation>
+        </message>
+        <message>
+            <extracomment>string 410</extracomment>
+            <source>base64 数据无效：这里有不属于 base64 的字符，或数据不完整。</source>
+            <translation>The base64 data is invalid: there is a character here that is not base64, or the data is incomplete.</translation>
+        </message>
+        <message>
+            <extracomment>string 411</extracomment>
+            <source>压缩的图层数据已损坏或不完整。</source>
+            <translation>The compressed layer data is damaged or incomplete.</translation>
+        </message>
+        <message>
+            <extracomment>string 412</extracomment>
+            <source>图层数据多于图层的 %1 格。</source>
+            <translation>The layer data holds more than the layer's %1 cells.</translation>
+        </message>
+        <message>
+            <extracomment>string 413</extracomment>
+            <source>图层数据不足：图层有 %1 格，数据只有 %2 格。</source>
+            <translation>The layer data is too short: the layer has %1 cells, the data only %2.</translation>
+        </message>
+        <message>
+            <extracomment>string 414</extracomment>
+            <source>图层数据太短，填不满图层的 %1 格。</source>
+            <translation>The layer data is too short to fill the layer's %1 cells.</translation>
+        </message>
+        <message>
+            <extracomment>string 415</extracomment>
+            <source>这里应是 0 到 4294967295 之间的地图元编号。</source>
+            <translation>A tile number from 0 to 4294967295 should be here.</translation>
+        </message>
+        <message>
+            <extracomment>string 416</extracomment>
+            <source>格子 (%1, %2) 的地图元带有翻转标志（gid %3）；用 --drop-flips 可以去掉翻转。</source>
+            <translation>The tile of cell (%1, %2) has flip flags (gid %3); --drop-flips drops the flips.</translation>
+        </message>
+        <message>
+            <extracomment>string 417</extracomment>
+            <source>格子 (%1, %2) 的地图元不属于第一个地图元集（gid %3）。</source>
+            <translation>The tile of cell (%1, %2) does not belong to the first tileset (gid %3).</translation>
+        </message>
+        <message>
+            <extracomment>string 418</extracomment>
+            <source>图层没有数据（data）。</source>
+            <translation>The layer has no data.</translation>
+        </message>
+        <message>
+            <extracomment>string 419</extracomment>
+            <source>内存不足，无法读入这样大小的地图。</source>
+            <translation>There is not enough memory to read a map of this size.</translation>
+        </message>
+        <message>
+            <extracomment>string 420</extracomment>
+            <source>格子 (%1, %2) 的地图元编号 %3 太大，无法写入。</source>
+            <translation>The tile number %3 of cell (%1, %2) is too large to be written.</translation>
+        </message>
+        <message>
+            <extracomment>string 421</extracomment>
+            <source>写入失败。</source>
+            <translation>Writing failed.</translation>
+        </message>
+        <message>
+            <extracomment>string 422</extracomment>
+            <source>写入这种格式需要地图元图片和地图元大小。</source>
+            <translation>Writing this format needs a tileset image and a tile size.</translation>
+        </message>
+        <message>
+            <extracomment>string 423</extracomment>
+            <source>图层组的嵌套太深，无法读入。</source>
+            <translation>The layer groups are nested too deeply to be read.</translation>
+        </message>
+        <message>
+            <extracomment>string 450</extracomment>
+            <source>地图文件从这里起已损坏：这里应当是一个数字。</source>
+            <translation>The map file is damaged from here on: a number should be here.</translation>
+        </message>
+        <message>
+            <extracomment>string 451</extracomment>
+            <source>不是地图文件：开头没有“宽度|高度”形式的地图尺寸。</source>
+            <translation>Not a map file: it does not start with a map size written as “width|height”.</translation>
+        </message>
+        <message>
+            <extracomment>string 452</extracomment>
+            <source>地图尺寸无效：宽度和高度必须至少为 1。</source>
+            <translation>The map size is invalid: the width and height must be at least 1.</translation>
+        </message>
+        <message>
+            <extracomment>string 453</extracomment>
+            <source>地图太大：总格数不能超过 %1。</source>
+            <translation>The map is too large: it cannot have more than %1 cells.</translation>
+        </message>
+        <message>
+            <extracomment>string 454</extracomment>
+            <source>内存不足，无法处理这个地图。</source>
+            <translation>There is not enough memory to process this map.</translation>
+        </message>
+        <message>
+            <extracomment>string 455</extracomment>
+            <source>文件不存在。</source>
+            <translation>The file does not exist.</translation>
+        </message>
+        <message>
+            <extracomment>string 456</extracomment>
+            <source>没有访问这个文件的权限。</source>
+            <translation>There is no permission to access this file.</translation>
+        </message>
+        <message>
+            <extracomment>string 457</extracomment>
+            <source>这是一个文件夹，不是文件。</source>
+            <translation>This is a folder, not a file.</translation>
+        </message>
+        <message>
+            <extracomment>string 458</extracomment>
+            <source>不是普通文件（而是管道、设备或套接字），不能读取。</source>
+            <translation>Not a regular file (but a pipe, a device or a socket); it cannot be read.</translation>
+        </message>
+        <message>
+            <extracomment>string 459</extracomment>
+            <source>磁盘已满，文件没有写入。</source>
+            <translation>The disk is full; the file was not written.</translation>
+        </message>
+        <message>
+            <extracomment>string 460</extracomment>
+            <source>读写文件失败（错误 %1）。</source>
+            <translation>Reading or writing the file failed (error %1).</translation>
+        </message>
+        <message>
+            <extracomment>string 461</extracomment>
+            <source>输出文件已存在，没有替换它；要替换，请加上 --force。</source>
+            <translation>The output file exists and was not replaced; add --force to replace it.</translation>
+        </message>
+        <message>
+            <extracomment>string 462</extracomment>
+            <source>这里应当是一个整数（-1 表示空格子），后面是逗号或行尾。</source>
+            <translation>An integer should be here (-1 for an empty cell), followed by a comma or the end of the line.</translation>
+        </message>
+        <message>
+            <extracomment>string 463</extracomment>
+            <source>这一行有 %1 个格子，而第一行有 %2 个。</source>
+            <translation>This line has %1 cells, but the first has %2.</translation>
+        </message>
+        <message>
+            <extracomment>string 464</extracomment>
+            <source>文件中没有格子。</source>
+            <translation>The file holds no cells.</translation>
+        </message>
+        <message>
+            <extracomment>string 465</extracomment>
+            <source>未知的子命令“%1”。用 --help 查看可用的子命令。</source>
+            <translation>Unknown command “%1”. Use --help to see the available commands.</translation>
+        </message>
+        <message>
+            <extracomment>string 466</extracomment>
+            <source>未知的选项“%1”。用 --help 查看用法。</source>
+            <translation>Unknown option “%1”. Use --help to see the usage.</translation>
+        </message>
+        <message>
+            <extracomment>string 467</extracomment>
+            <source>选项 %1 需要一个值。</source>
+            <translation>The option %1 needs a value.</translation>
+        </message>
+        <message>
+            <extracomment>string 468</extracomment>
+            <source>文件参数的个数不对。用 --help 查看用法。</source>
+            <translation>Wrong number of file arguments. Use --help to see the usage.</translation>
+        </message>
+        <message>
+            <extracomment>string 469</extracomment>
+            <source>--tile-size 的值应为“宽x高”，例如 32x32，宽和高至少为 1。</source>
+            <translation>The value of --tile-size should be “WIDTHxHEIGHT”, for example 32x32, with a width and height of at least 1.</translation>
+        </message>
+        <message>
+            <extracomment>string 470</extracomment>
+            <source>--scale 的值应为 1 到 %1 之间的整数。</source>
+            <translation>The value of --scale should be an integer from 1 to %1.</translation>
+        </message>
+        <message>
+            <extracomment>string 471</extracomment>
+            <source>写入 %1 文件需要 --tileset 和 --tile-size。</source>
+            <translation>Writing a %1 file needs --tileset and --tile-size.</translation>
+        </message>
+        <message>
+            <extracomment>string 472</extracomment>
+            <source>不能载入地图元图片（%1）。</source>
+            <translation>The tileset image could not be loaded (%1).</translation>
+        </message>
+        <message>
+            <extracomment>string 473</extracomment>
+            <source>图像太大（%1 × %2 像素）：PNG 的宽度和高度不能超过 %3 像素。请减小 --scale，或换用更小的地图元。</source>
+            <translation>The image is too large (%1 × %2 pixels): a PNG image cannot be wider or higher than %3 pixels. Lower --scale, or use smaller tiles.</translation>
+        </message>
+        <message>
+            <extracomment>string 474</extracomment>
+            <source>写入 PNG 失败（%1）。</source>
+            <translation>Writing the PNG image failed (%1).</translation>
+        </message>
+        <message>
+            <extracomment>string 475</extracomment>
+            <source>这个程序构建时没有包含 %1 格式。</source>
+            <translation>This program was built without the %1 format.</translation>
+        </message>
+        <message>
+            <extracomment>string 476</extracomment>
+            <source>缺少子命令。用 --help 查看可用的子命令。</source>
+            <translation>A command is missing. Use --help to see the available commands.</translation>
+        </message>
+        <message>
+            <extracomment>string 477</extracomment>
+            <source>标准输入只能读取一次。</source>
+            <translation>Standard input can be read only once.</translation>
+        </message>
+        <message>
+            <extracomment>string 478</extracomment>
+            <source>用法：tessary2d-map 子命令 [选项] 文件...
+检查、查看、转换和绘制 Tessary2D 地图文件。
+
+子命令：
+  check FILE... [--quiet]      按编辑器打开文件的方式检查地图文件
+  info FILE [--json]           显示地图的尺寸、保存的区域和用到的地图元
+  convert IN OUT [选项]        在地图文件、TMX、TMJ 和 CSV 之间转换
+  render IN OUT.png [选项]     把地图按编辑器的画法绘制成 PNG 图像
+
+选项：
+  --help       显示帮助（在子命令后显示该子命令的帮助）
+  --version    显示版本
+
+退出状态：0 成功；1 文件损坏或转换失败；2 用法错误。
+文件名“-”表示标准输入（check、info、convert 的 IN）或标准输出（convert 的 OUT）。
+</source>
+            <translation>Usage: tessary2d-map COMMAND [OPTIONS] FILE...
+Checks, inspects, converts and renders Tessary2D map files.
+
+Commands:
+  check FILE... [--quiet]      check map files the way the editor opens them
+  info FILE [--json]           show the map's size, the saved block and the tiles used
+  convert IN OUT [OPTIONS]     convert between map files, TMX, TMJ and CSV
+  render IN OUT.png [OPTIONS]  draw the map as the editor does, into a PNG image
+
+Options:
+  --help       show help (after a command, that command's help)
+  --version    show the version
+
+Exit status: 0 success; 1 a damaged file or a failed conversion; 2 a usage error.
+The file name “-” means standard input (check, info, and convert's IN) or standard output (convert's OUT).
+</translation>
+        </message>
+        <message>
+            <extracomment>string 479</extracomment>
+            <source>用法：tessary2d-map check FILE... [--quiet]
+按编辑器打开文件的方式读取每个地图文件（同样的读取代码和限制）。
+完好的文件不输出任何内容；提前结束的文件也算完好（其余格子为空）。
+损坏的文件输出“FILE:行:列: 原因”，不能读取的文件输出“FILE: 原因”。
+保存时被中断、之前的内容还保存在别处的文件不算完好，输出那些内容所在的位置。
+
+  --quiet    不输出任何内容，只用退出状态表示结果
+
+退出状态：0 全部完好；1 有文件不完好；2 用法错误。
+</source>
+            <translation>Usage: tessary2d-map check FILE... [--quiet]
+Reads each map file the way the editor opens it (the same reading code and limits).
+A sound file prints nothing; a file that ends early is sound too (its other cells are empty).
+A damaged file prints “FILE:LINE:COLUMN: reason”, a file that cannot be read “FILE: reason”.
+A file whose save was cut short, its earlier contents still kept elsewhere, is not sound; where those contents are is printed.
+
+  --quiet    print nothing; only the exit status tells the result
+
+Exit status: 0 all sound; 1 a file is not sound; 2 a usage error.
+</translation>
+        </message>
+        <message>
+            <extracomment>string 480</extracomment>
+            <source>用法：tessary2d-map info FILE [--json]
+显示地图文件头中的列数和行数、保存时保留的区域、已绘制的格子数、不同地图元的个数和最大的地图元编号。
+FILE 的格式由扩展名决定，与 convert 相同。
+
+  --json     以 JSON 格式输出
+</source>
+            <translation>Usage: tessary2d-map info FILE [--json]
+Shows the columns and rows in the map file's header, the block a save keeps, the number of painted cells, the number of distinct tiles and the largest tile number.
+The format of FILE is decided by its extension, as for convert.
+
+  --json     print as JSON
+</translation>
+        </message>
+        <message>
+            <extracomment>string 481</extracomment>
+            <source>用法：tessary2d-map convert IN OUT [--tileset IMAGE --tile-size WxH] [--layer NAME] [--drop-flips] [--force]
+两边的格式由扩展名决定：.tmx（Tiled XML）、.tmj 或 .json（Tiled JSON）、
+.csv（每行一行地图，地图元编号从 0 起，-1 表示空格子），其他扩展名为编辑器自己的地图文件。
+输出文件以编辑器保存文件的方式原子地写入。
+
+  --tileset IMAGE    地图元图片（BMP），写入 TMX 或 TMJ 时需要
+  --tile-size WxH    地图元的宽度和高度（像素），写入 TMX 或 TMJ 时需要
+  --layer NAME       读取 TMX 或 TMJ 时使用这个名称的图块层（默认为第一个）
+  --drop-flips       读取 TMX 或 TMJ 时去掉翻转标志，而不是报错
+  --force            替换已存在的输出文件
+</source>
+            <translation>Usage: tessary2d-map convert IN OUT [--tileset IMAGE --tile-size WxH] [--layer NAME] [--drop-flips] [--force]
+The format of each side is decided by its extension: .tmx (Tiled XML), .tmj or .json (Tiled JSON),
+.csv (one map row per line, tile numbers from 0, -1 for an empty cell); any other extension is the editor's own map file.
+The output file is written atomically, the way the editor saves a file.
+
+  --tileset IMAGE    the tileset image (BMP), needed to write TMX or TMJ
+  --tile-size WxH    the tile width and height in pixels, needed to write TMX or TMJ
+  --layer NAME       read the tile layer of this name from TMX or TMJ (the first by default)
+  --drop-flips       drop the flip flags when reading TMX or TMJ instead of refusing them
+  --force            replace an existing output file
+</translation>
+        </message>
+        <message>
+            <extracomment>string 482</extracomment>
+            <source>用法：tessary2d-map render IN OUT.png --tileset IMAGE --tile-size WxH [--scale S] [--grid] [--force]
+把地图按编辑器的画法绘制成 PNG 图像：地图元取自地图元图片，图片中没有的地图元显示为品红色，
+空格子透明。图像逐行写入，占用的内存与图像的高度无关。
+
+  --tileset IMAGE    地图元图片（BMP）
+  --tile-size WxH    地图元的宽度和高度（像素）
+  --scale S          把每个像素放大为 S × S 个像素（1 到 64，默认为 1）
+  --grid             像编辑器一样用蓝色点线画出空格子的轮廓
+  --force            替换已存在的输出文件
+</source>
+            <translation>Usage: tessary2d-map render IN OUT.png --tileset IMAGE --tile-size WxH [--scale S] [--grid] [--force]
+Draws the map as the editor does, into a PNG image: the tiles come from the tileset image, a tile the image does not have is magenta,
+and empty cells are transparent. The image is written row by row; the memory it takes does not grow with its height.
+
+  --tileset IMAGE    the tileset image (BMP)
+  --tile-size WxH    the tile width and height in pixels
+  --scale S          enlarge each pixel to S × S pixels (1 to 64, 1 by default)
+  --grid             outline the empty cells with blue dotted lines, as the editor does
+  --force            replace an existing output file
+</translation>
+        </message>
+        <message>
+            <extracomment>string 483</extracomment>
+            <source>列数：%1
+行数：%2
+保存的区域：%3 × %4
+已绘制的格子：%5
+不同的地图元：%6
+最大的地图元编号：%7
+</source>
+            <translation>Columns: %1
+Rows: %2
+Saved block: %3 × %4
+Painted cells: %5
+Distinct tiles: %6
+Largest tile number: %7
+</translation>
+        </message>
+        <message>
+            <extracomment>string 484</extracomment>
+            <source>无</source>
+            <translation>none</translation>
+        </message>
+        <message>
+            <extracomment>string 485</extracomment>
+            <source>地图元的宽度不能超过地图元图片的宽度（地图元图片为 %1 × %2 像素，地图元为 %3 × %4 像素）。</source>
+            <translation>A tile cannot be wider than the tileset image (the image is %1 × %2 pixels, the tile %3 × %4 pixels).</translation>
+        </message>
+        <message>
+            <extracomment>string 495</extracomment>
+            <source>这个文件的一次保存没有完成，它之前的内容保存在 %1。</source>
+            <translation>A save of this file was not completed; its earlier contents are kept in %1.</translation>
+        </message>
+        <message>
+            <extracomment>string 496</extracomment>
+            <source>这个文件夹不能新建文件，而文件之前的内容无法先保存到 %1，所以没有改写文件，文件没有改动。原因：%2</source>
+            <translation>This folder takes no new file, and the file's earlier contents could not be kept in %1 first, so the file was not rewritten and is unchanged. Cause: %2</translation>
+        </message>
+        <message>
+            <extracomment>string 497</extracomment>
+            <source>这个文件夹不能新建文件，而没有可以先保存文件之前内容的文件夹，所以没有改写文件，文件没有改动。</source>
+            <translation>This folder takes no new file, and there is no folder to keep the file's earlier contents in first, so the file was not rewritten and is unchanged.</translation>
+        </message>
+        <message>
+            <extracomment>string 498</extracomment>
+            <source>文件现在只有一部分新内容，它之前的内容保存在 %1。</source>
+            <translation>The file now holds only part of the new contents; its earlier contents are kept in %1.</translation>
+        </message>
+        <message>
             <extracomment>string 500</extracomment>
             <source>撤销 </source>
             <translation>Undo </translation>

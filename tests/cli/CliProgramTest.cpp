@@ -19,6 +19,7 @@
 
 #include "CEarlierCopy.h"
 #include "DiskFaults.h"
+#include "EnglishTranslation.h"
 #include "MapTextFormat.h"
 #include "MessageText.h"
 #include "ProgramFolders.h"
@@ -252,6 +253,86 @@ TEST_F(CliProgram, HelpAndVersion) {
     EXPECT_EQ(version.out, "tessary2d-map 1.0.0.1\n");
 }
 
+// The messages follow the locale as a command-line program's do: the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty, Chinese for "zh...", English otherwise. The
+// English is the editor's translation, a pattern's placeholders filled after translating it.
+TEST_F(CliProgram, MessagesFollowTheLocale) {
+    const std::string englishUsage(
+        EnglishTranslation::Find(StringTable::kTranslationContext, Text(IDS_CLI_USAGE))
+            .value_or(""));
+    ASSERT_EQ(englishUsage.rfind("Usage: tessary2d-map COMMAND [OPTIONS] FILE...\n", 0), 0u);
+    const struct {
+        std::vector<std::string> locale;
+        bool chinese;
+    } cases[] = {
+        {{"LC_ALL=zh_CN.UTF-8"}, true},
+        {{"LC_ALL=C", "LANG=zh_CN.UTF-8"}, false},
+        {{"LC_ALL=POSIX", "LC_MESSAGES=zh_CN.UTF-8"}, false},
+        {{"LC_ALL=", "LC_MESSAGES=zh_TW", "LANG=en_US.UTF-8"}, true},
+        {{"LC_MESSAGES=en_GB.UTF-8", "LANG=zh_CN.UTF-8"}, false},
+        {{"LANG=en_US.UTF-8"}, false},
+        {{}, false},
+        {{"LANG=zh"}, true},
+        {{"LC_ALL=", "LC_MESSAGES=", "LANG="}, false},
+    };
+    for (const auto& c : cases) {
+        std::string where;
+        for (const std::string& variable : c.locale) where += variable + " ";
+        ProgramRun::Setup setup;
+        setup.locale = c.locale;
+        const ProgramRun help = Run({"--help"}, setup);
+        EXPECT_EQ(help.status, 0) << where;
+        EXPECT_EQ(help.out, c.chinese ? Text(IDS_CLI_USAGE) : englishUsage) << where;
+
+        const ProgramRun unknown = Run({"paint", "a.map"}, setup);
+        EXPECT_EQ(unknown.status, 2) << where;
+        EXPECT_EQ(unknown.err,
+                  c.chinese ? "tessary2d-map: 未知的子命令“paint”。用 --help 查看可用的子命令。\n"
+                            : "tessary2d-map: Unknown command “paint”. Use --help to see the "
+                              "available commands.\n")
+            << where;
+
+        const ProgramRun missing = Run({"check", "missing.map"}, setup);
+        EXPECT_EQ(missing.status, 1) << where;
+        EXPECT_EQ(missing.err, c.chinese ? "missing.map: 文件不存在。\n"
+                                         : "missing.map: The file does not exist.\n")
+            << where;
+    }
+}
+
+// Each text the companion shows comes out in English through the formats and the commands alike:
+// a format's message with its numbers, a cause of a failed write, the info listing.
+TEST_F(CliProgram, EnglishReachesEveryKindOfMessage) {
+    ProgramRun::Setup english;
+    english.locale = {"LANG=en_US.UTF-8"};
+    Write("damaged.map", "3|2\r\n01|02|03\r\n04|xx|06");
+    Write("huge.map", "65536|65536\r\n01");
+    Write("ragged.csv", "1,2,3\n4,5\n");
+    Write("a.map", kSound);
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"check", "damaged.map"},
+         "damaged.map:3:4: The map file is damaged from here on: a number should be here.\n"},
+        {{"check", "huge.map"},
+         "huge.map: The map is too large: it cannot have more than " +
+             std::to_string(kMaxMapCells) + " cells.\n"},
+        {{"info", "ragged.csv"}, "ragged.csv:2:1: This line has 2 cells, but the first has 3.\n"},
+        {{"convert", "a.map", "a.map"},
+         "a.map: The output file exists and was not replaced; add --force to replace it.\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = Run(c.args, english);
+        EXPECT_EQ(run.status, 1) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(run.err, c.err);
+    }
+    const ProgramRun info = Run({"info", "a.map"}, english);
+    EXPECT_EQ(info.out,
+              "Columns: 3\nRows: 2\nSaved block: 3 × 2\nPainted cells: 3\nDistinct tiles: 3\n"
+              "Largest tile number: 12\n");
+}
+
 // What the editor's save writes for a map text file.
 std::string SavedByTheEditor(std::string bytes) {
     FormatError error;
@@ -457,6 +538,9 @@ TEST_F(CliProgram, StandardOutputThatCannotBeWrittenFailsWithTheCause) {
         EXPECT_EQ(run.status, 1) << line;
         EXPECT_EQ(run.err, "-: " + kDiskFull + "\n") << line;
     }
+    toFullDevice.locale = {"LANG=en_US.UTF-8"};
+    EXPECT_EQ(Run({"convert", "a.map", "-"}, toFullDevice).err,
+              "-: The disk is full; the file was not written.\n");
 }
 
 // A disk that fills halfway: a tmpfs of 64 KiB, mounted in a mount namespace of the test's own
@@ -555,6 +639,12 @@ TEST_F(CliProgram, AFileWhoseSaveWasCutShortIsNamedWithItsEarlierContents) {
     const ProgramRun quiet = Run({"check", "--quiet", "level.map"});
     EXPECT_EQ(quiet.status, 1);
     EXPECT_EQ(quiet.err, "");
+    ProgramRun::Setup english;
+    english.locale = {"LANG=en_US.UTF-8"};
+    EXPECT_EQ(Run({"check", "level.map"}, english).err,
+              "level.map: A save of this file was not completed; its earlier contents are kept "
+              "in " +
+                  copies[0] + ".\n");
     const ProgramRun info = Run({"info", "--json", "level.map"});
     EXPECT_EQ(info.status, 0);
     EXPECT_EQ(info.err, named);

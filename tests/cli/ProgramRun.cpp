@@ -15,6 +15,27 @@ extern char** environ;
 
 namespace {
 
+// The test's environment with its locale variables replaced by locale.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& locale) {
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable = *entry;
+        const std::string name = variable.substr(0, variable.find('='));
+        if (name != "LC_ALL" && name != "LC_MESSAGES" && name != "LANG") {
+            variables.push_back(variable);
+        }
+    }
+    variables.insert(variables.end(), locale.begin(), locale.end());
+    return variables;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& text : strings) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 std::string Slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
@@ -48,9 +69,9 @@ ProgramRun ProgramRun::Start(const std::vector<std::string>& args, const std::st
     std::vector<std::string> all = setup.launcher;
     all.push_back(TESSARY_CLI_BIN);
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : all) argv.push_back(arg.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = Pointers(all);
+    std::vector<std::string> environment = EnvironmentWith(setup.locale);
+    std::vector<char*> envp = Pointers(environment);
     // The program's relative paths are taken from the test's folder.
     const std::string here = [] {
         char buffer[4096];
@@ -64,7 +85,7 @@ ProgramRun ProgramRun::Start(const std::vector<std::string>& args, const std::st
         // The test itself writes nothing while the limit holds.
         std::optional<FileSizeLimit> limit;
         if (setup.fileSizeLimit != 0) limit.emplace(setup.fileSizeLimit);
-        spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     }
     posix_spawn_file_actions_destroy(&actions);
     if (::chdir(here.c_str()) != 0 || spawned != 0) return run;

@@ -15,6 +15,10 @@ struct ProgramRun {
         uint64_t fileSizeLimit = 0;
         // A command that starts the program, given the program and its arguments after these.
         std::vector<std::string> launcher;
+        // The locale variables the program sees in place of the test's own LC_ALL, LC_MESSAGES
+        // and LANG, each "NAME=value": Chinese, whatever the test runs under, unless a test asks
+        // for another language.
+        std::vector<std::string> locale = {"LC_ALL=zh_CN.UTF-8"};
     };
 
     int status = -1;  // the exit status, or -1 when it did not exit normally

@@ -8,9 +8,11 @@
 #include <QSettings>
 #include <QTranslator>
 #include <set>
+#include <tuple>
 
 #include "AppTestSupport.h"
 #include "CMapSettingDlg.h"
+#include "EnglishTranslation.h"
 #include "LanguageChoice.h"
 #include "ProgramLanguage.h"
 #include "ProgramTextCatalogue.h"
@@ -60,6 +62,36 @@ TEST(Translation, EveryProgramTextHasAFinishedEnglishTranslation) {
                                    "translate them in res/translations/tessary2d_en.ts:\n"
                                 << untranslated;
     EXPECT_EQ(mismatched, "") << "These translations lose a placeholder or a line:\n" << mismatched;
+}
+
+// The companion's table, generated at build time from the same file, holds each finished
+// translation of the file and nothing else, and gives for every text what the editor's compiled
+// translation gives.
+TEST(Translation, TheCompanionsTableIsTheEditorsTranslation) {
+    QString error;
+    const auto file = TranslationFile::Read(
+        QStringLiteral(TESSARY_SOURCE_DIR "/res/translations/tessary2d_en.ts"), error);
+    ASSERT_TRUE(file.has_value()) << error.toStdString();
+    std::vector<std::tuple<std::string, std::string, std::string>> finished;
+    for (const TranslationFile::Message& message : *file) {
+        if (message.finished)
+            finished.emplace_back(message.context, message.source, message.translation);
+    }
+    std::vector<std::tuple<std::string, std::string, std::string>> table;
+    for (const EnglishTranslation::Message& message : EnglishTranslation::Messages()) {
+        table.emplace_back(message.context, message.source, message.translation);
+    }
+    EXPECT_EQ(table, finished);
+
+    QTranslator english;
+    ASSERT_TRUE(english.load(QString::fromLatin1(ProgramLanguage::kEnglishFile)));
+    for (const ProgramTextCatalogue::Entry& text : ProgramTextCatalogue::Entries()) {
+        const QString editors = english.translate(text.context.c_str(), text.source.c_str());
+        const auto companions = EnglishTranslation::Find(text.context, text.source);
+        EXPECT_EQ(companions.has_value(), !editors.isNull()) << text.where;
+        EXPECT_EQ(std::string(companions.value_or("")), editors.toStdString()) << text.where;
+    }
+    EXPECT_FALSE(EnglishTranslation::Find(StringTable::kTranslationContext, "没有这个文字"));
 }
 
 class LanguageTest : public AppTest {
