@@ -54,7 +54,8 @@ if grep -v ': hint: ' "$E2E_TMP/desktop.log" | grep -q .; then
   cat "$E2E_TMP/desktop.log" >&2
   e2e_fail "desktop-file-validate complains"
 fi
-grep -qx 'Exec=tessary2d %f' "$desktop" || e2e_fail "the desktop entry's Exec is not 'tessary2d %f'"
+grep -qx 'Exec=tessary2d --open %f' "$desktop" ||
+  e2e_fail "the desktop entry's Exec is not 'tessary2d --open %f'"
 grep -qx "Icon=$APP_ID" "$desktop" || e2e_fail "the desktop entry names another icon"
 appstreamcli validate --no-net "$prefix/share/metainfo/$APP_ID.metainfo.xml" \
   >"$E2E_TMP/appstream.log" 2>&1 ||
