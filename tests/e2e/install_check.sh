@@ -91,9 +91,8 @@ mkdir -p "$elsewhere"
 e2e_start_app "$elsewhere"
 main=$(e2e_wait_window "$MAIN_TITLE")
 sleep 0.5
-if xdotool search --onlyvisible --name "^${BOX_TITLE}\$" >/dev/null 2>&1; then
-  e2e_fail "the cursor message came although the installed tree has eraser.cur"
-fi
+e2e_expect_no_window "$BOX_TITLE" \
+  "the cursor message came although the installed tree has eraser.cur"
 e2e_shot "installed-main-window"
 e2e_keys "$main" alt+f x
 e2e_wait_exit

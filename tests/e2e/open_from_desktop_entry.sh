@@ -50,18 +50,14 @@ e2e_keys "$main" ctrl+s
 e2e_answer_dialog "Save As" "$saved"
 e2e_wait_window "第一关.map - $APP_TITLE" >/dev/null
 e2e_wait_saved '2|2\r\n00|00\r\n00|11' "$saved"   # the block painted
-e2e_keys "$main" alt+f x
-e2e_wait_exit
-[ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS after saving"
+e2e_exit_by_menu "$main" "after saving"
 
 # Opened from the file manager: the map's name in the title and no dialog on the way.
 e2e_start_from_entry "$saved"
 main=$(e2e_wait_window "第一关 - $APP_TITLE")
 sleep 0.5
 for dialog in "打开相应的地图元文件" "设置地图元属性" "$APP_TITLE"; do
-  if xdotool search --onlyvisible --name "^${dialog}\$" >/dev/null 2>&1; then
-    e2e_fail "a window '$dialog' came while the map opened"
-  fi
+  e2e_expect_no_window "$dialog" "a window '$dialog' came while the map opened"
 done
 e2e_shot "opened"
 # The painted cell shows the tile picked from the palette; an empty cell does not. Read off
@@ -73,21 +69,15 @@ empty=$(e2e_pixel "$main" 8 $((MAP_TOP + 24)))
   e2e_fail "the painted cell is ${painted:-unread}, the tile ${tile:-unread}"
 [ "$empty" != "$tile" ] || e2e_fail "an empty cell shows the tile's colour $tile"
 echo "tile and painted cell $tile, empty cell $empty"
-e2e_keys "$main" alt+f x                # unchanged: no prompt
-e2e_wait_exit
-[ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS after opening the map"
+e2e_exit_by_menu "$main" "after opening the map"   # unchanged: no prompt
 
 # Started from the menu, with no file: the plain editor, nothing asked or told.
 e2e_start_from_entry
 main=$(e2e_wait_window "Untitled - $APP_TITLE")
 sleep 0.5
-if xdotool search --onlyvisible --name "^${APP_TITLE}\$" >/dev/null 2>&1; then
-  e2e_fail "a message came when the entry started with no file"
-fi
+e2e_expect_no_window "$APP_TITLE" "a message came when the entry started with no file"
 e2e_shot "no-file"
-e2e_keys "$main" alt+f x
-e2e_wait_exit
-[ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS without a file"
+e2e_exit_by_menu "$main" "without a file"
 
 # The option given twice, or beside a file, is a usage error before any window.
 for args in "--open|$saved|--open|$saved" "--open|$saved|$saved"; do
