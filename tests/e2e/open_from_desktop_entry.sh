@@ -13,7 +13,9 @@ readonly APP_TITLE="Tessary2D地图编辑器"
 tileset="$TESSARY_SOURCE_DIR/tests/fixtures/tilesets/tiles-256x64.bmp"
 work="$E2E_TMP/my maps"
 mkdir -p "$work"
-saved="$work/第一关.map"
+# Typed into the save dialog: plain ASCII, so that no character waits on the keymap xdotool
+# changes on the fly for the others.
+saved="$work/level one.map"
 
 # e2e_start_from_entry [FILE]: the entry's Exec line, its program this build's editor, %f the
 # file as one argument, or nothing without one, as the desktop specification has it.
@@ -48,13 +50,13 @@ e2e_click_palette_tile "$main" 2 1     # tile 10, written 11
 e2e_click_cell "$main" 1 1
 e2e_keys "$main" ctrl+s
 e2e_answer_dialog "Save As" "$saved"
-e2e_wait_window "第一关.map - $APP_TITLE" >/dev/null
+e2e_wait_window "level one.map - $APP_TITLE" >/dev/null
 e2e_wait_saved '2|2\r\n00|00\r\n00|11' "$saved"   # the block painted
 e2e_exit_by_menu "$main" "after saving"
 
 # Opened from the file manager: the map's name in the title and no dialog on the way.
 e2e_start_from_entry "$saved"
-main=$(e2e_wait_window "第一关 - $APP_TITLE")
+main=$(e2e_wait_window "level one - $APP_TITLE")
 sleep 0.5
 for dialog in "打开相应的地图元文件" "设置地图元属性" "$APP_TITLE"; do
   e2e_expect_no_window "$dialog" "a window '$dialog' came while the map opened"
