@@ -74,10 +74,13 @@ bool CTessaryApp::InitInstance() {
     ParseCommandLine(cmdInfo, options.Rest());
     // With a tileset the map is read once the window is up, rather than named by the
     // framework's open path, which reads nothing.
+    // --open names it as the file argument would; the two never come together.
     std::string mapPath;
     if (options.Tileset() && cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen) {
         mapPath = cmdInfo.m_strFileName;
         cmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
+    } else if (options.Tileset() && options.Open()) {
+        mapPath = *options.Open();
     }
     if (!ProcessShellCommand(cmdInfo)) return false;
     if (m_pMainFrame == nullptr) return false;
@@ -91,7 +94,12 @@ bool CTessaryApp::InitInstance() {
     OfferEarlierContents();
     if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew) ApplyStartupOptions(options, mapPath);
     // Filed beside the settings' names, in the state folder rather than the settings folder.
-    StartRecovery(GetStateFolder());
+    const bool restored = StartRecovery(GetStateFolder());
+    // --open alone goes as 打开文件... would once the offers are answered; a crashed editor's
+    // map put back takes its place.
+    if (options.Open() && !options.Tileset() && !restored && !EndingForSignal()) {
+        OpenMapAtStart(*options.Open());
+    }
     // A signal during start-up has ended the dialogs' loops; the message loop is not to start.
     return m_signalEnd != SignalEnd::Done;
 }

@@ -150,7 +150,10 @@ private:
     CDocument::Name NewDocumentWithoutAsking();
     void OpenNamedMapAfterSavePrompt(const std::string& path);
     bool OpenChosenMap();
-    bool OpenNamedMap(const std::string& path);
+    // Prefill: the tileset and tile-size dialogs start from what the map was last opened with;
+    // AtOnce: that tileset and tile size are taken without a dialog while they still fit.
+    enum class RememberedUse { Prefill, AtOnce };
+    bool OpenNamedMap(const std::string& path, RememberedUse use = RememberedUse::Prefill);
     bool OpenMapWithTileset(ReadMapText& reader, const MapHeader& header,
                             const std::string& mapPath);
     bool FillOpenedMap(ReadMapText& reader, const MapHeader& header, CBitmap image,
@@ -166,6 +169,7 @@ private:
     // The editor's own options after the framework's start-up: a map opened with the given
     // tileset, or a new map of it.
     void ApplyStartupOptions(const EditorOptions& options, const std::string& mapPath);
+    void OpenMapAtStart(const std::string& path);
     void OpenMapFromCommandLine(const std::string& mapPath, const std::string& tilesetPath,
                                 uint32_t tileWidth, uint32_t tileHeight);
     std::optional<std::string> StartupOpenRefusal(const std::string& mapPath,
@@ -176,9 +180,10 @@ private:
     void Tell(const std::string& text, IUserDialogs::Icon icon) const;
 
     // Recovery of unsaved work after a crash.
-    void StartRecovery(const std::string& folder);
+    // True when a crashed editor's map was put on screen.
+    bool StartRecovery(const std::string& folder);
     void StopRecovery();
-    void OfferKeptMap(const std::string& folder);
+    bool OfferKeptMap(const std::string& folder);
     bool RestoreKeptMap(const KeptMap& map);
     bool LoadKeptTileset(const KeptMap& map, CBitmap& image, std::string& path, uint32_t& tileWidth,
                          uint32_t& tileHeight);

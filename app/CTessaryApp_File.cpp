@@ -80,6 +80,24 @@ PixelSize ImageSizeOf(const CBitmap& image) {
             static_cast<uint32_t>(std::max(image.Height(), 0))};
 }
 
+// What the map was last opened or saved with, when its tileset still loads into image and the
+// tile size still fits it; otherwise nothing, and the dialogs ask as ever.
+std::optional<RememberedTilesets::Entry> UsableRemembered(const RememberedTilesets* remembered,
+                                                          const std::string& mapPath,
+                                                          CBitmap& image) {
+    if (remembered == nullptr) return std::nullopt;
+    std::optional<RememberedTilesets::Entry> entry = remembered->Find(mapPath);
+    if (!entry ||
+        image.Load(QString::fromStdString(entry->tilesetPath)) != CBitmap::LoadResult::Loaded) {
+        return std::nullopt;
+    }
+    const PixelSize size = ImageSizeOf(image);
+    if (CheckTileSize(entry->tileWidth, entry->tileHeight, size.width, size.height)) {
+        return std::nullopt;
+    }
+    return entry;
+}
+
 }  // namespace
 
 // New map from a tileset: the image, then the tile and map size, then a fresh empty map.
@@ -174,7 +192,7 @@ bool CTessaryApp::OpenChosenMap() {
 }
 
 // The open-map command from its second step on, once the map file is known.
-bool CTessaryApp::OpenNamedMap(const std::string& path) {
+bool CTessaryApp::OpenNamedMap(const std::string& path, RememberedUse use) {
     CTessaryDoc* document = MapDocument();
     // The caption names the chosen map while its tileset is asked for.
     document->SetTitle(MapFileTitle(path));
@@ -191,6 +209,13 @@ bool CTessaryApp::OpenNamedMap(const std::string& path) {
     // Before the tileset is asked for: a file that gives no usable size cannot become a map.
     const std::optional<MapHeader> header = ReadMapHeader(reader);
     if (!header) return false;
+    if (use == RememberedUse::AtOnce) {
+        CBitmap image;
+        if (const auto entry = UsableRemembered(m_pRemembered.get(), path, image)) {
+            return FillOpenedMap(reader, *header, std::move(image), entry->tilesetPath,
+                                 entry->tileWidth, entry->tileHeight, path);
+        }
+    }
     return OpenMapWithTileset(reader, *header, path);
 }
 

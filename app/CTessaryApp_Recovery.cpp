@@ -21,14 +21,14 @@
 
 // Before the first edit: a crashed editor's map is offered first, then this editor's own slot
 // keeps its changes. Without a usable state folder the editor works on without recovery.
-void CTessaryApp::StartRecovery(const std::string& folder) {
+bool CTessaryApp::StartRecovery(const std::string& folder) {
     std::optional<CRecoverySlot> slot = CRecoverySlot::Claim(folder);
-    if (!slot) return;
+    if (!slot) return false;
     m_pRecoveryKeeper = std::make_unique<CRecoveryKeeper>(
         std::move(*slot), [this](KeptMap& map) { return MapToKeep(map); });
     MapDocument()->SetModifiedListener(
         [keeper = m_pRecoveryKeeper.get()](bool modified) { keeper->OnModifiedChanged(modified); });
-    OfferKeptMap(folder);
+    return OfferKeptMap(folder);
 }
 
 // A normal end: whatever the user chose at the save prompt, nothing is left to recover.
@@ -41,29 +41,30 @@ void CTessaryApp::StopRecovery() {
 
 // One map is offered per start, the newest: the editor holds one map at a time, and older
 // ones stay for the starts that follow rather than being thrown away unasked.
-void CTessaryApp::OfferKeptMap(const std::string& folder) {
+bool CTessaryApp::OfferKeptMap(const std::string& folder) {
     std::optional<CRecoverySlot> orphan = CRecoverySlot::ClaimNewestOrphan(folder);
-    if (!orphan) return;
+    if (!orphan) return false;
     const std::optional<KeptMap> map = RecoveryFile::Read(orphan->DataPath());
     if (!map) {
         Tell(MessageText::Shown(IDS_RECOVERY_DAMAGED), IUserDialogs::Icon::Error);
         orphan->Discard();
-        return;
+        return false;
     }
     IUserDialogs* dialogs = GetUserDialogs();
-    if (dialogs == nullptr) return;
+    if (dialogs == nullptr) return false;
     if (dialogs->AskYesNo(MessageText::AskRecovery(map->title)) != IUserDialogs::Answer::Yes) {
         // Nobody answered when a signal ended the question: the map waits for the next start.
         if (!EndingForSignal()) orphan->Discard();
-        return;
+        return false;
     }
     if (!RestoreKeptMap(*map)) {
         Tell(MessageText::Shown(IDS_RECOVERY_KEPT), IUserDialogs::Icon::Exclamation);
-        return;
+        return false;
     }
     // The map is in this editor's own slot before the crashed editor's one is given up.
     m_pRecoveryKeeper->KeepNow();
     orphan->Discard();
+    return true;
 }
 
 // Each copy is the only whole version of its file's contents there may be: one the user does

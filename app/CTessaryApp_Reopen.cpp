@@ -85,6 +85,13 @@ void CTessaryApp::ApplyStartupOptions(const EditorOptions& options, const std::s
     }
 }
 
+// --open MAP: 打开文件... with MAP chosen, but a map whose remembered tileset still loads and
+// fits its tile size opens without a dialog. A refusal leaves the new empty map of the start-up.
+void CTessaryApp::OpenMapAtStart(const std::string& path) {
+    const CDocument::Name before = AskToSaveThenNewDocument();
+    if (!OpenNamedMap(FullPath(path), RememberedUse::AtOnce)) MapDocument()->RestoreName(before);
+}
+
 // The map named on the command line, read with the given tileset; a tile size of 0 is asked for
 // (the dialog filled with what the map was last opened with). A refusal leaves the new empty
 // map of the start-up.

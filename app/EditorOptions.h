@@ -5,15 +5,25 @@
 #include <string>
 #include <vector>
 
-// The editor's own start-up options, --tileset FILE and --tile-size WxH (also written
-// --tileset=FILE, --tile-size=WxH), taken out of the arguments before the framework reads the
-// rest. Read before anything needs a display, so that a bad value ends the program at once.
+// The editor's own start-up options, --open MAP, --tileset FILE and --tile-size WxH (also
+// written --open=MAP, --tileset=FILE, --tile-size=WxH), taken out of the arguments before the
+// framework reads the rest. Read before anything needs a display, so that a bad value ends the
+// program at once.
 class EditorOptions {
 public:
-    static EditorOptions Parse(const std::vector<std::string>& args);
+    // Before QApplication took Qt's own options out, the value of one (-platform offscreen)
+    // would pass for a file named beside --open: with any "-" argument left, that clash is
+    // looked for only once they are out.
+    enum class QtOptions { StillIn, TakenOut };
+
+    static EditorOptions Parse(const std::vector<std::string>& args,
+                               QtOptions qtOptions = QtOptions::TakenOut);
 
     // Why the options cannot be used (UTF-8, one line); empty when they can.
     const std::string& Error() const { return m_error; }
+    // The map --open names; nothing without --open, and nothing for a bare --open at the end,
+    // which is what a desktop entry's "--open %f" gives when no file was chosen.
+    const std::optional<std::string>& Open() const { return m_open; }
     const std::optional<std::string>& Tileset() const { return m_tileset; }
     bool HasTileSize() const { return m_tileWidth != 0; }
     uint32_t TileWidth() const { return m_tileWidth; }
@@ -25,8 +35,11 @@ public:
 
 private:
     bool TakeValue(const std::string& name, const std::string& value);
+    bool HasPlainArgument(QtOptions qtOptions) const;
 
     std::string m_error;
+    bool m_openGiven = false;
+    std::optional<std::string> m_open;
     std::optional<std::string> m_tileset;
     uint32_t m_tileWidth = 0;
     uint32_t m_tileHeight = 0;

@@ -261,6 +261,8 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_RECENT_MAP_MISSING,
          "无法打开最近的地图“%1”：文件不存在或无法读取。\n已将它从最近的地图中去掉。"},
         {IDS_STARTUP_MAP_REFUSED, "无法打开命令行中的地图“%1”：%2\n程序以空白地图启动。"},
+        {IDS_OPTION_GIVEN_TWICE, "选项 %1 只能给出一次。"},
+        {IDS_OPEN_BESIDE_FILE, "--open 不能与文件参数一起使用：要打开的地图只能给出一个。"},
         {IDS_OVERWRITE_CHANGED_MAP,
          "地图文件“%1”在打开或上次保存之后已被其他程序修改。\n要用这里的地图覆盖它吗？"},
         {IDS_RELOAD_CHANGED_MAP, "地图文件“%1”已被其他程序修改。\n要重新载入它吗？"},

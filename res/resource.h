@@ -175,6 +175,8 @@ inline constexpr unsigned IDS_TILE_SIZE_NEEDS_TILESET = 560;
 inline constexpr unsigned IDS_EDITOR_OPTION_ERROR = 561;
 inline constexpr unsigned IDS_RECENT_MAP_MISSING = 562;
 inline constexpr unsigned IDS_STARTUP_MAP_REFUSED = 563;
+inline constexpr unsigned IDS_OPTION_GIVEN_TWICE = 564;
+inline constexpr unsigned IDS_OPEN_BESIDE_FILE = 565;
 // A map file that another program changed on the disk: the question before a save writes over
 // it, and the offer to read it again, without and with unsaved changes that would be lost.
 inline constexpr unsigned IDS_OVERWRITE_CHANGED_MAP = 570;

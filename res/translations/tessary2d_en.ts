@@ -696,6 +696,16 @@ It has been removed from the recent maps.</translation>
 The program starts with an empty map.</translation>
         </message>
         <message>
+            <extracomment>string 564</extracomment>
+            <source>选项 %1 只能给出一次。</source>
+            <translation>The option %1 can be given only once.</translation>
+        </message>
+        <message>
+            <extracomment>string 565</extracomment>
+            <source>--open 不能与文件参数一起使用：要打开的地图只能给出一个。</source>
+            <translation>--open cannot be used together with a file argument: give only one map to open.</translation>
+        </message>
+        <message>
             <extracomment>string 570</extracomment>
             <source>地图文件“%1”在打开或上次保存之后已被其他程序修改。
 要用这里的地图覆盖它吗？</source>

@@ -110,6 +110,13 @@ e2e_wait_gone() {
   e2e_fail "window '$title' still open after ${limit}s"
 }
 
+# e2e_expect_no_window TITLE WHY: fails, saying WHY, while a visible window has that title.
+e2e_expect_no_window() {
+  if xdotool search --onlyvisible --name "^${1}\$" >/dev/null 2>&1; then
+    e2e_fail "$2"
+  fi
+}
+
 # e2e_wait_exit [SECONDS]: waits for the editor to end and sets E2E_EXIT_STATUS. Not to be run
 # in a subshell: only this shell can collect its child's status.
 E2E_EXIT_STATUS=""
@@ -125,6 +132,14 @@ e2e_wait_exit() {
     sleep 0.1
   done
   e2e_fail "the editor did not end within ${limit}s"
+}
+
+# e2e_exit_by_menu WID WHEN: 文件(&F) > 退出(&X) with nothing left to save; the editor is to end
+# with status 0 (WHEN says after what, should it not).
+e2e_exit_by_menu() {
+  e2e_keys "$1" alt+f x
+  e2e_wait_exit
+  [ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS $2"
 }
 
 # Without a window manager the focus falls back to the root window; focus before every key.

@@ -54,7 +54,8 @@ if grep -v ': hint: ' "$E2E_TMP/desktop.log" | grep -q .; then
   cat "$E2E_TMP/desktop.log" >&2
   e2e_fail "desktop-file-validate complains"
 fi
-grep -qx 'Exec=tessary2d %f' "$desktop" || e2e_fail "the desktop entry's Exec is not 'tessary2d %f'"
+grep -qx 'Exec=tessary2d --open %f' "$desktop" ||
+  e2e_fail "the desktop entry's Exec is not 'tessary2d --open %f'"
 grep -qx "Icon=$APP_ID" "$desktop" || e2e_fail "the desktop entry names another icon"
 appstreamcli validate --no-net "$prefix/share/metainfo/$APP_ID.metainfo.xml" \
   >"$E2E_TMP/appstream.log" 2>&1 ||
@@ -90,9 +91,8 @@ mkdir -p "$elsewhere"
 e2e_start_app "$elsewhere"
 main=$(e2e_wait_window "$MAIN_TITLE")
 sleep 0.5
-if xdotool search --onlyvisible --name "^${BOX_TITLE}\$" >/dev/null 2>&1; then
-  e2e_fail "the cursor message came although the installed tree has eraser.cur"
-fi
+e2e_expect_no_window "$BOX_TITLE" \
+  "the cursor message came although the installed tree has eraser.cur"
 e2e_shot "installed-main-window"
 e2e_keys "$main" alt+f x
 e2e_wait_exit

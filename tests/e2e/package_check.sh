@@ -37,6 +37,12 @@ if [ "${TESSARY_HAS_MAP:-0}" = 1 ]; then
   done
 fi
 
+# A file manager opens a map through the packaged desktop entry.
+dpkg-deb --fsys-tarfile "$deb" |
+  tar -xO ./usr/share/applications/io.github.tessary2d.Tessary2D.desktop >"$scratch/entry"
+grep -qx 'Exec=tessary2d --open %f' "$scratch/entry" ||
+  fail "the packaged desktop entry's Exec is not 'tessary2d --open %f': $(grep Exec "$scratch/entry")"
+
 # Errors fail; the warnings left are explained in the README.
 lintian --no-tag-display-limit "$deb" >"$scratch/lintian.log" 2>&1 || true
 grep -v 'running with root privileges' "$scratch/lintian.log" || true

@@ -20,9 +20,7 @@ elsewhere="$E2E_TMP/elsewhere"
 mkdir -p "$elsewhere"
 e2e_start_app "$elsewhere"
 box=$(e2e_wait_window "$BOX_TITLE")
-if xdotool search --onlyvisible --name "^${MAIN_TITLE}\$" >/dev/null 2>&1; then
-  e2e_fail "the main window is on screen before the cursor message"
-fi
+e2e_expect_no_window "$MAIN_TITLE" "the main window is on screen before the cursor message"
 e2e_shot "cursor-message"
 e2e_keys "$box" Return
 e2e_wait_gone "$BOX_TITLE"
@@ -35,9 +33,7 @@ e2e_wait_exit
 e2e_start_app "$TESSARY_SOURCE_DIR"
 main=$(e2e_wait_window "$MAIN_TITLE")
 sleep 0.5
-if xdotool search --onlyvisible --name "^${BOX_TITLE}\$" >/dev/null 2>&1; then
-  e2e_fail "a message box came although res/eraser.cur is there"
-fi
+e2e_expect_no_window "$BOX_TITLE" "a message box came although res/eraser.cur is there"
 e2e_keys "$main" alt+h a
 about=$(e2e_wait_window "$ABOUT_TITLE")
 e2e_shot "about-box"

@@ -289,6 +289,43 @@ TEST_F(RestoreNo, DiscardsTheKeptMap) {
     EXPECT_FALSE(App().TilesetLoaded());
 }
 
+// --open MAP after a crash: the offer comes first; a map put back takes the open's place, and
+// after a No the map opens as 打开文件... opens it.
+class OpenAfterCrash : public Restore, public testing::WithParamInterface<Answer> {
+protected:
+    void KeepCrashedMap() override {
+        m_map = CommandTestSupport::WriteFile(m_folder, "named.map", "2|1\r\n01|02");
+        m_commandLine = {"--open", m_map.toStdString()};
+        m_user.m_answers.push_back(GetParam());
+        if (GetParam() == Answer::No) {
+            m_files.Choose(m_tileset);
+            m_dialogs.Confirm();
+        }
+        Restore::KeepCrashedMap();
+    }
+    QString m_map;
+};
+
+TEST_P(OpenAfterCrash, TheOfferComesFirstAndAMapPutBackTakesThePlaceOfTheOpen) {
+    EXPECT_EQ(m_user.m_questions, std::vector<std::string>{MessageText::AskRecovery("first")});
+    EXPECT_TRUE(Messages().empty());
+    if (GetParam() == Answer::Yes) {
+        EXPECT_TRUE(m_files.Requests().empty()) << "nothing of the open was asked";
+        EXPECT_EQ(Doc()->GetTitle(), "first");
+        EXPECT_EQ(Cells(), m_kept.cells.ToVector());
+        EXPECT_TRUE(Doc()->IsModified());
+    } else {
+        EXPECT_EQ(Doc()->GetTitle(), "named");
+        EXPECT_EQ(Cells(), (std::vector<int32_t>{0, 1}));
+        EXPECT_FALSE(Doc()->IsModified());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OpenAfterCrash, testing::Values(Answer::Yes, Answer::No),
+                         [](const testing::TestParamInfo<Answer>& info) {
+                             return info.param == Answer::Yes ? "Yes" : "No";
+                         });
+
 class RestoreMissingTileset : public RestoreYes {
 protected:
     void KeepCrashedMap() override {

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
+#include <functional>
 #include <vector>
 
 #include "CRecentFileList.h"
@@ -419,4 +420,185 @@ TEST_F(StartupOptions, ABadValueEndsTheStartWithoutAWindow) {
     EXPECT_EQ(Frame(), nullptr);
     EXPECT_EQ(Messages(), std::vector<std::string>{MessageText::Format(
                               TextOf(IDS_EDITOR_OPTION_ERROR), {TextOf(IDS_CLI_BAD_TILE_SIZE)})});
+}
+
+namespace {
+
+// --open MAP: the open flow of 打开文件... with MAP chosen, run at start.
+class OpenOption : public StartupOptions {
+protected:
+    // A start that opens the map with that tileset and tile size, so that they are remembered.
+    void RememberFor(const QString& map, const QString& tileset, const std::string& size) {
+        Start({map.toStdString(), "--tileset", tileset.toStdString(), "--tile-size", size});
+        ASSERT_TRUE(App().GetRememberedTilesets()->Find(map.toStdString()));
+        ShutDown();
+    }
+    // The editor as it starts with no map: nothing asked, nothing told.
+    void ExpectEmptyEditor() {
+        EXPECT_FALSE(App().TilesetLoaded());
+        EXPECT_FALSE(Doc()->HasGrid());
+        EXPECT_EQ(Doc()->GetTitle(), "Untitled");
+        EXPECT_TRUE(Doc()->GetPathName().empty());
+        EXPECT_TRUE(Frame()->isVisible());
+    }
+};
+
+}  // namespace
+
+TEST_F(OpenOption, ARememberedTilesetOpensTheMapWithoutADialog) {
+    RememberFor(m_map, m_tileset, "16x8");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--open", Map()}, {"--open=" + Map()}}) {
+        SCOPED_TRACE(args[0]);
+        Start(args);
+        EXPECT_TRUE(m_files.Requests().empty());
+        EXPECT_TRUE(m_dialogs.Seen().empty());
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_TRUE(m_user.m_questions.empty());
+        EXPECT_EQ(Doc()->Grid().ToVector(), kThreeByTwo);
+        EXPECT_EQ(MapView()->TileWidth(), 16u);
+        EXPECT_EQ(MapView()->TileHeight(), 8u);
+        EXPECT_EQ(Palette()->ImageWidth(), 320);
+        EXPECT_FALSE(Doc()->IsModified());
+        // As 打开文件... leaves it: the map's name in the title, the first Save asks.
+        EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("第一关 - ") + QTextOf(AFX_IDS_APP_TITLE));
+        EXPECT_TRUE(Doc()->GetPathName().empty());
+        ShutDown();
+    }
+}
+
+TEST_F(OpenOption, WithoutAUsableRememberedTilesetTheOpenDialogsAskPrefilled) {
+    const QString other = m_folder.filePath(QStringLiteral("other.bmp"));
+    struct Case {
+        const char* name;
+        bool remembered;
+        std::function<void()> spoil;  // what became of the remembered tileset
+        QString dialogStart;          // where the tileset dialog starts
+        std::pair<QString, QString> size;
+    };
+    const Case cases[] = {
+        {"nothing remembered", false, [] {}, QStringLiteral("*.bmp"), {"32", "32"}},
+        {"tileset gone",
+         true,
+         [&] { QFile::remove(other); },
+         m_folder.path() + "/*.bmp",
+         {"48", "16"}},
+        {"tileset no image",
+         true,
+         [&] { CommandTestSupport::WriteFile(m_folder, "other.bmp", "not an image"); },
+         other,
+         {"48", "16"}},
+        // Only the width is bound by the image.
+        {"tile size no longer fits",
+         true,
+         [&] { MakeTileset(m_folder, QStringLiteral("other.bmp"), 32, 128, 16); },
+         other,
+         {"48", "16"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeTileset(m_folder, QStringLiteral("other.bmp"), 64, 128, 16);
+        if (c.remembered) RememberFor(m_map, other, "48x16");
+        c.spoil();
+        m_files.Choose(m_tileset);
+        m_dialogs.Confirm({{IDC_TILE_WIDTH, "32"}, {IDC_TILE_HEIGHT, "16"}});
+        Start({"--open", Map()});
+        ASSERT_FALSE(m_files.Requests().empty());
+        EXPECT_EQ(m_files.Requests().back().title, QTextOf(IDS_MAP_TILESET_TITLE));
+        EXPECT_EQ(m_files.Requests().back().initialName, c.dialogStart);
+        ASSERT_FALSE(m_dialogs.Seen().empty());
+        EXPECT_EQ(m_dialogs.Seen().back().templateId, IDD_METAMAPSETTING);
+        EXPECT_EQ(m_dialogs.Seen().back().fields.at(IDC_TILE_WIDTH), c.size.first);
+        EXPECT_EQ(m_dialogs.Seen().back().fields.at(IDC_TILE_HEIGHT), c.size.second);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(Doc()->Grid().ToVector(), kThreeByTwo);
+        EXPECT_EQ(MapView()->TileWidth(), 32u);
+        EXPECT_EQ(MapView()->TileHeight(), 16u);
+        EXPECT_EQ(Doc()->GetTitle(), "第一关");
+        ShutDown();
+    }
+}
+
+TEST_F(OpenOption, AFileThatCannotBeOpenedGetsTheOpenFlowsMessageAndAnEmptyEditor) {
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {m_folder.filePath("none.map").toStdString(), TextOf(IDS_FILE_OPEN_FAILED)},
+        {m_folder.path().toStdString(), TextOf(IDS_FILE_OPEN_FAILED)},
+        {Tileset(), HeaderRefusalMessage(HeaderStatus::Unreadable)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Start({"--open", c.path});
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(m_files.Requests().empty());
+        ExpectEmptyEditor();
+        ShutDown();
+        m_user.m_messages.clear();
+    }
+}
+
+TEST_F(OpenOption, ABareOpenAtTheEndStartsThePlainEditor) {
+    Start({"--open"});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(m_files.Requests().empty());
+    EXPECT_TRUE(m_dialogs.Seen().empty());
+    ExpectEmptyEditor();
+    ShutDown();
+
+    // Beside --tileset, a new map of that image, as without --open.
+    m_dialogs.Confirm();
+    Start({"--tileset", Tileset(), "--open"});
+    ASSERT_EQ(m_dialogs.Seen().size(), 1u);
+    EXPECT_EQ(m_dialogs.Seen()[0].templateId, IDD_MAPSETTING);
+    EXPECT_TRUE(Doc()->HasGrid());
+}
+
+TEST_F(OpenOption, TilesetAndTileSizeGivenTooTakePrecedence) {
+    RememberFor(m_map, m_tileset, "16x8");
+    Start({"--open", Map(), "--tileset", Tileset(), "--tile-size", "32x16"});
+    EXPECT_TRUE(m_files.Requests().empty());
+    EXPECT_TRUE(m_dialogs.Seen().empty());
+    EXPECT_EQ(MapView()->TileWidth(), 32u);
+    EXPECT_EQ(MapView()->TileHeight(), 16u);
+    EXPECT_EQ(Doc()->Grid().ToVector(), kThreeByTwo);
+    // Read as a map named beside --tileset is: Save writes it back.
+    EXPECT_EQ(Doc()->GetPathName(), Map());
+    ShutDown();
+
+    // --tileset alone: only the tile size is asked, filled in with the remembered one.
+    m_dialogs.Confirm();
+    Start({"--open=" + Map(), "--tileset=" + Tileset()});
+    EXPECT_TRUE(m_files.Requests().empty());
+    ASSERT_EQ(m_dialogs.Seen().size(), 1u);
+    EXPECT_EQ(m_dialogs.Seen()[0].fields.at(IDC_TILE_WIDTH), "32");
+    EXPECT_EQ(m_dialogs.Seen()[0].fields.at(IDC_TILE_HEIGHT), "16");
+    EXPECT_EQ(Doc()->Grid().ToVector(), kThreeByTwo);
+}
+
+TEST_F(OpenOption, TwiceOrBesideAFileIsAUsageErrorWithoutAWindow) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string why;
+    };
+    const Case cases[] = {
+        {{"--open", Map(), "--open", Map()},
+         MessageText::Format(TextOf(IDS_OPTION_GIVEN_TWICE), {"--open"})},
+        {{"--open=" + Map(), "--open"},
+         MessageText::Format(TextOf(IDS_OPTION_GIVEN_TWICE), {"--open"})},
+        {{"--open", Map(), Map()}, TextOf(IDS_OPEN_BESIDE_FILE)},
+        {{Map(), "--open"}, TextOf(IDS_OPEN_BESIDE_FILE)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        Start(c.args, false);
+        EXPECT_FALSE(m_started);
+        EXPECT_EQ(Frame(), nullptr);
+        EXPECT_EQ(Messages(), std::vector<std::string>{
+                                  MessageText::Format(TextOf(IDS_EDITOR_OPTION_ERROR), {c.why})});
+        ShutDown();
+        m_user.m_messages.clear();
+    }
 }

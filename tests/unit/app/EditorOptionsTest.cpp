@@ -82,3 +82,57 @@ TEST(EditorOptions, RefusesBadValuesWithTheirReason) {
         EXPECT_EQ(EditorOptions::Parse(c.args).Error(), c.error) << testing::PrintToString(c.args);
     }
 }
+
+TEST(EditorOptions, TakesTheMapToOpenAndABareOpenAtTheEndAsNone) {
+    struct OpenCase {
+        std::vector<std::string> args;
+        const char* open;  // null: none
+        std::vector<std::string> rest;
+    };
+    const OpenCase cases[] = {
+        {{"--open", "/maps/a.map"}, "/maps/a.map", {}},
+        {{"--open=/maps/a=b.map"}, "/maps/a=b.map", {}},
+        {{"--open", "-odd.map", "/Register"}, "-odd.map", {"/Register"}},
+        {{"--open", "a.map", "--tileset", "t.bmp"}, "a.map", {}},
+        // What "--open %f" becomes when the desktop entry is started without a file.
+        {{"--open"}, nullptr, {}},
+        {{"--tileset", "t.bmp", "--open"}, nullptr, {}},
+        {{"-OPEN", "a.map"}, nullptr, {"-OPEN", "a.map"}},
+    };
+    for (const OpenCase& c : cases) {
+        const EditorOptions options = EditorOptions::Parse(c.args);
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(options.Error(), "");
+        EXPECT_EQ(options.Open().value_or("(none)"), c.open ? c.open : "(none)");
+        EXPECT_EQ(options.Rest(), c.rest);
+    }
+}
+
+TEST(EditorOptions, RefusesOpenTwiceOrBesideAFile) {
+    const std::string twice = MessageText::Format(Text(IDS_OPTION_GIVEN_TWICE), {"--open"});
+    const std::string besideFile = Text(IDS_OPEN_BESIDE_FILE);
+    const BadCase cases[] = {
+        {{"--open", "a.map", "--open", "b.map"}, twice},
+        {{"--open=a.map", "--open"}, twice},
+        {{"--open", "a.map", "b.map"}, besideFile},
+        {{"b.map", "--open"}, besideFile},
+        {{"--open="}, MessageText::Format(Text(IDS_CLI_MISSING_VALUE), {"--open"})},
+    };
+    for (const BadCase& c : cases) {
+        EXPECT_EQ(EditorOptions::Parse(c.args).Error(), c.error) << testing::PrintToString(c.args);
+    }
+
+    // Before Qt took its options out, a value of one is no file; a flag never is.
+    const std::vector<std::string> withQt = {"-platform", "offscreen", "--open", "a.map"};
+    EXPECT_EQ(EditorOptions::Parse(withQt, EditorOptions::QtOptions::StillIn).Error(), "");
+    EXPECT_EQ(EditorOptions::Parse(withQt).Error(), besideFile);
+    EXPECT_EQ(EditorOptions::Parse({"--open", "a.map", "/Unregister", "-x", ""}).Error(), "");
+    // With nothing that may be one of Qt's options, a file beside --open is told at once.
+    EXPECT_EQ(EditorOptions::Parse({"--open", "a.map", "b.map"}, EditorOptions::QtOptions::StillIn)
+                  .Error(),
+              besideFile);
+    // Twice is told before Qt's options are out too.
+    EXPECT_EQ(
+        EditorOptions::Parse({"--open=a", "--open=b"}, EditorOptions::QtOptions::StillIn).Error(),
+        twice);
+}

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StandardOptions, TheTextsNameTheFlagsAndTheVersion) {
     const std::string help = StandardOptions::HelpText();
-    for (const char* flag : {"/Unregister", "/Register", "--help", "--version"}) {
+    for (const char* flag : {"/Unregister", "/Register", "--open", "--help", "--version"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
     EXPECT_EQ(help.rfind("Usage: tessary2d", 0), 0u);
