@@ -22,7 +22,6 @@ void MessageLanguage::Use(Language language) {
 
 std::string MessageLanguage::English(unsigned id) {
     const std::string_view source = StringTable::LoadString(id);
-    const auto translation =
-        EnglishTranslation::Find(StringTable::kTranslationContext, source);
+    const auto translation = EnglishTranslation::Find(StringTable::kTranslationContext, source);
     return std::string(translation.value_or(source));
 }
