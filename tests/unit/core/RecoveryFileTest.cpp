@@ -66,6 +66,14 @@ TEST_F(RecoveryFileTest, ReadsBackWhatItWrote) {
     EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"kept.recovery"}));
 }
 
+// Written by the first version of the writer: a copy kept before an update is restored after it.
+TEST_F(RecoveryFileTest, ReadsAFileOfTheFirstVersion) {
+    const std::optional<KeptMap> read =
+        RecoveryFile::Read(TESSARY_RECOVERY_FIXTURES "/version-1.recovery");
+    ASSERT_TRUE(read);
+    ExpectSameMap(*read, SampleMap());
+}
+
 TEST_F(RecoveryFileTest, KeepsTheGridSizeOfAMapWithoutTiles) {
     KeptMap map = SampleMap();
     map.columns = 300;
