@@ -179,8 +179,8 @@ private:
     void StartRecovery(const std::string& folder);
     void StopRecovery();
     void OfferKeptMap(const std::string& folder);
-    bool RestoreKeptMap(const KeptMap& map);
-    bool LoadKeptTileset(const KeptMap& map, CBitmap& image, std::string& path, uint32_t& tileWidth,
+    bool RestoreKeptMap(KeptMap& map);
+    bool LoadKeptTileset(CBitmap& image, std::string& path, uint32_t& tileWidth,
                          uint32_t& tileHeight);
     bool MapToKeep(KeptMap& map) const;
 

@@ -48,15 +48,25 @@ public:
     // progress, when given, is told the rows copied by an enlargement.
     GridResult ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows, RowAnchor anchor,
                           WorkProgress* progress = nullptr);
-    // A fresh grid of cells read aside, taken without a copy; the old grid goes to cells, to be
-    // let go by the caller. A new history starts. On a refusal nothing changes.
+    // A fresh grid of cells read aside, taken without a copy as the map's one layer, with the
+    // cell size and the first tileset kept; the old grid goes to cells, to be let go by the
+    // caller. A new history starts. On a refusal nothing changes.
     GridResult TakeGrid(CellGrid& cells);
-    // The cell must lie inside the grid. Erasing marks the document modified as painting does.
-    // Outside BeginEdit and EndEdit a change is a step of its own. The first value beyond 2
-    // bytes widens the grid; false when there was no memory for that, and nothing changed.
-    bool SetCell(uint32_t column, uint32_t row, int32_t value);
+    // A whole map read aside (layers, tilesets, cell size), taken without a copy; the old
+    // content goes to map, to be let go by the caller. The first layer becomes the active one
+    // and a new history starts. A map without layers is a BadCount; on a refusal nothing
+    // changes.
+    GridResult TakeMap(MapModel& map);
+    // The cell of the active layer must lie inside the grid; its flips become these. Erasing
+    // marks the document modified as painting does. Outside BeginEdit and EndEdit a change is a
+    // step of its own. The first value beyond 2 bytes widens the layer's grid, the first flipped
+    // cell gives it flips; false when there was no memory for that, and nothing changed.
+    bool SetCell(uint32_t column, uint32_t row, int32_t value, TileFlips flips = kNoFlips);
     // The layer SetCell writes.
     std::size_t ActiveLayer() const { return m_activeLayer; }
+    // False, and nothing changed, for an index not below the map's layer count or while an
+    // edit is open: a step belongs to one layer.
+    bool SetActiveLayer(std::size_t layer);
 
     // The cells set between BeginEdit and EndEdit are one step of editing: a click, a drag
     // stroke or a fill. Nested pairs belong to the outermost one; a step that changed no cell
@@ -136,13 +146,13 @@ protected:
 private:
     static constexpr std::size_t kMapLayer = 0;
 
-    CellGrid& Cells() { return m_map.CellsToFill(kMapLayer); }
+    GridResult StartUsualMap(uint32_t columns, uint32_t rows);
     GridResult CheckNewSize(GridKeep keep, uint32_t columns, uint32_t rows) const;
     GridResult Enlarge(uint32_t columns, uint32_t rows, RowAnchor anchor, WorkProgress* progress);
     void RaiseUsedBlockToCells();
     void RecordExpansion(const GridExpansion& expansion);
     void RecordChange(const CellChange& change);
-    bool WriteCell(uint32_t column, uint32_t row, int32_t value);
+    bool WriteCell(uint32_t column, uint32_t row, int32_t value, TileFlips flips);
     void ReportJoinedCells();
     void KeepStep(EditStep step);
     void DropHistory();
