@@ -31,8 +31,9 @@ enum class GridKeep { Fresh, Enlarge };
 // What a step of editing did, for the history and its prompts.
 enum class EditKind { Paint, Erase, RectangleFill, FloodFill };
 
-// The one map document: a map model of one layer, whose cells are each empty (-1) or a tile
-// number of its one tileset, at first gid 1.
+// The one map document: a map model, usually of one layer whose cells are each empty (-1) or a
+// tile number of its one tileset, at first gid 1. A kept map restored after a crash brings back
+// all the layers and tilesets it had; the edits go into the active layer.
 class CTessaryDoc : public CDocument {
 public:
     static constexpr uint32_t kMaxGridCells = kMaxMapCells;
@@ -92,7 +93,7 @@ public:
     uint32_t Rows() const { return HasGrid() ? m_map.Rows() : UINT32_MAX; }
     // The cell must lie inside the grid.
     int32_t Cell(uint32_t column, uint32_t row) const { return Grid().Get(column, row); }
-    // The cells of the map's one layer.
+    // The cells of the map's first layer, which a save writes.
     const CellGrid& Grid() const { return m_map.Layer(kMapLayer).Cells(); }
     // The whole map, for drawing it and for listening to its changes. Changes of an
     // enlargement on another thread are held while it runs: see HoldMapReports.

@@ -1,5 +1,7 @@
 #include "KeptMap.h"
 
+#include "MapModel.h"
+
 // Assigned layer by layer: a grid assigned over another reuses its storage.
 void KeptMap::CopyContentOf(const MapModel& map) {
     columns = map.Columns();

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "MapLayer.h"
-#include "MapModel.h"
 #include "Tileset.h"
+
+class MapModel;
 
 // An unsaved map as it is kept aside for recovery: everything needed to show it again as it
 // was, taken from the document at one moment.
