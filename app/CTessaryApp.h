@@ -184,8 +184,8 @@ private:
     bool StartRecovery(const std::string& folder);
     void StopRecovery();
     bool OfferKeptMap(const std::string& folder);
-    bool RestoreKeptMap(const KeptMap& map);
-    bool LoadKeptTileset(const KeptMap& map, CBitmap& image, std::string& path, uint32_t& tileWidth,
+    bool RestoreKeptMap(KeptMap& map);
+    bool LoadKeptTileset(CBitmap& image, std::string& path, uint32_t& tileWidth,
                          uint32_t& tileHeight);
     bool MapToKeep(KeptMap& map) const;
 

@@ -10,7 +10,6 @@
 #include "CRecoverySlot.h"
 #include "CTessaryApp.h"
 #include "CTessaryDoc.h"
-#include "CTessaryView.h"
 #include "CommandChecks.h"
 #include "FileError.h"
 #include "KeptMap.h"
@@ -18,6 +17,29 @@
 #include "RecoveryFile.h"
 #include "StringTable.h"
 #include "resource.h"
+
+namespace {
+
+// The kept layers and tilesets, the first tileset's image and tile size those the map was
+// started with (the kept ones unless the user chose others); its margin, spacing and first gid
+// stay the kept ones.
+void FillKeptModel(KeptMap& map, const Tileset& started, MapModel& model) {
+    const Tileset& first = map.tilesets[0];
+    const bool sameCut =
+        started.TileWidth() == map.tileWidth && started.TileHeight() == map.tileHeight;
+    const TileCut cut = sameCut ? first.Cut()
+                                : TileCut{started.TileWidth(), started.TileHeight(), first.Margin(),
+                                          first.Spacing()};
+    map.tilesets[0] =
+        Tileset(started.ImagePath(), PixelSize{started.ImageWidth(), started.ImageHeight()}, cut,
+                first.FirstGid());
+    model.SetCellSize(started.TileWidth(), started.TileHeight());
+    model.Reset(map.columns, map.rows);
+    for (Tileset& tileset : map.tilesets) model.AddTileset(std::move(tileset));
+    for (MapLayer& layer : map.layers) model.InsertLayer(model.LayerCount(), std::move(layer));
+}
+
+}  // namespace
 
 // Before the first edit: a crashed editor's map is offered first, then this editor's own slot
 // keeps its changes. Without a usable state folder the editor works on without recovery.
@@ -44,7 +66,7 @@ void CTessaryApp::StopRecovery() {
 bool CTessaryApp::OfferKeptMap(const std::string& folder) {
     std::optional<CRecoverySlot> orphan = CRecoverySlot::ClaimNewestOrphan(folder);
     if (!orphan) return false;
-    const std::optional<KeptMap> map = RecoveryFile::Read(orphan->DataPath());
+    std::optional<KeptMap> map = RecoveryFile::Read(orphan->DataPath());
     if (!map) {
         Tell(MessageText::Shown(IDS_RECOVERY_DAMAGED), IUserDialogs::Icon::Error);
         orphan->Discard();
@@ -92,20 +114,22 @@ void CTessaryApp::OfferEarlierCopy(CEarlierCopy& copy) {
     copy.Discard();
 }
 
-// The map as it was kept: its tileset and tile size, cells, saved block, title, file and the
-// modified flag, so that Save asks for a name or writes to its file as before the crash.
-bool CTessaryApp::RestoreKeptMap(const KeptMap& map) {
+// The map as it was kept: its layers, tilesets and cell size, saved block, title, file and the
+// modified flag, so that Save asks for a name or writes to its file as before the crash. The
+// first tileset's image is the one the views show; its cells are moved, not copied.
+bool CTessaryApp::RestoreKeptMap(KeptMap& map) {
     CBitmap image;
-    std::string tilesetPath = map.tilesetPath;
+    std::string tilesetPath = map.tilesets[0].ImagePath();
     uint32_t tileWidth = map.tileWidth;
     uint32_t tileHeight = map.tileHeight;
-    if (!LoadKeptTileset(map, image, tilesetPath, tileWidth, tileHeight)) return false;
+    if (!LoadKeptTileset(image, tilesetPath, tileWidth, tileHeight)) return false;
     if (!StartMap(std::move(image), tilesetPath, tileWidth, tileHeight, map.columns, map.rows)) {
         return false;
     }
     CTessaryDoc* document = MapDocument();
-    document->CellsToFill() = map.cells;
-    document->CellsFilled();
+    MapModel kept;
+    FillKeptModel(map, document->Map().TilesetAt(0), kept);
+    document->TakeMap(kept);
     document->RestoreUsedBlock(map.lastUsedColumn, map.lastUsedRow);
     if (map.pathName.empty()) {
         document->OnNewDocument();
@@ -117,11 +141,11 @@ bool CTessaryApp::RestoreKeptMap(const KeptMap& map) {
     return true;
 }
 
-// The kept tileset when it still loads and fits the tile size; otherwise the user picks one
+// The kept first tileset when it still loads and fits the tile size; otherwise the user picks one
 // and its tile size as for an opened map, the kept size proposed.
-bool CTessaryApp::LoadKeptTileset(const KeptMap& map, CBitmap& image, std::string& path,
-                                  uint32_t& tileWidth, uint32_t& tileHeight) {
-    if (image.LoadFromFile(QString::fromStdString(map.tilesetPath)) &&
+bool CTessaryApp::LoadKeptTileset(CBitmap& image, std::string& path, uint32_t& tileWidth,
+                                  uint32_t& tileHeight) {
+    if (image.LoadFromFile(QString::fromStdString(path)) &&
         !CheckTileSize(tileWidth, tileHeight, static_cast<uint32_t>(image.Width()),
                        static_cast<uint32_t>(image.Height()))) {
         return true;
@@ -137,16 +161,10 @@ bool CTessaryApp::MapToKeep(KeptMap& map) const {
     if (!m_pMainFrame || !m_pTileset || m_pMainFrame->Work().IsRunning()) return false;
     CTessaryDoc* document = MapDocument();
     if (!document->HasGrid() || !document->IsModified()) return false;
-    const CTessaryView* view = m_pMainFrame->GetMapView();
-    map.tilesetPath = m_tilesetPath;
-    map.tileWidth = view->TileWidth();
-    map.tileHeight = view->TileHeight();
+    map.CopyContentOf(document->Map());
     map.title = document->GetTitle();
     map.pathName = document->GetPathName();
-    map.columns = document->Columns();
-    map.rows = document->Rows();
     map.lastUsedColumn = document->LastUsedColumn();
     map.lastUsedRow = document->LastUsedRow();
-    map.cells = document->Grid();
     return true;
 }

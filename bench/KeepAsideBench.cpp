@@ -22,6 +22,8 @@ public:
     BenchDoc() {
         std::mt19937 random(20240601);
         std::uniform_int_distribution<int32_t> tile(0, 255);
+        m_doc.SetTileSize(16, 16);
+        m_doc.UseTileset("/home/someone/maps/tiles.bmp", PixelSize{256, 256});
         m_doc.ResizeGrid(GridKeep::Fresh, kSide, kSide, RowAnchor::Top);
         for (uint32_t y = 0; y < kSide; ++y)
             for (uint32_t x = 0; x < kSide; ++x) m_doc.SetCell(x, y, tile(random));
@@ -40,12 +42,8 @@ public:
     }
     // What the application hands the keeper on the GUI thread.
     void CopyInto(KeptMap& map) const {
-        map.tilesetPath = "/home/someone/maps/tiles.bmp";
-        map.tileWidth = map.tileHeight = 16;
+        map.CopyContentOf(m_doc.Map());
         map.title = m_doc.GetTitle();
-        map.columns = m_doc.Columns();
-        map.rows = m_doc.Rows();
-        map.cells = m_doc.Grid();
     }
     const std::string& Path() const { return m_path; }
 
@@ -67,7 +65,7 @@ void SetBytes(benchmark::State& state) {
 void BM_GuiThreadCopy(benchmark::State& state) {
     for (auto _ : state) {
         KeptMap map = Doc().Copy();
-        benchmark::DoNotOptimize(map.cells);
+        benchmark::DoNotOptimize(map.layers);
     }
     SetBytes(state);
 }
@@ -78,7 +76,7 @@ void BM_GuiThreadCopyIntoSpare(benchmark::State& state) {
     KeptMap spare = Doc().Copy();
     for (auto _ : state) {
         Doc().CopyInto(spare);
-        benchmark::DoNotOptimize(spare.cells);
+        benchmark::DoNotOptimize(spare.layers);
     }
     SetBytes(state);
 }

@@ -16,6 +16,7 @@ GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t row
     if (check != GridResult::Ok) return check;
     if (keep == GridKeep::Enlarge) return Enlarge(columns, rows, anchor, progress);
 
+    if (m_map.LayerCount() != 1 || m_map.TilesetCount() > 1) return StartUsualMap(columns, rows);
     // The new storage is complete before the old one is given up, so a refusal changes nothing.
     if (!m_map.Reset(columns, rows)) return GridResult::NoMemory;
     m_lastUsedColumn = 0;
@@ -39,36 +40,64 @@ GridResult CTessaryDoc::Enlarge(uint32_t columns, uint32_t rows, RowAnchor ancho
     return GridResult::Ok;
 }
 
+// A map of more layers or tilesets, restored from a kept one, becomes the program's usual map
+// again: a fresh map starts as an opened one does.
+GridResult CTessaryDoc::StartUsualMap(uint32_t columns, uint32_t rows) {
+    CellGrid cells;
+    if (!cells.Reset(columns, rows)) return GridResult::NoMemory;
+    return TakeGrid(cells);
+}
+
 GridResult CTessaryDoc::TakeGrid(CellGrid& cells) {
     const GridResult check = CheckNewSize(GridKeep::Fresh, cells.Columns(), cells.Rows());
     if (check != GridResult::Ok) return check;
     // Through a map of the new size holding the cells, so that the listeners hear of it.
     MapModel taken;
     taken.SetCellSize(m_map.TileWidth(), m_map.TileHeight());
-    for (std::size_t i = 0; i < m_map.TilesetCount(); ++i) taken.AddTileset(m_map.TilesetAt(i));
+    if (m_map.TilesetCount() != 0) taken.AddTileset(m_map.TilesetAt(0));
     taken.Reset(cells.Columns(), cells.Rows());
     taken.InsertLayer(0, MapLayer(m_map.Layer(kMapLayer).Name(), std::move(cells)));
-    m_map.SwapContent(taken);
+    TakeMap(taken);
     cells = std::move(taken.CellsToFill(kMapLayer));
+    return GridResult::Ok;
+}
+
+GridResult CTessaryDoc::TakeMap(MapModel& map) {
+    if (map.LayerCount() == 0) return GridResult::BadCount;
+    const GridResult check = CheckNewSize(GridKeep::Fresh, map.Columns(), map.Rows());
+    if (check != GridResult::Ok) return check;
+    m_map.SwapContent(map);
+    m_activeLayer = kMapLayer;
     m_lastUsedColumn = 0;
     m_lastUsedRow = 0;
     DropHistory();
     return GridResult::Ok;
 }
 
-bool CTessaryDoc::SetCell(uint32_t column, uint32_t row, int32_t value) {
-    const int32_t before = Cell(column, row);
-    if (!WriteCell(column, row, value)) return false;
-    if (before != value) RecordChange({column, row, before, value});
+bool CTessaryDoc::SetActiveLayer(std::size_t layer) {
+    if (layer >= m_map.LayerCount() || m_editDepth > 0) return false;
+    m_activeLayer = layer;
+    return true;
+}
+
+bool CTessaryDoc::SetCell(uint32_t column, uint32_t row, int32_t value, TileFlips flips) {
+    const CellGrid& cells = m_map.Layer(m_activeLayer).Cells();
+    const int32_t before = cells.Get(column, row);
+    const TileFlips beforeFlips = cells.Flips(column, row);
+    if (!WriteCell(column, row, value, flips)) return false;
+    const TileFlips afterFlips = cells.Flips(column, row);
+    if (before != value || beforeFlips != afterFlips) {
+        RecordChange({column, row, before, value, beforeFlips, afterFlips});
+    }
     SetFlagFollowingHistory(true);
     return true;
 }
 
 // A fill sets millions of cells before the window paints again: one report of their block
 // costs them nothing, where a report each would cost more than the fill.
-bool CTessaryDoc::WriteCell(uint32_t column, uint32_t row, int32_t value) {
-    if (!m_joinsCellReports) return m_map.SetCell(m_activeLayer, column, row, value);
-    if (!m_map.CellsToFill(m_activeLayer).Set(column, row, value)) return false;
+bool CTessaryDoc::WriteCell(uint32_t column, uint32_t row, int32_t value, TileFlips flips) {
+    if (!m_joinsCellReports) return m_map.SetCell(m_activeLayer, column, row, value, flips);
+    if (!m_map.CellsToFill(m_activeLayer).SetFlipped(column, row, value, flips)) return false;
     m_joinedCells = JoinedCells(m_joinedCells, {column, column + 1, row, row + 1});
     return true;
 }
@@ -95,17 +124,24 @@ StepKind StepKindOf(EditKind kind) {
     return StepKind::Paint;
 }
 
-EditStep StepOfKind(StepKind kind) {
+EditStep StepOfKind(StepKind kind, std::size_t layer) {
     EditStep step;
     step.kind = kind;
+    step.layer = static_cast<uint32_t>(layer);
     return step;
+}
+
+CellRange CellOf(const CellChange& change) {
+    const uint32_t column = change.column;
+    const uint32_t row = change.row;
+    return {column, column + 1, row, row + 1};
 }
 
 }  // namespace
 
 void CTessaryDoc::BeginEdit(EditKind kind) {
     if (m_editDepth++ > 0) return;
-    m_openStep = StepOfKind(StepKindOf(kind));
+    m_openStep = StepOfKind(StepKindOf(kind), m_activeLayer);
     m_joinsCellReports = kind == EditKind::RectangleFill || kind == EditKind::FloodFill;
 }
 
@@ -126,7 +162,8 @@ void CTessaryDoc::RecordChange(const CellChange& change) {
             if (m_openStep) m_openStep->cells.push_back(change);
             return;
         }
-        EditStep step = StepOfKind(change.after == kEmptyCell ? StepKind::Erase : StepKind::Paint);
+        EditStep step = StepOfKind(change.after == kEmptyCell ? StepKind::Erase : StepKind::Paint,
+                                   m_activeLayer);
         step.cells.push_back(change);
         KeepStep(std::move(step));
     } catch (const std::bad_alloc&) {
@@ -140,9 +177,9 @@ void CTessaryDoc::RecordExpansion(const GridExpansion& expansion) {
     // An edit still open goes into the history first, so that its cells are undone at the
     // size they were set at.
     if (m_openStep && !m_openStep->cells.empty()) {
-        KeepStep(std::exchange(*m_openStep, StepOfKind(m_openStep->kind)));
+        KeepStep(std::exchange(*m_openStep, StepOfKind(m_openStep->kind, m_openStep->layer)));
     }
-    EditStep step = StepOfKind(StepKind::Expand);
+    EditStep step = StepOfKind(StepKind::Expand, m_activeLayer);
     step.expansion = expansion;
     KeepStep(std::move(step));
 }
@@ -159,7 +196,7 @@ void CTessaryDoc::KeepStep(EditStep step) {
 void CTessaryDoc::DropHistory() {
     m_history.Clear();
     m_savedInsideOpenStep = false;
-    if (m_openStep) m_openStep = StepOfKind(m_openStep->kind);
+    if (m_openStep) m_openStep = StepOfKind(m_openStep->kind, m_openStep->layer);
 }
 
 // Refused, with nothing changed, when the grid needs memory for the step and gets none.
@@ -202,34 +239,34 @@ bool CTessaryDoc::ApplyStep(EditStep& step, bool undo) {
     return true;
 }
 
-// The cells go in directly, and the listeners hear once of the block they lie in.
+// The cells go in directly, into the step's layer, and the listeners hear once of the block
+// they lie in. A grid keeps its flips' storage from its first flipped cell until a fresh grid
+// starts a new history, so giving a cell back its flips needs none.
 void CTessaryDoc::ApplyCells(const EditStep& step, bool undo) {
     if (step.cells.empty()) return;
-    CellGrid& cells = Cells();
+    CellGrid& cells = m_map.CellsToFill(step.layer);
     if (undo) {
         for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it) {
-            cells.Set(it->column, it->row, it->before);
+            cells.SetFlipped(it->column, it->row, it->before, it->beforeFlips);
         }
     } else {
         for (const CellChange& change : step.cells) {
-            cells.Set(change.column, change.row, change.after);
+            cells.SetFlipped(change.column, change.row, change.after, change.afterFlips);
         }
     }
     CellRange block;
-    for (const CellChange& change : step.cells) {
-        block = JoinedCells(block, {change.column, change.column + 1, change.row, change.row + 1});
-    }
-    m_map.ReportCells(kMapLayer, block);
+    for (const CellChange& change : step.cells) block = JoinedCells(block, CellOf(change));
+    m_map.ReportCells(step.layer, block);
 }
 
 // Before any cell changes, so that a step is applied whole or not at all.
 bool CTessaryDoc::WidenFor(const EditStep& step) {
-    if (Grid().IsWide()) return true;
+    if (m_map.Layer(step.layer).Cells().IsWide()) return true;
     const bool needsWide =
         std::any_of(step.cells.begin(), step.cells.end(), [](const CellChange& change) {
             return !CellGrid::FitsNarrow(change.before) || !CellGrid::FitsNarrow(change.after);
         });
-    return !needsWide || Cells().Widen();
+    return !needsWide || m_map.CellsToFill(step.layer).Widen();
 }
 
 // Shrinking needs no memory; growing again usually finds the room the shrink left.

@@ -31,8 +31,9 @@ enum class GridKeep { Fresh, Enlarge };
 // What a step of editing did, for the history and its prompts.
 enum class EditKind { Paint, Erase, RectangleFill, FloodFill };
 
-// The one map document: a map model of one layer, whose cells are each empty (-1) or a tile
-// number of its one tileset, at first gid 1.
+// The one map document: a map model, usually of one layer whose cells are each empty (-1) or a
+// tile number of its one tileset, at first gid 1. A kept map restored after a crash brings back
+// all the layers and tilesets it had; the edits go into the active layer.
 class CTessaryDoc : public CDocument {
 public:
     static constexpr uint32_t kMaxGridCells = kMaxMapCells;
@@ -48,15 +49,25 @@ public:
     // progress, when given, is told the rows copied by an enlargement.
     GridResult ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows, RowAnchor anchor,
                           WorkProgress* progress = nullptr);
-    // A fresh grid of cells read aside, taken without a copy; the old grid goes to cells, to be
-    // let go by the caller. A new history starts. On a refusal nothing changes.
+    // A fresh grid of cells read aside, taken without a copy as the map's one layer, with the
+    // cell size and the first tileset kept; the old grid goes to cells, to be let go by the
+    // caller. A new history starts. On a refusal nothing changes.
     GridResult TakeGrid(CellGrid& cells);
-    // The cell must lie inside the grid. Erasing marks the document modified as painting does.
-    // Outside BeginEdit and EndEdit a change is a step of its own. The first value beyond 2
-    // bytes widens the grid; false when there was no memory for that, and nothing changed.
-    bool SetCell(uint32_t column, uint32_t row, int32_t value);
+    // A whole map read aside (layers, tilesets, cell size), taken without a copy; the old
+    // content goes to map, to be let go by the caller. The first layer becomes the active one
+    // and a new history starts. A map without layers is a BadCount; on a refusal nothing
+    // changes.
+    GridResult TakeMap(MapModel& map);
+    // The cell of the active layer must lie inside the grid; its flips become these. Erasing
+    // marks the document modified as painting does. Outside BeginEdit and EndEdit a change is a
+    // step of its own. The first value beyond 2 bytes widens the layer's grid, the first flipped
+    // cell gives it flips; false when there was no memory for that, and nothing changed.
+    bool SetCell(uint32_t column, uint32_t row, int32_t value, TileFlips flips = kNoFlips);
     // The layer SetCell writes.
     std::size_t ActiveLayer() const { return m_activeLayer; }
+    // False, and nothing changed, for an index not below the map's layer count or while an
+    // edit is open: a step belongs to one layer.
+    bool SetActiveLayer(std::size_t layer);
 
     // The cells set between BeginEdit and EndEdit are one step of editing: a click, a drag
     // stroke or a fill. Nested pairs belong to the outermost one; a step that changed no cell
@@ -82,7 +93,7 @@ public:
     uint32_t Rows() const { return HasGrid() ? m_map.Rows() : UINT32_MAX; }
     // The cell must lie inside the grid.
     int32_t Cell(uint32_t column, uint32_t row) const { return Grid().Get(column, row); }
-    // The cells of the map's one layer.
+    // The cells of the map's first layer, which a save writes.
     const CellGrid& Grid() const { return m_map.Layer(kMapLayer).Cells(); }
     // The whole map, for drawing it and for listening to its changes. Changes of an
     // enlargement on another thread are held while it runs: see HoldMapReports.
@@ -136,13 +147,13 @@ protected:
 private:
     static constexpr std::size_t kMapLayer = 0;
 
-    CellGrid& Cells() { return m_map.CellsToFill(kMapLayer); }
+    GridResult StartUsualMap(uint32_t columns, uint32_t rows);
     GridResult CheckNewSize(GridKeep keep, uint32_t columns, uint32_t rows) const;
     GridResult Enlarge(uint32_t columns, uint32_t rows, RowAnchor anchor, WorkProgress* progress);
     void RaiseUsedBlockToCells();
     void RecordExpansion(const GridExpansion& expansion);
     void RecordChange(const CellChange& change);
-    bool WriteCell(uint32_t column, uint32_t row, int32_t value);
+    bool WriteCell(uint32_t column, uint32_t row, int32_t value, TileFlips flips);
     void ReportJoinedCells();
     void KeepStep(EditStep step);
     void DropHistory();

@@ -5,17 +5,34 @@
 #include <vector>
 
 #include "CellGrid.h"
+#include "MapGridView.h"
+#include "TileFlips.h"
 
 // What a step of the history did, for undoing it and for naming it in prompts.
 enum class StepKind { Paint, Erase, RectangleFill, FloodFill, Expand };
 
-// One cell a step changed, with its value before and after.
+// One cell a step changed, with its value and flips before and after. The flips ride in the
+// bits that the column and the row leave free, as neither reaches kMaxMapCells, so that the
+// usual change, of no flips, takes no more room for them.
 struct CellChange {
-    uint32_t column;
-    uint32_t row;
+    constexpr CellChange(uint32_t column, uint32_t row, int32_t before, int32_t after,
+                         TileFlips beforeFlips = kNoFlips, TileFlips afterFlips = kNoFlips)
+        : column(column),
+          beforeFlips(beforeFlips),
+          row(row),
+          afterFlips(afterFlips),
+          before(before),
+          after(after) {}
+
+    uint32_t column : 28;
+    uint32_t beforeFlips : 4;
+    uint32_t row : 28;
+    uint32_t afterFlips : 4;
     int32_t before;
     int32_t after;
 };
+static_assert(kMaxMapCells <= uint32_t{1} << 28, "a column and a row must fit in 28 bits");
+static_assert(sizeof(CellChange) == 16, "the flips must take no room of their own");
 
 // What an expansion changed: the sizes on both sides of it and how the old rows were anchored,
 // and the saved block of the side not on screen. The cells need no copy: the smaller grid's
@@ -30,9 +47,12 @@ struct GridExpansion {
     uint32_t otherLastUsedRow = 0;
 };
 
-// One undoable step: the cells it changed, in the order they were set, or an expansion.
+// One undoable step: the cells it changed in one layer, in the order they were set, or an
+// expansion, which changes every layer.
 struct EditStep {
     StepKind kind = StepKind::Paint;
+    // The layer of the cells; 32 bits, in the room the kind leaves before the cells.
+    uint32_t layer = 0;
     std::vector<CellChange> cells;
     GridExpansion expansion;
 

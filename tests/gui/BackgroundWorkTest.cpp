@@ -345,7 +345,7 @@ TEST_F(BackgroundWorkTest, SignalStopsAnOpenAndKeepsTheMapThatStays) {
     EXPECT_TRUE(m_user.m_messages.empty());
     const std::optional<KeptMap> map = RecoveryFile::Read(kept);
     ASSERT_TRUE(map);
-    EXPECT_EQ(map->cells.ToVector(), mine);
+    EXPECT_EQ(map->layers.at(0).Cells().ToVector(), mine);
 }
 
 TEST_F(BackgroundWorkTest, SignalLetsASaveFinishAndLeavesNothingBehind) {
@@ -382,7 +382,7 @@ TEST_F(BackgroundWorkTest, SignalWaitsForAnExpansionAndKeepsTheLargerMap) {
     ASSERT_TRUE(map);
     EXPECT_EQ(map->columns, 64u);
     EXPECT_EQ(map->rows, 50u);
-    EXPECT_EQ(map->cells.ToVector(), Cells());
+    EXPECT_EQ(map->layers.at(0).Cells().ToVector(), Cells());
 }
 
 // The map's file changed by another program while the map is enlarged is offered to be read

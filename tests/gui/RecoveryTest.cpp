@@ -46,6 +46,19 @@ bool WaitFor(const std::function<bool()>& done) {
 
 bool Exists(const std::string& path) { return QFile::exists(QString::fromStdString(path)); }
 
+// A map of one layer and one tileset cut into tiles of the cell size, as the editor keeps one.
+KeptMap OneLayerMap(const std::string& tilesetPath, uint32_t tileWidth, uint32_t tileHeight,
+                    CellGrid cells) {
+    KeptMap map;
+    map.tileWidth = tileWidth;
+    map.tileHeight = tileHeight;
+    map.columns = cells.Columns();
+    map.rows = cells.Rows();
+    map.tilesets.emplace_back(tilesetPath, PixelSize{}, TileCut{tileWidth, tileHeight}, 1);
+    map.layers.emplace_back("", std::move(cells));
+    return map;
+}
+
 // The folder the program keeps unsaved maps in, below the test's state folder.
 std::string RecoveryFolder(const ScopedStateFolder& state) {
     return state.Path().toStdString() + "/" + "应用程序向导生成的本地应用程序/" +
@@ -81,11 +94,13 @@ TEST_F(KeepAside, KeepsTheUnsavedMapWithItsTilesetAndTileSize) {
     PaintAndKeep();
     const std::optional<KeptMap> kept = RecoveryFile::Read(KeptPath());
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->cells.ToVector(), Cells());
+    ASSERT_EQ(kept->layers.size(), 1u);
+    EXPECT_EQ(kept->layers[0].Cells().ToVector(), Cells());
     EXPECT_EQ(kept->columns, 10u);
     EXPECT_EQ(kept->rows, 6u);
     EXPECT_EQ(kept->tileWidth, 32u);
-    EXPECT_EQ(kept->tilesetPath, m_tileset.toStdString());
+    ASSERT_EQ(kept->tilesets.size(), 1u);
+    EXPECT_EQ(kept->tilesets[0].ImagePath(), m_tileset.toStdString());
     EXPECT_EQ(kept->title, Doc()->GetTitle());
     EXPECT_TRUE(kept->pathName.empty());
     // Never beside the user's files.
@@ -98,7 +113,7 @@ TEST_F(KeepAside, KeepsTheUnsavedMapWithItsTilesetAndTileSize) {
     EXPECT_TRUE(WaitFor([this] {
         Keeper()->WaitUntilIdle();
         const std::optional<KeptMap> again = RecoveryFile::Read(KeptPath());
-        return again && again->cells.ToVector() == Cells();
+        return again && again->layers.at(0).Cells().ToVector() == Cells();
     }));
 }
 
@@ -157,12 +172,9 @@ TEST_F(KeepAside, CloseWithoutSavingAndExitRemoveTheKeptMapAndTheSlot) {
 TEST_F(KeepAside, TwoEditorsKeepTheirMapsApart) {
     std::optional<CRecoverySlot> slot = CRecoverySlot::Claim(RecoveryFolder(m_state));
     ASSERT_TRUE(slot);
-    KeptMap otherMap;
-    otherMap.tilesetPath = "/elsewhere/tiles.bmp";
-    otherMap.tileWidth = otherMap.tileHeight = 16;
+    KeptMap otherMap =
+        OneLayerMap("/elsewhere/tiles.bmp", 16, 16, CellGrid::Of(2, 2, {5, E, E, 6}));
     otherMap.title = "other";
-    otherMap.columns = otherMap.rows = 2;
-    otherMap.cells = CellGrid::Of(2, 2, {5, E, E, 6});
     CRecoveryKeeper other(std::move(*slot), [&](KeptMap& map) {
         map = otherMap;
         return true;
@@ -174,8 +186,9 @@ TEST_F(KeepAside, TwoEditorsKeepTheirMapsApart) {
     ASSERT_TRUE(WaitFor([&] { return Exists(other.FilePath()); }));
     other.WaitUntilIdle();
     EXPECT_NE(other.FilePath(), KeptPath());
-    EXPECT_EQ(RecoveryFile::Read(KeptPath())->cells.ToVector(), Cells());
-    EXPECT_EQ(RecoveryFile::Read(other.FilePath())->cells, otherMap.cells);
+    EXPECT_EQ(RecoveryFile::Read(KeptPath())->layers.at(0).Cells().ToVector(), Cells());
+    EXPECT_EQ(RecoveryFile::Read(other.FilePath())->layers.at(0).Cells(),
+              otherMap.layers[0].Cells());
     // While both run, neither map is anybody's to recover.
     EXPECT_FALSE(CRecoverySlot::ClaimNewestOrphan(RecoveryFolder(m_state)));
     other.Finish();
@@ -193,16 +206,12 @@ protected:
     }
 
     virtual void KeepCrashedMap() {
-        m_kept.tilesetPath = m_tileset.toStdString();
-        m_kept.tileWidth = 16;
-        m_kept.tileHeight = 32;
+        m_kept = OneLayerMap(m_tileset.toStdString(), 16, 32,
+                             CellGrid::Of(5, 3, {0, E, E, E, E, E, E, 4, E, E, E, E, E, E, E}));
         m_kept.title = "first";
-        m_kept.columns = 5;
-        m_kept.rows = 3;
         // The block saved before the crash is wider than the tiles painted since.
         m_kept.lastUsedColumn = 4;
         m_kept.lastUsedRow = 2;
-        m_kept.cells = CellGrid::Of(5, 3, {0, E, E, E, E, E, E, 4, E, E, E, E, E, E, E});
         WriteOrphan(
             [&](const std::string& path) { ASSERT_EQ(RecoveryFile::Write(path, m_kept), 0); });
     }
@@ -231,7 +240,7 @@ TEST_F(RestoreYes, BringsTheMapBackModifiedWithItsTilesetAndTileSize) {
     ASSERT_EQ(m_user.m_questions.size(), 1u);
     EXPECT_EQ(m_user.m_questions[0], MessageText::AskRecovery("first"));
     EXPECT_TRUE(m_files.Requests().empty()) << "no dialog when the tileset is there";
-    EXPECT_EQ(Cells(), m_kept.cells.ToVector());
+    EXPECT_EQ(Cells(), m_kept.layers[0].Cells().ToVector());
     EXPECT_EQ(MapView()->Columns(), 5u);
     EXPECT_EQ(MapView()->Rows(), 3u);
     EXPECT_EQ(MapView()->TileWidth(), 16u);
@@ -256,12 +265,132 @@ TEST_F(RestoreYes, BringsTheMapBackModifiedWithItsTilesetAndTileSize) {
     EXPECT_FALSE(Exists(App().GetRecoveryKeeper()->FilePath()));
 }
 
+// A map kept by an editor of the first file version, before an update: one grid and its
+// tileset, which come back as they always did.
+class RestoreFirstVersion : public Restore {
+protected:
+    void KeepCrashedMap() override {
+        m_user.m_answers.push_back(Answer::Yes);
+        const std::string tileset = m_tileset.toStdString();
+        const std::string file =
+            "TESSARY2D KEPT MAP\nversion 1\ntileset " + std::to_string(tileset.size()) + ' ' +
+            tileset + "\ntile 16 32\ntitle 5 first\npath 0 \ngrid 5 3 4 2\ncells " +
+            std::to_string(kSavedKeptMap.size()) + '\n' + kSavedKeptMap.toStdString();
+        WriteOrphan([&](const std::string& path) {
+            QFile out(QString::fromStdString(path));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(file.data(), static_cast<qint64>(file.size()));
+        });
+    }
+};
+
+TEST_F(RestoreFirstVersion, BringsTheMapBackAsBefore) {
+    ASSERT_EQ(m_user.m_questions.size(), 1u);
+    EXPECT_EQ(m_user.m_questions[0], MessageText::AskRecovery("first"));
+    EXPECT_TRUE(m_files.Requests().empty());
+    EXPECT_EQ(Cells(), (std::vector<int32_t>{0, E, E, E, E, E, E, 4, E, E, E, E, E, E, E}));
+    EXPECT_EQ(MapView()->TileWidth(), 16u);
+    EXPECT_EQ(MapView()->TileHeight(), 32u);
+    ASSERT_EQ(Doc()->Map().LayerCount(), 1u);
+    ASSERT_EQ(Doc()->Map().TilesetCount(), 1u);
+    EXPECT_EQ(Doc()->Map().TilesetAt(0).ImagePath(), m_tileset.toStdString());
+    EXPECT_EQ(Doc()->Map().TilesetAt(0).ImageWidth(), 320u);
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_FALSE(Exists(m_orphanPath));
+
+    const std::string saved = m_folder.filePath("first.map").toStdString();
+    m_user.m_saveAsAnswers.push_back(saved);
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(ReadFile(QString::fromStdString(saved)), kSavedKeptMap);
+}
+
+// A map of two layers and two tilesets with flipped tiles comes back whole, and the next
+// keep-aside keeps it whole again.
+class RestoreLayered : public Restore {
+protected:
+    void KeepCrashedMap() override {
+        m_user.m_answers.push_back(Answer::Yes);
+        Restore::KeepCrashedMap();
+        CellGrid& ground = m_kept.layers[0].CellsToFill();
+        ground.SetFlipped(2, 1, 4, kFlipHorizontal | kFlipDiagonal);
+        m_kept.layers[0].SetName("地面 1");
+        m_kept.tilesets[0] =
+            Tileset(m_tileset.toStdString(), PixelSize{}, TileCut{16, 32, 1, 2}, 1);
+        m_kept.tilesets.emplace_back("/elsewhere/things.bmp", PixelSize{48, 96}, TileCut{16, 16},
+                                     300);
+        m_kept.layers.emplace_back("things", CellGrid::Of(5, 3, std::vector<int32_t>(15, E)));
+        m_kept.layers[1].CellsToFill().SetFlipped(4, 2, 305, kFlipVertical);
+        m_kept.layers[1].SetVisible(false);
+        m_kept.layers[1].SetOpacity(0.25);
+        ASSERT_EQ(RecoveryFile::Write(m_orphanPath, m_kept), 0);
+    }
+
+    void ExpectKeptLayers(const MapModel& map) {
+        ASSERT_EQ(map.LayerCount(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(map.Layer(i).Name(), m_kept.layers[i].Name()) << i;
+            EXPECT_EQ(map.Layer(i).IsVisible(), m_kept.layers[i].IsVisible()) << i;
+            EXPECT_EQ(map.Layer(i).Opacity(), m_kept.layers[i].Opacity()) << i;
+            EXPECT_EQ(map.Layer(i).Cells(), m_kept.layers[i].Cells()) << i;
+        }
+    }
+};
+
+TEST_F(RestoreLayered, BringsBackEveryLayerAndTileset) {
+    EXPECT_TRUE(m_files.Requests().empty());
+    const MapModel& map = Doc()->Map();
+    ExpectKeptLayers(map);
+    EXPECT_EQ(map.Layer(0).Cells().Flips(2, 1), kFlipHorizontal | kFlipDiagonal);
+    ASSERT_EQ(map.TilesetCount(), 2u);
+    // The first tileset is the image the views show, its cut and first gid the kept ones.
+    EXPECT_EQ(map.TilesetAt(0).ImagePath(), m_tileset.toStdString());
+    EXPECT_EQ(map.TilesetAt(0).ImageWidth(), 320u);
+    EXPECT_EQ(map.TilesetAt(0).Margin(), 1u);
+    EXPECT_EQ(map.TilesetAt(0).Spacing(), 2u);
+    EXPECT_EQ(map.TilesetAt(1).ImagePath(), "/elsewhere/things.bmp");
+    EXPECT_EQ(map.TilesetAt(1).FirstGid(), 300u);
+    EXPECT_EQ(map.TilesetAt(1).ImageHeight(), 96u);
+    EXPECT_EQ(map.TileWidth(), 16u);
+    EXPECT_EQ(map.TileHeight(), 32u);
+    EXPECT_EQ(MapView()->Columns(), 5u);
+    EXPECT_EQ(Doc()->GetTitle(), "first");
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_FALSE(Exists(m_orphanPath));
+
+    // Kept in this editor's own slot as it came back.
+    const std::optional<KeptMap> again = RecoveryFile::Read(App().GetRecoveryKeeper()->FilePath());
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->layers.size(), 2u);
+    EXPECT_EQ(again->layers[1].Cells(), m_kept.layers[1].Cells());
+    EXPECT_FALSE(again->layers[1].IsVisible());
+    EXPECT_EQ(again->layers[0].Name(), "地面 1");
+    ASSERT_EQ(again->tilesets.size(), 2u);
+    EXPECT_EQ(again->tilesets[1].FirstGid(), 300u);
+
+    // Painting over the flipped tile and undoing it gives the flipped tile back.
+    Doc()->SetCell(2, 1, 9);
+    EXPECT_EQ(map.Layer(0).Cells().Flips(2, 1), kNoFlips);
+    ASSERT_TRUE(Doc()->Undo());
+    EXPECT_EQ(Doc()->Cell(2, 1), 4);
+    EXPECT_EQ(map.Layer(0).Cells().Flips(2, 1), kFlipHorizontal | kFlipDiagonal);
+}
+
+// Another map afterwards is the program's usual map again: one layer, one tileset.
+TEST_F(RestoreLayered, ANewMapAfterwardsHasOneLayerAndOneTileset) {
+    m_user.m_answers.push_back(Answer::No);
+    StartMap(4, 4);
+    EXPECT_EQ(Doc()->Map().LayerCount(), 1u);
+    EXPECT_EQ(Doc()->Map().TilesetCount(), 1u);
+    EXPECT_EQ(Doc()->ActiveLayer(), 0u);
+}
+
 class RestoreWithFile : public RestoreYes {
 protected:
     void KeepCrashedMap() override {
+        RestoreYes::KeepCrashedMap();
         m_mapFile = CommandTestSupport::WriteFile(m_folder, "own.map", "1|1\r\n00");
         m_kept.pathName = m_mapFile.toStdString();
-        RestoreYes::KeepCrashedMap();
+        ASSERT_EQ(RecoveryFile::Write(m_orphanPath, m_kept), 0);
     }
     QString m_mapFile;
 };
@@ -312,7 +441,7 @@ TEST_P(OpenAfterCrash, TheOfferComesFirstAndAMapPutBackTakesThePlaceOfTheOpen) {
     if (GetParam() == Answer::Yes) {
         EXPECT_TRUE(m_files.Requests().empty()) << "nothing of the open was asked";
         EXPECT_EQ(Doc()->GetTitle(), "first");
-        EXPECT_EQ(Cells(), m_kept.cells.ToVector());
+        EXPECT_EQ(Cells(), m_kept.layers[0].Cells().ToVector());
         EXPECT_TRUE(Doc()->IsModified());
     } else {
         EXPECT_EQ(Doc()->GetTitle(), "named");
@@ -333,7 +462,8 @@ protected:
         m_files.Choose(m_other);
         m_dialogs.Confirm({{IDC_TILE_WIDTH, QStringLiteral("20")}});
         RestoreYes::KeepCrashedMap();
-        m_kept.tilesetPath = m_folder.filePath("gone.bmp").toStdString();
+        m_kept.tilesets[0] =
+            Tileset(m_folder.filePath("gone.bmp").toStdString(), PixelSize{}, TileCut{16, 32}, 1);
         ASSERT_EQ(RecoveryFile::Write(m_orphanPath, m_kept), 0);
     }
     QString m_other;
@@ -347,12 +477,12 @@ TEST_F(RestoreMissingTileset, AsksForTheTilesetAndTileSizeAsOpenMapDoes) {
     // The kept tile size is proposed.
     EXPECT_EQ(m_dialogs.Seen()[0].fields.at(IDC_TILE_WIDTH), QStringLiteral("16"));
     EXPECT_EQ(MapView()->TileWidth(), 20u);
-    EXPECT_EQ(Cells(), m_kept.cells.ToVector());
+    EXPECT_EQ(Cells(), m_kept.layers[0].Cells().ToVector());
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_FALSE(Exists(m_orphanPath));
     // The next keep-aside names the tileset the user chose.
     App().GetRecoveryKeeper()->KeepNow();
-    EXPECT_EQ(RecoveryFile::Read(App().GetRecoveryKeeper()->FilePath())->tilesetPath,
+    EXPECT_EQ(RecoveryFile::Read(App().GetRecoveryKeeper()->FilePath())->tilesets.at(0).ImagePath(),
               m_other.toStdString());
 }
 
@@ -361,7 +491,7 @@ protected:
     void KeepCrashedMap() override {
         m_files.Cancel();
         RestoreYes::KeepCrashedMap();
-        m_kept.tilesetPath = "/nowhere/gone.bmp";
+        m_kept.tilesets[0] = Tileset("/nowhere/gone.bmp", PixelSize{}, TileCut{16, 32}, 1);
         ASSERT_EQ(RecoveryFile::Write(m_orphanPath, m_kept), 0);
     }
 };

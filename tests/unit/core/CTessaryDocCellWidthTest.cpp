@@ -139,11 +139,10 @@ TEST(CTessaryDocCellWidth, AKeptMapComesBackWideThroughItsRecoveryFile) {
     CTessaryDoc doc;
     FillGrid(doc, {{0, E}, {E, E}});
     doc.SetCell(1, 1, 65536);
+    doc.SetTileSize(16, 16);
+    doc.UseTileset("tiles.bmp", PixelSize{64, 64});
     KeptMap map;
-    map.tileWidth = map.tileHeight = 16;
-    map.columns = doc.Columns();
-    map.rows = doc.Rows();
-    map.cells = doc.Grid();
+    map.CopyContentOf(doc.Map());
 
     TempFolder folder;
     ASSERT_TRUE(folder.IsValid());
@@ -151,11 +150,11 @@ TEST(CTessaryDocCellWidth, AKeptMapComesBackWideThroughItsRecoveryFile) {
     ASSERT_EQ(RecoveryFile::Write(path, map), 0);
     const std::optional<KeptMap> read = RecoveryFile::Read(path);
     ASSERT_TRUE(read);
-    EXPECT_TRUE(read->cells.IsWide());
+    EXPECT_TRUE(read->layers.at(0).Cells().IsWide());
 
     CTessaryDoc restored;
     ASSERT_EQ(restored.ResizeGrid(GridKeep::Fresh, read->columns, read->rows, RowAnchor::Top),
               GridResult::Ok);
-    restored.CellsToFill() = read->cells;
+    restored.CellsToFill() = read->layers[0].Cells();
     EXPECT_EQ(CellsOf(restored), (CellRows{{0, E}, {E, 65536}}));
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "CTessaryDoc.h"
 #include "FailingAllocation.h"
@@ -164,6 +167,38 @@ TEST(CTessaryDocHistory, AFreshGridStartsANewHistory) {
     doc.SetCell(0, 0, 1);
     EXPECT_EQ(doc.ResizeGrid(GridKeep::Fresh, 0, 2, RowAnchor::Top), GridResult::BadCount);
     EXPECT_TRUE(doc.CanUndo());
+}
+
+// A cell's flips are part of what a step changes: painting, erasing or filling over a flipped
+// tile, or flipping a tile alone, is undone to the flipped tile.
+TEST(CTessaryDocHistory, UndoGivesBackTheFlipsOfTheCellsAStepChanged) {
+    const std::vector<std::pair<const char*, std::function<void(CTessaryDoc&)>>> edits = {
+        {"paint", [](CTessaryDoc& doc) { doc.SetCell(0, 0, 5); }},
+        {"erase", [](CTessaryDoc& doc) { doc.SetCell(0, 0, E); }},
+        {"flips alone", [](CTessaryDoc& doc) { doc.SetCell(0, 0, 1, kFlipVertical); }},
+        {"fill",
+         [](CTessaryDoc& doc) {
+             doc.BeginEdit(EditKind::RectangleFill);
+             doc.SetCell(0, 0, 8);
+             doc.SetCell(1, 0, 8);
+             doc.EndEdit();
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        CTessaryDoc doc;
+        OpenGrid(doc, {{1, 2}});
+        ASSERT_TRUE(doc.CellsToFill().SetFlipped(0, 0, 1, kFlipHorizontal | kFlipDiagonal));
+        edit(doc);
+        const CellGrid after = doc.Grid();
+        EXPECT_NE(doc.Grid().Flips(0, 0), kFlipHorizontal | kFlipDiagonal) << name;
+        ASSERT_TRUE(doc.CanUndo()) << name;
+        ASSERT_TRUE(doc.Undo());
+        EXPECT_EQ(CellsOf(doc), (CellRows{{1, 2}})) << name;
+        EXPECT_EQ(doc.Grid().Flips(0, 0), kFlipHorizontal | kFlipDiagonal) << name;
+        EXPECT_FALSE(doc.IsModified()) << name;
+        ASSERT_TRUE(doc.Redo());
+        EXPECT_EQ(doc.Grid(), after) << name;
+    }
 }
 
 // The history weighs the changed cells, not the map; an expansion weighs only its sizes.

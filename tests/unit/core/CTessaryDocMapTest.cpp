@@ -11,6 +11,7 @@
 namespace {
 
 using Kind = MapChange::Kind;
+constexpr int32_t E = kEmptyCell;
 
 // Every change the document's map reports, in order, with the thread that heard it.
 struct DocChangeLog {
@@ -135,6 +136,85 @@ TEST(CTessaryDocMap, ATakenGridKeepsTheTilesetAndIsReportedAsEverything) {
     ASSERT_EQ(doc.Map().TilesetCount(), 1u);
     EXPECT_EQ(doc.Map().TilesetAt(0).ImagePath(), "tiles.bmp");
     EXPECT_EQ(cells.ToVector(), (std::vector<int32_t>{1, 2, 3}));
+}
+
+// A map of two layers and two tilesets, as a kept map is restored.
+void TakeTwoLayerMap(CTessaryDoc& doc) {
+    MapModel map;
+    map.SetCellSize(16, 16);
+    ASSERT_TRUE(map.Reset(2, 1));
+    ASSERT_TRUE(map.AddTileset(Tileset("a.bmp", {32, 32}, TileCut{16, 16})));
+    ASSERT_TRUE(map.AddTileset(Tileset("b.bmp", {32, 32}, TileCut{16, 16}, 100)));
+    ASSERT_TRUE(map.InsertLayer(0, MapLayer("below", CellGrid::Of(2, 1, {1, 2}))));
+    ASSERT_TRUE(map.InsertLayer(1, MapLayer("above", CellGrid::Of(2, 1, {E, 120}))));
+    ASSERT_EQ(doc.TakeMap(map), GridResult::Ok);
+    EXPECT_EQ(map.LayerCount(), 1u) << "the old content is handed back";
+}
+
+TEST(CTessaryDocMap, ATakenMapIsTheWholeMapAndItsFirstLayerIsActive) {
+    CTessaryDoc doc;
+    FillGrid(doc, {{1, 2, 3}});
+    DocChangeLog log(doc);
+    TakeTwoLayerMap(doc);
+    EXPECT_EQ(log.Kinds(), std::vector<Kind>{Kind::Everything});
+    EXPECT_EQ(doc.Map().LayerCount(), 2u);
+    EXPECT_EQ(doc.Map().TilesetCount(), 2u);
+    EXPECT_EQ(doc.Map().Layer(1).Name(), "above");
+    EXPECT_EQ(doc.ActiveLayer(), 0u);
+    EXPECT_FALSE(doc.CanUndo());
+
+    MapModel none;
+    EXPECT_EQ(doc.TakeMap(none), GridResult::BadCount);
+    EXPECT_EQ(doc.Map().LayerCount(), 2u);
+}
+
+// A map opened or started afterwards is the program's usual one again.
+TEST(CTessaryDocMap, AGridAfterATakenMapIsTheOneLayerOfAMapOfTheFirstTileset) {
+    for (const bool fresh : {true, false}) {
+        CTessaryDoc doc;
+        TakeTwoLayerMap(doc);
+        ASSERT_TRUE(doc.SetActiveLayer(1));
+        CellGrid cells = CellGrid::Of(1, 1, {4});
+        const GridResult result =
+            fresh ? doc.ResizeGrid(GridKeep::Fresh, 3, 3, RowAnchor::Top) : doc.TakeGrid(cells);
+        ASSERT_EQ(result, GridResult::Ok) << fresh;
+        EXPECT_EQ(doc.Map().LayerCount(), 1u) << fresh;
+        EXPECT_EQ(doc.Map().Layer(0).Name(), "below") << fresh;
+        ASSERT_EQ(doc.Map().TilesetCount(), 1u) << fresh;
+        EXPECT_EQ(doc.Map().TilesetAt(0).ImagePath(), "a.bmp") << fresh;
+        EXPECT_EQ(doc.ActiveLayer(), 0u) << fresh;
+    }
+}
+
+// A step is the active layer's when it is made, and undone and redone there whichever layer is
+// active then.
+TEST(CTessaryDocMap, UndoAndRedoWriteIntoTheLayerOfTheStep) {
+    CTessaryDoc doc;
+    TakeTwoLayerMap(doc);
+    EXPECT_FALSE(doc.SetActiveLayer(2));
+    ASSERT_TRUE(doc.SetActiveLayer(1));
+    doc.BeginEdit(EditKind::Paint);
+    EXPECT_FALSE(doc.SetActiveLayer(0)) << "a step belongs to one layer";
+    doc.SetCell(0, 0, 7);
+    doc.EndEdit();
+    ASSERT_TRUE(doc.SetActiveLayer(0));
+    doc.SetCell(1, 0, 9);
+    EXPECT_EQ(doc.Map().Layer(1).Cells().ToVector(), (std::vector<int32_t>{7, 120}));
+    EXPECT_EQ(doc.Map().Layer(0).Cells().ToVector(), (std::vector<int32_t>{1, 9}));
+
+    DocChangeLog log(doc);
+    ASSERT_TRUE(doc.Undo());
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.Map().Layer(1).Cells().ToVector(), (std::vector<int32_t>{E, 120}));
+    EXPECT_EQ(doc.Map().Layer(0).Cells().ToVector(), (std::vector<int32_t>{1, 2}));
+    ASSERT_EQ(log.changes.size(), 2u);
+    EXPECT_EQ(log.changes[0].layer, 0u);
+    EXPECT_EQ(log.changes[1].layer, 1u);
+
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(doc.Map().Layer(1).Cells().ToVector(), (std::vector<int32_t>{7, 120}));
+    EXPECT_EQ(doc.Map().Layer(0).Cells().ToVector(), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(doc.ActiveLayer(), 0u);
 }
 
 // An enlargement on a worker thread is never heard there: one report of Everything comes on
