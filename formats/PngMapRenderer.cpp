@@ -208,18 +208,23 @@ bool PngMapRenderer::DrawBand(Band& band, uint64_t y, uint32_t& count) const {
 }
 
 // The map's rows from firstRow on into the band's cells, which widen at the first value that
-// needs it. Throws std::bad_alloc when they could not.
+// needs it. Throws std::bad_alloc when they could not. The narrow copy is made in the same pass
+// as the check (a band that turns out to need 4 bytes is copied again).
 void PngMapRenderer::LoadBand(Band& band, uint32_t firstRow) const {
     CellGrid& cells = band.cells.CellsToFill(0);
     const uint32_t rows = std::min(band.cellRows, m_map.rows - firstRow);
     const int32_t* from = m_map.cells.data() + std::size_t{firstRow} * m_map.columns;
     const std::size_t count = std::size_t{rows} * m_map.columns;
-    const bool narrow = !cells.IsWide() && std::all_of(from, from + count, CellGrid::FitsNarrow);
-    if (!narrow && !cells.Widen()) throw std::bad_alloc();
+    bool narrow = !cells.IsWide();
     if (narrow) {
-        std::transform(from, from + count, cells.NarrowRow(0),
-                       [](int32_t value) { return static_cast<int16_t>(value); });
-    } else {
+        int16_t* to = cells.NarrowRow(0);
+        for (std::size_t i = 0; i < count; ++i) {
+            narrow &= CellGrid::FitsNarrow(from[i]);
+            to[i] = static_cast<int16_t>(from[i]);
+        }
+    }
+    if (!narrow) {
+        if (!cells.Widen()) throw std::bad_alloc();
         std::copy_n(from, count, cells.WideRow(0));
     }
     band.firstRow = firstRow;

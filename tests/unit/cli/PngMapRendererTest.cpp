@@ -1,5 +1,5 @@
-// The PNG renderer: size limits, scale, and a failing output. Its pixels are compared with the
-// editor's own drawing in the GUI tests.
+// The PNG renderer: size limits, scale, drawing in bands, and a failing output. Its pixels are
+// compared with the editor's own drawing in the GUI tests.
 
 #include <gtest/gtest.h>
 #include <png.h>
