@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times whole tessary2d-map processes on large maps and reports each one's peak memory:
 #   check, info and convert of a 4096 x 4096 map of two-digit tiles (about 60 MB of map text)
-#   to and from CSV (and TMX with CSV data, where the build has TMX), and render of a
-#   1024 x 1024 map of 16 x 16 tiles (a 16384 x 16384 image).
+#   to and from CSV (and TMX with CSV data, where the build has TMX), render of a
+#   1024 x 1024 map of 16 x 16 tiles (a 16384 x 16384 image), and render of the 4096 x 4096 map
+#   in tiles of one pixel, whose peak is the map's cells rather than the image's rows.
 # Usage: bench/cli-bench.sh [BUILD_DIR]   (default: build, a RelWithDebInfo build)
 # With TESSARY_BENCH_TILED=1 it also times Tiled's own --export-map of the same grid as TMX.
 set -euo pipefail
@@ -77,3 +78,5 @@ run "render 1024x1024 of 16x16 tiles" "$bin" render render.map out.png --tileset
 echo "  png: $(stat -c %s out.png) bytes"
 run "render with --grid" "$bin" render render.map out-grid.png --tileset tiles.bmp \
   --tile-size 16x16 --grid
+run "render 4096x4096 of 1x1 tiles" "$bin" render big.map big.png --tileset tiles.bmp \
+  --tile-size 1x1

@@ -8,28 +8,23 @@
 #include <new>
 
 #include "CArchive.h"
+#include "MapCompositor.h"
+#include "MapModel.h"
 #include "MessageText.h"
 #include "StringTable.h"
-#include "TileGeometry.h"
 #include "resource.h"
 
 namespace {
 
-// Pixels as the PNG holds them, red first in memory: 0xAABBGGRR on a little-endian machine.
-constexpr uint32_t Rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
-    return uint32_t{r} | uint32_t{g} << 8 | uint32_t{b} << 16 | uint32_t{a} << 24;
-}
+// Pixels as the compositor writes them, 0xAARRGGBB; libpng is told that they lie B, G, R, A in
+// memory.
 constexpr uint32_t kClear = 0;
-constexpr uint32_t kEmptyCellPen = Rgba(0, 0, 255);
-constexpr uint32_t kMissingTile = Rgba(255, 0, 255);
+constexpr uint32_t kEmptyCellPen = 0xff0000ff;
 // The editor's dotted pen: three pixels on, three off.
 constexpr uint32_t kDotOn = 3;
 constexpr uint32_t kDotPeriod = 6;
-
-uint32_t FromTileset(uint32_t argb) {
-    return Rgba(static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
-                static_cast<uint8_t>(argb));
-}
+// The most pixels composed at a time, whatever the image's size (but a row wider than that).
+constexpr uint64_t kBandPixels = uint64_t{1} << 15;
 
 struct WriteTarget {
     IArchiveStream* stream = nullptr;
@@ -56,10 +51,7 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 
 PngMapRenderer::PngMapRenderer(const TileMap& map, const BmpImage& tileset,
                                const RenderOptions& options)
-    : m_map(map),
-      m_tileset(tileset),
-      m_options(options),
-      m_tilesPerRow(TilesPerRow(tileset.Width(), options.tileWidth)) {}
+    : m_map(map), m_tileset(tileset), m_options(options) {}
 
 uint64_t PngMapRenderer::ImageWidth() const {
     return uint64_t{m_map.columns} * m_options.tileWidth * m_options.scale;
@@ -81,12 +73,26 @@ std::optional<std::string> PngMapRenderer::Refusal() const {
     return std::nullopt;
 }
 
+// A few of the map's rows at a time, copied into a map of their own for the compositor, and the
+// image's rows it composes of them at a time.
+struct PngMapRenderer::Band {
+    MapModel cells;
+    MapCompositor compositor;
+    std::vector<PixelBuffer> tileset;
+    std::vector<uint32_t> pixels;
+    // The map's rows a band holds, and the first of those it holds now.
+    uint32_t cellRows = 0;
+    uint32_t firstRow = 0;
+    bool loaded = false;
+    // The image's rows composed at a time, which pixels holds.
+    std::size_t deviceRows = 0;
+};
+
 // The part that libpng may leave by a long jump holds nothing that needs destroying.
 struct PngMapRenderer::Png {
-    static bool WriteAll(const PngMapRenderer& self, png_structp png, png_infop info, uint32_t* row,
-                         std::string& error) {
+    static bool WriteAll(const PngMapRenderer& self, png_structp png, png_infop info, Band& band,
+                         bool& outOfMemory) {
         if (setjmp(png_jmpbuf(png))) return false;
-        (void)error;
         const auto width = static_cast<png_uint_32>(self.ImageWidth());
         const auto height = static_cast<png_uint_32>(self.ImageHeight());
         png_set_user_limits(png, PngMapRenderer::kMaxPngSide, PngMapRenderer::kMaxPngSide);
@@ -97,9 +103,18 @@ struct PngMapRenderer::Png {
         png_set_compression_level(png, 1);
         png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
         png_write_info(png, info);
-        for (png_uint_32 y = 0; y < height; ++y) {
-            self.FillRow(y, row);
-            png_write_row(png, reinterpret_cast<png_const_bytep>(row));
+        png_set_bgr(png);
+        for (png_uint_32 y = 0; y < height;) {
+            uint32_t count = 0;
+            if (!self.DrawBand(band, y, count)) {
+                outOfMemory = true;
+                return false;
+            }
+            for (uint32_t i = 0; i < count; ++i) {
+                const uint32_t* row = band.pixels.data() + std::size_t{i} * width;
+                png_write_row(png, reinterpret_cast<png_const_bytep>(row));
+            }
+            y += count;
         }
         png_write_end(png, info);
         return true;
@@ -111,11 +126,12 @@ bool PngMapRenderer::Write(IArchiveStream& out, std::string& error) const {
         error = *refusal;
         return false;
     }
-    std::vector<uint32_t> row;
+    const std::string noMemory(StringTable::LoadString(IDS_CLI_NO_MEMORY));
+    Band band;
     try {
-        row.resize(static_cast<std::size_t>(ImageWidth()));
+        PrepareBand(band);
     } catch (const std::bad_alloc&) {
-        error = std::string(StringTable::LoadString(IDS_CLI_NO_MEMORY));
+        error = noMemory;
         return false;
     }
     std::string libraryError;
@@ -124,62 +140,120 @@ bool PngMapRenderer::Write(IArchiveStream& out, std::string& error) const {
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     if (info == nullptr) {
         png_destroy_write_struct(&png, nullptr);
-        error = std::string(StringTable::LoadString(IDS_CLI_NO_MEMORY));
+        error = noMemory;
         return false;
     }
     WriteTarget target{&out, 0};
     png_set_write_fn(png, &target, WriteBytes, FlushNothing);
-    const bool written = Png::WriteAll(*this, png, info, row.data(), libraryError);
+    bool outOfMemory = false;
+    const bool written = Png::WriteAll(*this, png, info, band, outOfMemory);
     png_destroy_write_struct(&png, &info);
-    if (!written) {
+    if (outOfMemory) {
+        error = noMemory;
+    } else if (!written) {
         error = target.error != 0 ? MessageText::CliIoFailed(target.error)
                                   : MessageText::CliPngFailed(libraryError);
     }
     return written;
 }
 
-void PngMapRenderer::FillRow(uint64_t y, uint32_t* row) const {
+// As many of the map's rows in a band as fit kBandPixels of the image's rows, at least one; a
+// cell's rows are composed a part at a time when even one map row is more. An image without
+// pixels needs none: libpng refuses it.
+void PngMapRenderer::PrepareBand(Band& band) const {
+    const uint64_t width = ImageWidth();
+    const uint64_t cellHeight = uint64_t{m_options.tileHeight} * m_options.scale;
+    if (width == 0 || ImageHeight() == 0) return;
+    const uint64_t rowsFit = std::max<uint64_t>(kBandPixels / width, 1);
+    band.cellRows =
+        static_cast<uint32_t>(std::clamp<uint64_t>(rowsFit / cellHeight, 1, m_map.rows));
+    band.deviceRows = static_cast<std::size_t>(std::min(rowsFit, band.cellRows * cellHeight));
+    band.pixels.resize(band.deviceRows * static_cast<std::size_t>(width));
+    band.cells.SetCellSize(m_options.tileWidth, m_options.tileHeight);
+    if (!band.cells.AddLayer({}) || !band.cells.Reset(m_map.columns, band.cellRows))
+        throw std::bad_alloc();
+    const TileCut cut{m_options.tileWidth, m_options.tileHeight, 0, 0};
+    band.cells.AddTileset(Tileset({}, {m_tileset.Width(), m_tileset.Height()}, cut, 1));
+    band.tileset = {{m_tileset.Row(0), m_tileset.Width(), m_tileset.Height(), m_tileset.Width()}};
+}
+
+// Composes the image's rows from y on, as many as the band draws at a time up to the end of the
+// map's rows it holds; false when the compositor's working rows could not be obtained.
+bool PngMapRenderer::DrawBand(Band& band, uint64_t y, uint32_t& count) const {
+    const uint32_t scale = m_options.scale;
+    const uint64_t cellHeight = uint64_t{m_options.tileHeight} * scale;
+    const auto mapRow = static_cast<uint32_t>(y / cellHeight);
+    try {
+        if (!band.loaded || mapRow < band.firstRow || mapRow - band.firstRow >= band.cellRows)
+            LoadBand(band, mapRow);
+        const uint64_t top = y - uint64_t{band.firstRow} * cellHeight;
+        const uint32_t rowsHeld = std::min(band.cellRows, m_map.rows - band.firstRow);
+        count =
+            static_cast<uint32_t>(std::min<uint64_t>(band.deviceRows, rowsHeld * cellHeight - top));
+        const auto width = static_cast<int64_t>(ImageWidth());
+        const WidePixelRect rect{0, static_cast<int64_t>(top), width,
+                                 static_cast<int64_t>(top + count)};
+        const DeviceScale deviceScale{AxisScale(scale, 1), AxisScale(scale, 1)};
+        const PixelTarget target{band.pixels.data(), static_cast<std::size_t>(width),
+                                 PixelAlpha::Straight};
+        band.compositor.Compose(band.cells, band.tileset, rect, deviceScale, target);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (m_options.grid) {
+        for (uint32_t i = 0; i < count; ++i)
+            DrawOutlines(y + i, band.pixels.data() + std::size_t{i} * ImageWidth());
+    }
+    return true;
+}
+
+// The map's rows from firstRow on into the band's cells, which widen at the first value that
+// needs it. Throws std::bad_alloc when they could not. The narrow copy is made in the same pass
+// as the check (a band that turns out to need 4 bytes is copied again).
+void PngMapRenderer::LoadBand(Band& band, uint32_t firstRow) const {
+    CellGrid& cells = band.cells.CellsToFill(0);
+    const uint32_t rows = std::min(band.cellRows, m_map.rows - firstRow);
+    const int32_t* from = m_map.cells.data() + std::size_t{firstRow} * m_map.columns;
+    const std::size_t count = std::size_t{rows} * m_map.columns;
+    bool narrow = !cells.IsWide();
+    if (narrow) {
+        int16_t* to = cells.NarrowRow(0);
+        for (std::size_t i = 0; i < count; ++i) {
+            narrow &= CellGrid::FitsNarrow(from[i]);
+            to[i] = static_cast<int16_t>(from[i]);
+        }
+    }
+    if (!narrow) {
+        if (!cells.Widen()) throw std::bad_alloc();
+        std::copy_n(from, count, cells.WideRow(0));
+    }
+    band.firstRow = firstRow;
+    band.loaded = true;
+}
+
+// The dotted outline of the row's empty cells, over the clear pixels the compositor gave them.
+void PngMapRenderer::DrawOutlines(uint64_t y, uint32_t* row) const {
+    const uint32_t width = m_options.tileWidth;
     const uint32_t scale = m_options.scale;
     const uint64_t cellHeight = uint64_t{m_options.tileHeight} * scale;
     const auto mapRow = static_cast<uint32_t>(y / cellHeight);
     const auto pixelY = static_cast<uint32_t>(y % cellHeight / scale);
+    const bool edgeRow = pixelY == 0 || pixelY + 1 == m_options.tileHeight;
     const int32_t* cells = m_map.cells.data() + std::size_t{mapRow} * m_map.columns;
-    const std::size_t cellPixels = std::size_t{m_options.tileWidth} * scale;
+    const std::size_t cellPixels = std::size_t{width} * scale;
     for (uint32_t column = 0; column < m_map.columns; ++column) {
-        FillCellRow(cells[column], pixelY, row + column * cellPixels);
-    }
-}
-
-// One pixel row of one cell, at scale.
-void PngMapRenderer::FillCellRow(int32_t cell, uint32_t pixelY, uint32_t* out) const {
-    const uint32_t width = m_options.tileWidth;
-    const uint32_t scale = m_options.scale;
-    auto put = [&](uint32_t x, uint32_t pixel) {
-        std::fill_n(out + std::size_t{x} * scale, scale, pixel);
-    };
-    if (!HoldsTile(cell)) {
-        const bool edgeRow = pixelY == 0 || pixelY + 1 == m_options.tileHeight;
-        if (!m_options.grid) {
-            std::fill_n(out, std::size_t{width} * scale, kClear);
-        } else if (edgeRow) {
-            for (uint32_t x = 0; x < width; ++x) put(x, OutlinePixel(x, pixelY));
+        if (HoldsTile(cells[column])) continue;
+        uint32_t* out = row + column * cellPixels;
+        auto put = [&](uint32_t x) {
+            std::fill_n(out + std::size_t{x} * scale, scale, OutlinePixel(x, pixelY));
+        };
+        if (edgeRow) {
+            for (uint32_t x = 0; x < width; ++x) put(x);
         } else {
-            std::fill_n(out, std::size_t{width} * scale, kClear);
-            put(0, OutlinePixel(0, pixelY));
-            put(width - 1, OutlinePixel(width - 1, pixelY));
+            put(0);
+            put(width - 1);
         }
-        return;
     }
-    const TileSourceBlock source = TileSourceInImage(
-        cell, m_tilesPerRow, width, m_options.tileHeight, m_tileset.Width(), m_tileset.Height());
-    if (pixelY >= source.insideHeight || source.insideWidth == 0) {
-        std::fill_n(out, std::size_t{width} * scale, kMissingTile);
-        return;
-    }
-    const uint32_t* from =
-        m_tileset.Row(static_cast<uint32_t>(source.y) + pixelY) + static_cast<uint32_t>(source.x);
-    for (uint32_t x = 0; x < source.insideWidth; ++x) put(x, FromTileset(from[x]));
-    for (uint32_t x = source.insideWidth; x < width; ++x) put(x, kMissingTile);
 }
 
 // The empty cell's outline as the editor's pen draws it: clockwise from the top-left pixel

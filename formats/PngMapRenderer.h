@@ -19,9 +19,10 @@ struct RenderOptions {
     bool grid = false;
 };
 
-// Draws a map as the editor's map view does (the same tile source rules and missing-tile
-// colour) into a PNG file, one pixel row at a time, so that the memory taken does not grow
-// with the image's height. Empty cells are transparent; the gaps of their outline too.
+// Draws a map as the editor's map view does, through the map compositor (the same tile source
+// rules and missing-tile colour), into a PNG file a band of pixel rows at a time, so that the
+// memory taken does not grow with the image's height. Empty cells are transparent; the gaps of
+// their outline too.
 class PngMapRenderer {
 public:
     static constexpr uint64_t kMaxPngSide = 0x7fffffff;
@@ -37,13 +38,15 @@ public:
 
 private:
     struct Png;
+    struct Band;
 
-    void FillRow(uint64_t y, uint32_t* row) const;
-    void FillCellRow(int32_t cell, uint32_t pixelY, uint32_t* out) const;
+    void PrepareBand(Band& band) const;
+    bool DrawBand(Band& band, uint64_t y, uint32_t& count) const;
+    void LoadBand(Band& band, uint32_t firstRow) const;
+    void DrawOutlines(uint64_t y, uint32_t* row) const;
     uint32_t OutlinePixel(uint32_t x, uint32_t y) const;
 
     const TileMap& m_map;
     const BmpImage& m_tileset;
     RenderOptions m_options;
-    uint32_t m_tilesPerRow = 0;
 };

@@ -1,5 +1,5 @@
-// The PNG renderer: size limits, scale, and a failing output. Its pixels are compared with the
-// editor's own drawing in the GUI tests.
+// The PNG renderer: size limits, scale, drawing in bands, and a failing output. Its pixels are
+// compared with the editor's own drawing in the GUI tests.
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -10,6 +10,7 @@
 
 #include "CArchive.h"
 #include "CMemoryArchiveStream.h"
+#include "MapCompositor.h"
 #include "MessageText.h"
 #include "PngMapRenderer.h"
 
@@ -64,6 +65,27 @@ std::string Render(const TileMap& map, const BmpImage& tiles, RenderOptions opti
     std::string error;
     EXPECT_TRUE(PngMapRenderer(map, tiles, options).Write(out, error)) << error;
     return out.Bytes();
+}
+
+// The whole map composed at once, red moved to the lowest byte as the PNG holds it.
+std::vector<uint32_t> ComposedAtOnce(const TileMap& cells, const BmpImage& tiles,
+                                     const RenderOptions& options) {
+    MapModel map;
+    map.SetCellSize(options.tileWidth, options.tileHeight);
+    EXPECT_TRUE(map.AddLayer({}) && map.Reset(cells.columns, cells.rows));
+    map.CellsToFill(0) = CellGrid::Of(cells.columns, cells.rows, cells.cells);
+    const TileCut cut{options.tileWidth, options.tileHeight, 0, 0};
+    EXPECT_TRUE(map.AddTileset(Tileset({}, {tiles.Width(), tiles.Height()}, cut, 1)));
+    const DeviceScale scale{AxisScale(options.scale, 1), AxisScale(options.scale, 1)};
+    const WidePixelSize size = MapCompositor::DeviceExtent(map, scale);
+    std::vector<uint32_t> pixels(static_cast<std::size_t>(size.width * size.height));
+    MapCompositor().Compose(
+        map, {{tiles.Row(0), tiles.Width(), tiles.Height(), tiles.Width()}},
+        {0, 0, size.width, size.height}, scale,
+        {pixels.data(), static_cast<std::size_t>(size.width), PixelAlpha::Straight});
+    for (uint32_t& pixel : pixels)
+        pixel = (pixel & 0xff00ff00u) | (pixel >> 16 & 0xffu) | (pixel & 0xffu) << 16;
+    return pixels;
 }
 
 class FailingStream : public IArchiveStream {
@@ -123,6 +145,32 @@ TEST(PngMapRendererTest, ScaleMagnifiesEveryPixelOfTheDrawing) {
     EXPECT_EQ(one.At(0, 0), 0xff303030u);  // tile 1 starts at the image's third column
     EXPECT_EQ(one.At(0, 2), 0xffff00ffu);  // missing tiles are magenta
     EXPECT_EQ(one.At(3, 3), 0xffff00ffu);
+}
+
+TEST(PngMapRendererTest, ImagesDrawnInBandsOfRowsAreTheMapComposedAtOnce) {
+    // The renderer composes about 32768 pixels at a time: these maps take several bands of map
+    // rows (the last one shorter), cells taller than a band, and rows wider than one.
+    const BmpImage tiles = SmallTileset();
+    const struct {
+        uint32_t columns, rows;
+        RenderOptions options;
+    } cases[] = {
+        {40, 450, {2, 2, 1, false}},
+        {20, 3, {2, 300, 3, false}},
+        {20000, 2, {2, 2, 1, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows);
+        // Tiles, tiles missing from the image, empty cells, and from row 400 on a value that
+        // needs 4 bytes a cell.
+        TileMap map{c.columns, c.rows, {}};
+        for (uint32_t y = 0; y < c.rows; ++y) {
+            for (uint32_t x = 0; x < c.columns; ++x)
+                map.cells.push_back(y >= 400 && x == 7 ? 40000 : int32_t((x + 3 * y) % 5) - 1);
+        }
+        const Decoded png = DecodePng(Render(map, tiles, c.options));
+        EXPECT_EQ(png.rgba, ComposedAtOnce(map, tiles, c.options));
+    }
 }
 
 TEST(PngMapRendererTest, AFailingOutputIsReportedWithItsCause) {
