@@ -11,7 +11,6 @@
 #include "MapCompositor.h"
 #include "MapModel.h"
 #include "MessageText.h"
-#include "StringTable.h"
 #include "resource.h"
 
 namespace {
@@ -126,7 +125,7 @@ bool PngMapRenderer::Write(IArchiveStream& out, std::string& error) const {
         error = *refusal;
         return false;
     }
-    const std::string noMemory(StringTable::LoadString(IDS_CLI_NO_MEMORY));
+    const std::string noMemory = MessageText::Shown(IDS_CLI_NO_MEMORY);
     Band band;
     try {
         PrepareBand(band);
