@@ -26,9 +26,15 @@ constexpr uint32_t kMissingTile = Rgba(255, 0, 255);
 constexpr uint32_t kDotOn = 3;
 constexpr uint32_t kDotPeriod = 6;
 
+// The tileset's premultiplied pixel with its colour made straight again, as a PNG holds it.
 uint32_t FromTileset(uint32_t argb) {
-    return Rgba(static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
-                static_cast<uint8_t>(argb));
+    const uint32_t alpha = argb >> 24;
+    if (alpha == 0) return kClear;
+    const auto straight = [&](int shift) {
+        const uint32_t channel = (argb >> shift) & 0xffu;
+        return static_cast<uint8_t>(std::min<uint32_t>((channel * 255 + alpha / 2) / alpha, 255));
+    };
+    return Rgba(straight(16), straight(8), straight(0), static_cast<uint8_t>(alpha));
 }
 
 struct WriteTarget {
@@ -54,7 +60,7 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-PngMapRenderer::PngMapRenderer(const TileMap& map, const BmpImage& tileset,
+PngMapRenderer::PngMapRenderer(const TileMap& map, const TilesetImage& tileset,
                                const RenderOptions& options)
     : m_map(map),
       m_tileset(tileset),

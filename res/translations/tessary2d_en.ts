@@ -222,6 +222,26 @@ The tileset and the map are unchanged.</translation>
             <translation>All Files</translation>
         </message>
         <message>
+            <extracomment>string 525</extracomment>
+            <source>图像数据已损坏：%1</source>
+            <translation>the image data is damaged: %1</translation>
+        </message>
+        <message>
+            <extracomment>string 526</extracomment>
+            <source>图像为 %1 × %2 像素，超过了 %3 像素的上限</source>
+            <translation>the image is %1 × %2 pixels, more than the %3 pixels allowed</translation>
+        </message>
+        <message>
+            <extracomment>string 527</extracomment>
+            <source>不是能读取的图像格式（能读取 BMP、PNG、GIF 和 JPEG）</source>
+            <translation>not an image format that can be read (BMP, PNG, GIF and JPEG can)</translation>
+        </message>
+        <message>
+            <extracomment>string 528</extracomment>
+            <source>内存不足，无法载入图像</source>
+            <translation>there is not enough memory to load the image</translation>
+        </message>
+        <message>
             <extracomment>string 540</extracomment>
             <source>800%  列 00000, 行 00000</source>
             <translation>800%  Column 00000, Row 00000</translation>
