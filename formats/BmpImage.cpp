@@ -1,20 +1,16 @@
 #include "BmpImage.h"
 
-#include <sys/stat.h>
-
 #include <array>
-#include <fstream>
 #include <new>
 
 #include "BmpFileCheck.h"
+#include "ImageFile.h"
 
 namespace {
 
 constexpr uint32_t kRgb = 0;
 constexpr uint32_t kBitFields = 3;
 constexpr std::size_t kFileHeaderSize = 14;
-// A tileset larger than this is no tileset; it would only fill the memory.
-constexpr std::size_t kMaxFileSize = std::size_t{1} << 30;
 constexpr uint64_t kMaxPixels = uint64_t{1} << 28;
 
 uint32_t U16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
@@ -53,18 +49,16 @@ struct BmpImage::Layout {
 };
 
 std::string BmpImage::Load(const std::string& path) {
-    struct stat status {};
-    // A pipe or a device would block the open or never end the read.
-    if (::stat(path.c_str(), &status) != 0) return "the file cannot be found";
-    if (!S_ISREG(status.st_mode)) return "not a regular file";
-    if (static_cast<uint64_t>(status.st_size) > kMaxFileSize) return "the file is too large";
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(status.st_size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()),
-                        static_cast<std::streamsize>(bytes.size()))) {
-        return "the file cannot be read";
-    }
+    std::vector<uint8_t> bytes;
+    if (std::string why = ReadImageFile(path, bytes); !why.empty()) return why;
     return Decode(bytes.data(), bytes.size());
+}
+
+std::vector<uint32_t> BmpImage::ReleasePixels() {
+    std::vector<uint32_t> pixels = std::move(m_pixels);
+    m_pixels.clear();
+    m_width = m_height = 0;
+    return pixels;
 }
 
 std::string BmpImage::Decode(const uint8_t* data, std::size_t size) {

@@ -19,6 +19,8 @@ public:
     uint32_t Height() const { return m_height; }
     const uint32_t* Row(uint32_t y) const { return m_pixels.data() + std::size_t{y} * m_width; }
     uint32_t Pixel(uint32_t x, uint32_t y) const { return Row(y)[x]; }
+    // The pixels, rows top first, taken out of the image, which is left empty.
+    std::vector<uint32_t> ReleasePixels();
 
 private:
     struct Layout;

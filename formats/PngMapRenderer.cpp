@@ -48,7 +48,7 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-PngMapRenderer::PngMapRenderer(const TileMap& map, const BmpImage& tileset,
+PngMapRenderer::PngMapRenderer(const TileMap& map, const TilesetImage& tileset,
                                const RenderOptions& options)
     : m_map(map), m_tileset(tileset), m_options(options) {}
 
@@ -173,7 +173,7 @@ void PngMapRenderer::PrepareBand(Band& band) const {
         throw std::bad_alloc();
     const TileCut cut{m_options.tileWidth, m_options.tileHeight, 0, 0};
     band.cells.AddTileset(Tileset({}, {m_tileset.Width(), m_tileset.Height()}, cut, 1));
-    band.tileset = {{m_tileset.Row(0), m_tileset.Width(), m_tileset.Height(), m_tileset.Width()}};
+    band.tileset = {m_tileset.Pixels()};
 }
 
 // Composes the image's rows from y on, as many as the band draws at a time up to the end of the

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "BmpImage.h"
 #include "MapFormat.h"
+#include "TilesetImage.h"
 
 class IArchiveStream;
 
@@ -27,7 +27,7 @@ class PngMapRenderer {
 public:
     static constexpr uint64_t kMaxPngSide = 0x7fffffff;
 
-    PngMapRenderer(const TileMap& map, const BmpImage& tileset, const RenderOptions& options);
+    PngMapRenderer(const TileMap& map, const TilesetImage& tileset, const RenderOptions& options);
 
     uint64_t ImageWidth() const;
     uint64_t ImageHeight() const;
@@ -47,6 +47,6 @@ private:
     uint32_t OutlinePixel(uint32_t x, uint32_t y) const;
 
     const TileMap& m_map;
-    const BmpImage& m_tileset;
+    const TilesetImage& m_tileset;
     RenderOptions m_options;
 };

@@ -40,6 +40,14 @@ std::string MessageText::TilesetImageUnreadable(std::string_view fileName, unsig
     return Format(Shown(IDS_TILESET_IMAGE_UNREADABLE), {fileName, Shown(reasonId)});
 }
 
+std::string MessageText::ImageDamagedBecause(std::string_view detail) {
+    return Format(Shown(IDS_IMAGE_DAMAGED_BECAUSE), {detail});
+}
+
+std::string MessageText::ImageTooLarge(uint64_t width, uint64_t height, uint64_t maxPixels) {
+    return Format(Shown(IDS_IMAGE_TOO_LARGE), {Number(width), Number(height), Number(maxPixels)});
+}
+
 std::string MessageText::HeaderTooLarge(uint64_t maxCells) {
     return Format(Shown(IDS_HEADER_TOO_LARGE), {Number(maxCells)});
 }

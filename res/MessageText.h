@@ -17,6 +17,10 @@ public:
     static std::string TilesetTooLarge(uint64_t maxGigabytes);
     // An image file of another format than BMP that does not load, and the reason's string id.
     static std::string TilesetImageUnreadable(std::string_view fileName, unsigned reasonId);
+    // Reasons of the display-free image reader: its decoder's own words, and an image of more
+    // pixels than a tileset may have.
+    static std::string ImageDamagedBecause(std::string_view detail);
+    static std::string ImageTooLarge(uint64_t width, uint64_t height, uint64_t maxPixels);
     // Line and column are 1-based.
     static std::string MapDamaged(uint64_t line, uint64_t column);
     // The command-line companion's messages.

@@ -167,7 +167,7 @@ std::vector<StringTable::Entry> WrittenEntries() {
          "表示空格子），其他扩展名为编辑器自己的地图文件。\n"
          "输出文件以编辑器保存文件的方式原子地写入。\n"
          "\n"
-         "  --tileset IMAGE    地图元图片（BMP），写入 TMX 或 TMJ 时需要\n"
+         "  --tileset IMAGE    地图元图片（BMP、PNG、GIF 或 JPEG），写入 TMX 或 TMJ 时需要\n"
          "  --tile-size WxH    地图元的宽度和高度（像素），写入 TMX 或 TMJ 时需要\n"
          "  --layer NAME       读取 TMX 或 TMJ 时使用这个名称的图块层（默认为第一个）\n"
          "  --drop-flips       读取 TMX 或 TMJ 时去掉翻转标志，而不是报错\n"
@@ -179,7 +179,7 @@ std::vector<StringTable::Entry> WrittenEntries() {
          "图像：地图元取自地图元图片，图片中没有的地图元显示为品红色，\n"
          "空格子透明。图像逐行写入，占用的内存与图像的高度无关。\n"
          "\n"
-         "  --tileset IMAGE    地图元图片（BMP）\n"
+         "  --tileset IMAGE    地图元图片（BMP、PNG、GIF 或 JPEG）\n"
          "  --tile-size WxH    地图元的宽度和高度（像素）\n"
          "  --scale S          把每个像素放大为 S × S 个像素（1 到 64，默认为 1）\n"
          "  --grid             像编辑器一样用蓝色点线画出空格子的轮廓\n"
@@ -222,6 +222,10 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_IMAGE_TRUNCATED, "文件在图像结束之前就中断了"},
         {IDS_FILTER_IMAGE_FILES, "图像文件"},
         {IDS_FILTER_ALL_FILES, "所有文件"},
+        {IDS_IMAGE_DAMAGED_BECAUSE, "图像数据已损坏：%1"},
+        {IDS_IMAGE_TOO_LARGE, "图像为 %1 × %2 像素，超过了 %3 像素的上限"},
+        {IDS_IMAGE_UNKNOWN_TYPE, "不是能读取的图像格式（能读取 BMP、PNG、GIF 和 JPEG）"},
+        {IDS_IMAGE_NO_MEMORY, "内存不足，无法载入图像"},
         {IDS_UNDO_STEP, "撤销 "},
         {IDS_REDO_STEP, "重做 "},
         {IDS_STEP_PAINT, "绘制"},

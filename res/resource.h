@@ -74,6 +74,11 @@ inline constexpr unsigned IDS_IMAGE_DAMAGED = 521;
 inline constexpr unsigned IDS_IMAGE_TRUNCATED = 522;
 inline constexpr unsigned IDS_FILTER_IMAGE_FILES = 523;
 inline constexpr unsigned IDS_FILTER_ALL_FILES = 524;
+// The reasons of the display-free tileset image reader.
+inline constexpr unsigned IDS_IMAGE_DAMAGED_BECAUSE = 525;
+inline constexpr unsigned IDS_IMAGE_TOO_LARGE = 526;
+inline constexpr unsigned IDS_IMAGE_UNKNOWN_TYPE = 527;
+inline constexpr unsigned IDS_IMAGE_NO_MEMORY = 528;
 
 // The command-line companion's messages and help.
 inline constexpr unsigned IDS_CLI_MAP_DAMAGED = 450;

@@ -499,7 +499,7 @@ The format of FILE is decided by its extension, as for convert.
 .csv（每行一行地图，地图元编号从 0 起，-1 表示空格子），其他扩展名为编辑器自己的地图文件。
 输出文件以编辑器保存文件的方式原子地写入。
 
-  --tileset IMAGE    地图元图片（BMP），写入 TMX 或 TMJ 时需要
+  --tileset IMAGE    地图元图片（BMP、PNG、GIF 或 JPEG），写入 TMX 或 TMJ 时需要
   --tile-size WxH    地图元的宽度和高度（像素），写入 TMX 或 TMJ 时需要
   --layer NAME       读取 TMX 或 TMJ 时使用这个名称的图块层（默认为第一个）
   --drop-flips       读取 TMX 或 TMJ 时去掉翻转标志，而不是报错
@@ -510,7 +510,7 @@ The format of each side is decided by its extension: .tmx (Tiled XML), .tmj or .
 .csv (one map row per line, tile numbers from 0, -1 for an empty cell); any other extension is the editor's own map file.
 The output file is written atomically, the way the editor saves a file.
 
-  --tileset IMAGE    the tileset image (BMP), needed to write TMX or TMJ
+  --tileset IMAGE    the tileset image (BMP, PNG, GIF or JPEG), needed to write TMX or TMJ
   --tile-size WxH    the tile width and height in pixels, needed to write TMX or TMJ
   --layer NAME       read the tile layer of this name from TMX or TMJ (the first by default)
   --drop-flips       drop the flip flags when reading TMX or TMJ instead of refusing them
@@ -523,7 +523,7 @@ The output file is written atomically, the way the editor saves a file.
 把地图按编辑器的画法绘制成 PNG 图像：地图元取自地图元图片，图片中没有的地图元显示为品红色，
 空格子透明。图像逐行写入，占用的内存与图像的高度无关。
 
-  --tileset IMAGE    地图元图片（BMP）
+  --tileset IMAGE    地图元图片（BMP、PNG、GIF 或 JPEG）
   --tile-size WxH    地图元的宽度和高度（像素）
   --scale S          把每个像素放大为 S × S 个像素（1 到 64，默认为 1）
   --grid             像编辑器一样用蓝色点线画出空格子的轮廓
@@ -533,7 +533,7 @@ The output file is written atomically, the way the editor saves a file.
 Draws the map as the editor does, into a PNG image: the tiles come from the tileset image, a tile the image does not have is magenta,
 and empty cells are transparent. The image is written row by row; the memory it takes does not grow with its height.
 
-  --tileset IMAGE    the tileset image (BMP)
+  --tileset IMAGE    the tileset image (BMP, PNG, GIF or JPEG)
   --tile-size WxH    the tile width and height in pixels
   --scale S          enlarge each pixel to S × S pixels (1 to 64, 1 by default)
   --grid             outline the empty cells with blue dotted lines, as the editor does
@@ -648,6 +648,26 @@ The tileset and the map are unchanged.</translation>
             <extracomment>string 524</extracomment>
             <source>所有文件</source>
             <translation>All Files</translation>
+        </message>
+        <message>
+            <extracomment>string 525</extracomment>
+            <source>图像数据已损坏：%1</source>
+            <translation>the image data is damaged: %1</translation>
+        </message>
+        <message>
+            <extracomment>string 526</extracomment>
+            <source>图像为 %1 × %2 像素，超过了 %3 像素的上限</source>
+            <translation>the image is %1 × %2 pixels, more than the %3 pixels allowed</translation>
+        </message>
+        <message>
+            <extracomment>string 527</extracomment>
+            <source>不是能读取的图像格式（能读取 BMP、PNG、GIF 和 JPEG）</source>
+            <translation>not an image format that can be read (BMP, PNG, GIF and JPEG can)</translation>
+        </message>
+        <message>
+            <extracomment>string 528</extracomment>
+            <source>内存不足，无法载入图像</source>
+            <translation>there is not enough memory to load the image</translation>
         </message>
         <message>
             <extracomment>string 540</extracomment>

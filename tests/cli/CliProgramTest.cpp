@@ -698,3 +698,60 @@ TEST_F(CliProgram, ConvertIntoAFolderThatTakesNoNewFileRewritesOutOnlyWithACopy)
 }
 
 }  // namespace
+
+TEST_F(CliProgram, EveryTilesetImageTypeIsTakenByItsContentAndABrokenOneIsRefused) {
+    Write("a.map", kSound);
+    const auto fixture = [](const std::string& name) {
+        std::ifstream in(TESSARY_TILESET_FIXTURES "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    // The names say nothing: each file is read as what its content is.
+    const struct {
+        const char* fixture;
+        const char* file;
+        const char* tileSize;
+        const char* imageSize;
+    } images[] = {
+        {"alpha-2x2.png", "alpha.bmp", "1x1", "width=\"2\" height=\"2\""},
+        {"interlaced-16x12.png", "interlaced.png", "4x4", "width=\"16\" height=\"12\""},
+        {"transparent-two-frames.gif", "frames.jpg", "2x2", "width=\"8\" height=\"6\""},
+        {"cmyk-16x16.jpg", "cmyk", "8x8", "width=\"16\" height=\"16\""},
+    };
+    for (const auto& image : images) {
+        SCOPED_TRACE(image.fixture);
+        Write(image.file, fixture(image.fixture));
+        const ProgramRun render = Run({"render", "a.map", "a.png", "--force", "--tileset",
+                                       image.file, "--tile-size", image.tileSize});
+        EXPECT_EQ(render.status, 0) << render.err;
+        EXPECT_EQ(Read("a.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+#ifdef TESSARY_HAVE_TMX
+        const ProgramRun convert = Run({"convert", "a.map", "a.tmx", "--force", "--tileset",
+                                        image.file, "--tile-size", image.tileSize});
+        EXPECT_EQ(convert.status, 0) << convert.err;
+        EXPECT_NE(Read("a.tmx").find(image.imageSize), std::string::npos) << Read("a.tmx");
+#endif
+    }
+
+    const std::string jpeg = fixture("gray-16x16.jpg");
+    Write("cut.png", jpeg.substr(0, jpeg.size() / 2));
+    Write("huge.png", fixture("huge-ihdr.png"));
+    const std::string unreadable =
+        "cut.png: " +
+        MessageText::CliWithArgument(IDS_CLI_TILESET_UNREADABLE,
+                                     MessageText::Shown(IDS_IMAGE_TRUNCATED)) +
+        "\n";
+    const ProgramRun cut =
+        Run({"render", "a.map", "out.png", "--tileset", "cut.png", "--tile-size", "8x8"});
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.err, unreadable);
+    const ProgramRun huge =
+        Run({"convert", "a.map", "out.tmx", "--tileset", "huge.png", "--tile-size", "8x8"});
+    EXPECT_EQ(huge.status, 1);
+    EXPECT_EQ(huge.err, "huge.png: " +
+                            MessageText::CliWithArgument(
+                                IDS_CLI_TILESET_UNREADABLE,
+                                MessageText::ImageTooLarge(100000, 100000, 1 << 26)) +
+                            "\n");
+    EXPECT_FALSE(Exists("out.png"));
+    EXPECT_FALSE(Exists("out.tmx"));
+}

@@ -7,6 +7,7 @@
 #include "BmpImage.h"
 #include "CMemoryArchiveStream.h"
 #include "PngMapRenderer.h"
+#include "TilesetImage.h"
 #include "ViewTestSupport.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr QRgb kBlue = 0xff0000ff;
 // The map of the document, as the formats hold one.
 TileMap MapOf(const CTessaryDoc& doc) { return {doc.Columns(), doc.Rows(), doc.Grid().ToVector()}; }
 
-QImage RenderPng(const TileMap& map, const BmpImage& tiles, bool grid) {
+QImage RenderPng(const TileMap& map, const TilesetImage& tiles, bool grid) {
     CMemoryArchiveStream out;
     std::string error;
     const RenderOptions options{uint32_t(kTile), uint32_t(kTile), 1, grid};
@@ -64,7 +65,7 @@ TEST_F(RenderMatchesView, PaintedCellsMissingTilesAndTheGridLookAsInTheEditor) {
     }
     m_doc.SetCell(6, 3, 9);
     const QImage view = PaintMap(m_map, 7 * kTile, 4 * kTile);
-    BmpImage tileset;
+    TilesetImage tileset;
     ASSERT_EQ(tileset.Load(m_dir.filePath(QStringLiteral("tiles.bmp")).toStdString()), "");
     const TileMap map = MapOf(m_doc);
     ExpectSameDrawing(view, RenderPng(map, tileset, true), m_doc, true);

@@ -36,7 +36,7 @@ Decoded DecodePng(const std::string& bytes) {
 }
 
 // A 2 x 1 tileset of 2 x 2 tiles, four colours per tile.
-BmpImage SmallTileset() {
+TilesetImage SmallTileset() {
     std::vector<uint8_t> b = {'B', 'M'};
     auto put32 = [&b](uint32_t v) {
         for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
@@ -55,12 +55,12 @@ BmpImage SmallTileset() {
     put16(32);
     for (int i = 0; i < 6; ++i) put32(0);
     for (uint32_t p = 0; p < 8; ++p) put32(0x101010u * (p + 1));
-    BmpImage image;
+    TilesetImage image;
     EXPECT_EQ(image.Decode(b.data(), b.size()), "");
     return image;
 }
 
-std::string Render(const TileMap& map, const BmpImage& tiles, RenderOptions options) {
+std::string Render(const TileMap& map, const TilesetImage& tiles, RenderOptions options) {
     CMemoryArchiveStream out;
     std::string error;
     EXPECT_TRUE(PngMapRenderer(map, tiles, options).Write(out, error)) << error;
@@ -68,7 +68,7 @@ std::string Render(const TileMap& map, const BmpImage& tiles, RenderOptions opti
 }
 
 // The whole map composed at once, red moved to the lowest byte as the PNG holds it.
-std::vector<uint32_t> ComposedAtOnce(const TileMap& cells, const BmpImage& tiles,
+std::vector<uint32_t> ComposedAtOnce(const TileMap& cells, const TilesetImage& tiles,
                                      const RenderOptions& options) {
     MapModel map;
     map.SetCellSize(options.tileWidth, options.tileHeight);
@@ -80,8 +80,7 @@ std::vector<uint32_t> ComposedAtOnce(const TileMap& cells, const BmpImage& tiles
     const WidePixelSize size = MapCompositor::DeviceExtent(map, scale);
     std::vector<uint32_t> pixels(static_cast<std::size_t>(size.width * size.height));
     MapCompositor().Compose(
-        map, {{tiles.Row(0), tiles.Width(), tiles.Height(), tiles.Width()}},
-        {0, 0, size.width, size.height}, scale,
+        map, {tiles.Pixels()}, {0, 0, size.width, size.height}, scale,
         {pixels.data(), static_cast<std::size_t>(size.width), PixelAlpha::Straight});
     for (uint32_t& pixel : pixels)
         pixel = (pixel & 0xff00ff00u) | (pixel >> 16 & 0xffu) | (pixel & 0xffu) << 16;
@@ -103,7 +102,7 @@ private:
 }  // namespace
 
 TEST(PngMapRenderer, RefusesAnImageBeyondWhatPngAllowsOnEitherSide) {
-    const BmpImage tiles = SmallTileset();
+    const TilesetImage tiles = SmallTileset();
     const uint64_t most = PngMapRenderer::kMaxPngSide;
     const struct {
         uint32_t columns, rows, tileWidth, tileHeight, scale;
@@ -129,7 +128,7 @@ TEST(PngMapRenderer, RefusesAnImageBeyondWhatPngAllowsOnEitherSide) {
 }
 
 TEST(PngMapRendererTest, ScaleMagnifiesEveryPixelOfTheDrawing) {
-    const BmpImage tiles = SmallTileset();
+    const TilesetImage tiles = SmallTileset();
     // A tile, an empty cell, a tile past the image, and a huge tile number.
     const TileMap map{2, 2, {1, kEmptyCell, 7, INT32_MAX}};
     const Decoded one = DecodePng(Render(map, tiles, {2, 2, 1, true}));
@@ -150,7 +149,7 @@ TEST(PngMapRendererTest, ScaleMagnifiesEveryPixelOfTheDrawing) {
 TEST(PngMapRendererTest, ImagesDrawnInBandsOfRowsAreTheMapComposedAtOnce) {
     // The renderer composes about 32768 pixels at a time: these maps take several bands of map
     // rows (the last one shorter), cells taller than a band, and rows wider than one.
-    const BmpImage tiles = SmallTileset();
+    const TilesetImage tiles = SmallTileset();
     const struct {
         uint32_t columns, rows;
         RenderOptions options;
@@ -174,10 +173,22 @@ TEST(PngMapRendererTest, ImagesDrawnInBandsOfRowsAreTheMapComposedAtOnce) {
 }
 
 TEST(PngMapRendererTest, AFailingOutputIsReportedWithItsCause) {
-    const BmpImage tiles = SmallTileset();
+    const TilesetImage tiles = SmallTileset();
     const TileMap map{64, 64, std::vector<int32_t>(64 * 64, 0)};
     FailingStream out;
     std::string error;
     EXPECT_FALSE(PngMapRenderer(map, tiles, {2, 2, 4, false}).Write(out, error));
     EXPECT_EQ(error, MessageText::CliIoFailed(ENOSPC));
+}
+
+TEST(PngMapRendererTest, ATilesetWithAlphaIsWrittenWithItsAlphaStraight) {
+    TilesetImage tiles;
+    ASSERT_EQ(tiles.Load(TESSARY_TILESET_FIXTURES "/alpha-2x2.png"), "");
+    const Decoded png = DecodePng(Render(TileMap{1, 1, {0}}, tiles, {2, 2, 1, false}));
+    ASSERT_EQ(png.width, 2u);
+    EXPECT_EQ(png.At(0, 0), 0xff0000ffu);
+    EXPECT_EQ(png.At(1, 0), 0x8000ff00u);
+    EXPECT_EQ(png.At(0, 1), 0u);
+    // 200, 100, 50 at 64 come back from their premultiplied bytes 50, 25, 13.
+    EXPECT_EQ(png.At(1, 1), 0x403464c7u);
 }

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "BmpImage.h"
 #include "CMemoryArchiveStream.h"
 #include "MapCompositor.h"
 #include "MapTestSupport.h"
 #include "PngMapRenderer.h"
+#include "TilesetImage.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(MapCompositorAgainstPng, ThePixelsAreThoseOfThePngRendererAtEveryScale) {
     // value below -1, which counts as empty.
     const std::vector<int32_t> cells = {0, 9, 10, 25, kEmptyCell, 30, INT32_MAX, -7, 1, 29};
     const TileMap tileMap{5, 2, cells};
-    BmpImage tileset;
+    TilesetImage tileset;
     ASSERT_EQ(tileset.Load(TESSARY_TILESET_FIXTURES "/tiles-256x64.bmp"), "");
     MapModel map;
     BuildMap(map, 5, 2, kTile, kTile, {cells});
