@@ -18,6 +18,7 @@ GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t row
 
     // The new storage is complete before the old one is given up, so a refusal changes nothing.
     if (!m_map.Reset(columns, rows)) return GridResult::NoMemory;
+    KeepOnlyFirstLayer();
     m_lastUsedColumn = 0;
     m_lastUsedRow = 0;
     DropHistory();
@@ -50,6 +51,7 @@ GridResult CTessaryDoc::TakeGrid(CellGrid& cells) {
     taken.InsertLayer(0, MapLayer(m_map.Layer(kMapLayer).Name(), std::move(cells)));
     m_map.SwapContent(taken);
     cells = std::move(taken.CellsToFill(kMapLayer));
+    m_activeLayer = kMapLayer;
     m_lastUsedColumn = 0;
     m_lastUsedRow = 0;
     DropHistory();
@@ -57,6 +59,7 @@ GridResult CTessaryDoc::TakeGrid(CellGrid& cells) {
 }
 
 bool CTessaryDoc::SetCell(uint32_t column, uint32_t row, int32_t value) {
+    if (ActiveLayerLocked()) return false;
     const int32_t before = Cell(column, row);
     if (!WriteCell(column, row, value)) return false;
     if (before != value) RecordChange({column, row, before, value});
@@ -147,7 +150,9 @@ void CTessaryDoc::RecordExpansion(const GridExpansion& expansion) {
     KeepStep(std::move(step));
 }
 
+// A step of cells wrote the active layer: it cannot change while an edit is open.
 void CTessaryDoc::KeepStep(EditStep step) {
+    if (step.kind <= StepKind::FloodFill) step.layerStep.layer = m_activeLayer;
     try {
         m_history.Record(std::move(step));
     } catch (const std::bad_alloc&) {
@@ -159,6 +164,7 @@ void CTessaryDoc::KeepStep(EditStep step) {
 void CTessaryDoc::DropHistory() {
     m_history.Clear();
     m_savedInsideOpenStep = false;
+    m_shownOpacity.reset();
     if (m_openStep) m_openStep = StepOfKind(m_openStep->kind);
 }
 
@@ -197,6 +203,7 @@ std::optional<StepKind> CTessaryDoc::RedoKind() const {
 // the cells backwards, for a cell that a stroke set more than once.
 bool CTessaryDoc::ApplyStep(EditStep& step, bool undo) {
     if (step.kind == StepKind::Expand) return ApplyExpansion(step.expansion, undo);
+    if (step.kind > StepKind::Expand) return ApplyLayerStep(step, undo);
     if (!WidenFor(step)) return false;
     ApplyCells(step, undo);
     return true;
@@ -205,7 +212,8 @@ bool CTessaryDoc::ApplyStep(EditStep& step, bool undo) {
 // The cells go in directly, and the listeners hear once of the block they lie in.
 void CTessaryDoc::ApplyCells(const EditStep& step, bool undo) {
     if (step.cells.empty()) return;
-    CellGrid& cells = Cells();
+    const std::size_t layer = step.layerStep.layer;
+    CellGrid& cells = m_map.CellsToFill(layer);
     if (undo) {
         for (auto it = step.cells.rbegin(); it != step.cells.rend(); ++it) {
             cells.Set(it->column, it->row, it->before);
@@ -219,17 +227,18 @@ void CTessaryDoc::ApplyCells(const EditStep& step, bool undo) {
     for (const CellChange& change : step.cells) {
         block = JoinedCells(block, {change.column, change.column + 1, change.row, change.row + 1});
     }
-    m_map.ReportCells(kMapLayer, block);
+    m_map.ReportCells(layer, block);
 }
 
 // Before any cell changes, so that a step is applied whole or not at all.
 bool CTessaryDoc::WidenFor(const EditStep& step) {
-    if (Grid().IsWide()) return true;
+    CellGrid& cells = m_map.CellsToFill(step.layerStep.layer);
+    if (cells.IsWide()) return true;
     const bool needsWide =
         std::any_of(step.cells.begin(), step.cells.end(), [](const CellChange& change) {
             return !CellGrid::FitsNarrow(change.before) || !CellGrid::FitsNarrow(change.after);
         });
-    return !needsWide || Cells().Widen();
+    return !needsWide || cells.Widen();
 }
 
 // Shrinking needs no memory; growing again usually finds the room the shrink left.
@@ -316,6 +325,7 @@ bool CTessaryDoc::OnNewDocument() {
 }
 
 bool CTessaryDoc::OnSaveDocument(const std::string& pathName) {
+    if (m_saveCheck && !m_saveCheck()) return false;
     if (!CDocument::OnSaveDocument(pathName)) return false;
     if (m_savedListener) m_savedListener(pathName);
     return true;

@@ -5,9 +5,24 @@
 #include <vector>
 
 #include "CellGrid.h"
+#include "LayerStep.h"
 
 // What a step of the history did, for undoing it and for naming it in prompts.
-enum class StepKind { Paint, Erase, RectangleFill, FloodFill, Expand };
+enum class StepKind {
+    Paint,
+    Erase,
+    RectangleFill,
+    FloodFill,
+    Expand,
+    AddLayer,
+    DuplicateLayer,
+    RemoveLayer,
+    RenameLayer,
+    MoveLayer,
+    LayerVisibility,
+    LayerLock,
+    LayerOpacity,
+};
 
 // One cell a step changed, with its value before and after.
 struct CellChange {
@@ -30,12 +45,16 @@ struct GridExpansion {
     uint32_t otherLastUsedRow = 0;
 };
 
-// One undoable step: the cells it changed, in the order they were set, or an expansion.
+// One undoable step: the cells it changed, in the order they were set, an expansion, or a
+// change of the layers.
 struct EditStep {
     StepKind kind = StepKind::Paint;
     std::vector<CellChange> cells;
     GridExpansion expansion;
+    LayerStep layerStep;
 
     // What the history holds for the step: an expansion keeps no cells, so only its sizes.
-    std::size_t Bytes() const { return sizeof(EditStep) + cells.capacity() * sizeof(CellChange); }
+    std::size_t Bytes() const {
+        return sizeof(EditStep) + cells.capacity() * sizeof(CellChange) + layerStep.bytes;
+    }
 };
