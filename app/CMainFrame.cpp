@@ -55,6 +55,7 @@ bool CMainFrame::LoadFrame() {
     if (!CreateStatusBar()) return false;
     CreateMenuBar();
     CreateAccelerators();
+    CreateLayerDock();
     setAcceptDrops(true);
     setWindowIcon(QIcon(QStringLiteral(":/mainframe.ico")));
     LoadCursors();

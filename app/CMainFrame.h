@@ -31,6 +31,8 @@ class CDocument;
 class CMenuStyle;
 class CPreviewView;
 class CView;
+class CLayerPanel;
+class QDockWidget;
 class QAction;
 class QMenu;
 class QShortcut;
@@ -86,6 +88,9 @@ public:
     CToolBar& ToolBar() { return m_wndToolBar; }
     CToolBar& EditToolBar() { return m_wndEditToolBar; }
     CStatusBar& StatusBar() { return m_wndStatusBar; }
+    // The 图层 panel and its dock; null for a document that is no map.
+    QDockWidget* LayerDock() const { return m_layerDock; }
+    CLayerPanel* LayerPanel() const { return m_layerPanel; }
 
     // The recent maps of the File menu, at most this many.
     static constexpr unsigned kRecentFileItems = 4;
@@ -160,6 +165,16 @@ private:
     void ActivatePaneOf(QObject* watched);
     void UpdateCaption();
     void UpdateZoomPane();
+
+    void CreateLayerDock();
+    void RegisterLayerCommands();
+    void OnViewLayers();
+    void OnLayerCommand(unsigned id);
+    void OnUpdateLayerCommand(CCmdUI* pCmdUI);
+    // The held-tile pane's text, naming the active layer when the map has several.
+    std::string HeldTextOnLayer(const std::string& held) const;
+    QDockWidget* m_layerDock = nullptr;
+    CLayerPanel* m_layerPanel = nullptr;
 
     void OnViewToolbar();
     void OnUpdateViewToolbar(CCmdUI* pCmdUI);

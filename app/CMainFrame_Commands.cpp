@@ -26,6 +26,7 @@ bool RunsBesideMapWork(unsigned id) {
         case ID_APP_EXIT:
         case ID_VIEW_TOOLBAR:
         case ID_VIEW_STATUS_BAR:
+        case ID_VIEW_LAYERS:
         case ID_WINDOW_SPLIT:
         case ID_NEXT_PANE:
         case ID_PREV_PANE:
@@ -48,6 +49,7 @@ void CMainFrame::RegisterMessageMap() {
         {ID_NEXT_PANE, &CMainFrame::OnNextPane, &CMainFrame::OnUpdateNeighbourPane},
         {ID_PREV_PANE, &CMainFrame::OnPrevPane, &CMainFrame::OnUpdateNeighbourPane},
     });
+    RegisterLayerCommands();
 }
 
 CCommandRoute CMainFrame::Route() const {

@@ -39,19 +39,22 @@ void CMainFrame::CreateHeldTilePane() { m_wndStatusBar.AddPicturePane(ID_INDICAT
 void CMainFrame::UpdateHeldTilePane() {
     const CMapMetaView* palette = GetPaletteView();
     if (g_deleteMode) {
-        m_wndStatusBar.SetPicturePane(ID_INDICATOR_HELD_TILE,
-                                      Utf8(MessageText::Shown(IDS_HELD_DELETE_MODE)), QImage());
+        m_wndStatusBar.SetPicturePane(
+            ID_INDICATOR_HELD_TILE, Utf8(HeldTextOnLayer(MessageText::Shown(IDS_HELD_DELETE_MODE))),
+            QImage());
         return;
     }
     if (!g_tileHeld || palette == nullptr || g_selTileCol < 0 || g_selTileRow < 0) {
         m_wndStatusBar.SetPicturePane(ID_INDICATOR_HELD_TILE,
-                                      Utf8(MessageText::Shown(IDS_NO_TILE_HELD)), QImage());
+                                      Utf8(HeldTextOnLayer(MessageText::Shown(IDS_NO_TILE_HELD))),
+                                      QImage());
         return;
     }
     const uint32_t perRow =
         TilesPerRow(static_cast<uint32_t>(palette->ImageWidth()), palette->TileWidth());
     const int32_t number = TileNumber(static_cast<uint32_t>(g_selTileCol),
                                       static_cast<uint32_t>(g_selTileRow), perRow);
-    m_wndStatusBar.SetPicturePane(ID_INDICATOR_HELD_TILE, Utf8(MessageText::HeldTile(number)),
+    m_wndStatusBar.SetPicturePane(ID_INDICATOR_HELD_TILE,
+                                  Utf8(HeldTextOnLayer(MessageText::HeldTile(number))),
                                   HeldTilePicture(*palette, number));
 }

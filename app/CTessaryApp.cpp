@@ -85,6 +85,7 @@ bool CTessaryApp::InitInstance() {
     if (!ProcessShellCommand(cmdInfo)) return false;
     if (m_pMainFrame == nullptr) return false;
     MapDocument()->SetSavedListener([this](const std::string& path) { RememberTileset(path); });
+    MapDocument()->SetSaveCheck([this] { return MayWriteMapText(); });
     MapDocument()->SetChangedFileQuestion(
         [](const std::string& path) { return MessageText::AskOverwriteChangedMap(path); });
 
@@ -156,6 +157,7 @@ int CTessaryApp::ExitInstance() {
     m_pSessionContext.reset();
     if (m_pMainFrame) {
         MapDocument()->SetSavedListener(nullptr);
+        MapDocument()->SetSaveCheck(nullptr);
         MapDocument()->SetDiskFileListener(nullptr);
     }
     SetWorkRunner(nullptr);

@@ -160,6 +160,9 @@ private:
                        const std::string& tilesetPath, uint32_t tileWidth, uint32_t tileHeight,
                        const std::string& mapPath);
     void RememberTileset(const std::string& mapPath) const;
+    // Before a save: the map text holds one layer, so a map of several asks whether to write
+    // the active layer alone. False stops the save.
+    bool MayWriteMapText() const;
     std::optional<MapHeader> ReadMapHeader(ReadMapText& reader);
     // A map file that another program changed while the user was away from the window.
     void OfferReloadOfChangedMap();

@@ -10,6 +10,7 @@
 
 #include "CBitmap.h"
 #include "CFileDialog.h"
+#include "CLayerPanel.h"
 #include "CMainFrame.h"
 #include "CMapMetaView.h"
 #include "CMapSettingDlg.h"
@@ -427,4 +428,16 @@ bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32
     m_tilesetPath = tilesetPath;
     MapDocument()->UseTileset(tilesetPath, ImageSizeOf(*m_pTileset));
     return true;
+}
+
+// Nobody to ask keeps the file as it is rather than guess.
+bool CTessaryApp::MayWriteMapText() const {
+    const CTessaryDoc* document = MapDocument();
+    const MapModel& map = document->Map();
+    if (map.LayerCount() < 2) return true;
+    IUserDialogs* dialogs = GetUserDialogs();
+    if (dialogs == nullptr) return false;
+    const std::string name = CLayerPanel::ShownName(map, document->ActiveLayer());
+    return dialogs->AskYesCancel(MessageText::AskSaveOneLayer(map.LayerCount(), name)) ==
+           IUserDialogs::Answer::Yes;
 }

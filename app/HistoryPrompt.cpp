@@ -18,6 +18,22 @@ unsigned StepNameId(StepKind kind) {
             return IDS_STEP_FLOOD_FILL;
         case StepKind::Expand:
             return IDS_STEP_EXPAND;
+        case StepKind::AddLayer:
+            return IDS_STEP_ADD_LAYER;
+        case StepKind::DuplicateLayer:
+            return IDS_STEP_DUPLICATE_LAYER;
+        case StepKind::RemoveLayer:
+            return IDS_STEP_REMOVE_LAYER;
+        case StepKind::RenameLayer:
+            return IDS_STEP_RENAME_LAYER;
+        case StepKind::MoveLayer:
+            return IDS_STEP_MOVE_LAYER;
+        case StepKind::LayerVisibility:
+            return IDS_STEP_LAYER_VISIBILITY;
+        case StepKind::LayerLock:
+            return IDS_STEP_LAYER_LOCK;
+        case StepKind::LayerOpacity:
+            return IDS_STEP_LAYER_OPACITY;
     }
     return IDS_STEP_PAINT;
 }

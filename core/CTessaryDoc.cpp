@@ -19,6 +19,7 @@ GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t row
     if (m_map.LayerCount() != 1 || m_map.TilesetCount() > 1) return StartUsualMap(columns, rows);
     // The new storage is complete before the old one is given up, so a refusal changes nothing.
     if (!m_map.Reset(columns, rows)) return GridResult::NoMemory;
+    KeepOnlyFirstLayer();
     m_lastUsedColumn = 0;
     m_lastUsedRow = 0;
     DropHistory();
@@ -74,13 +75,8 @@ GridResult CTessaryDoc::TakeMap(MapModel& map) {
     return GridResult::Ok;
 }
 
-bool CTessaryDoc::SetActiveLayer(std::size_t layer) {
-    if (layer >= m_map.LayerCount() || m_editDepth > 0) return false;
-    m_activeLayer = layer;
-    return true;
-}
-
 bool CTessaryDoc::SetCell(uint32_t column, uint32_t row, int32_t value, TileFlips flips) {
+    if (ActiveLayerLocked()) return false;
     const CellGrid& cells = m_map.Layer(m_activeLayer).Cells();
     const int32_t before = cells.Get(column, row);
     const TileFlips beforeFlips = cells.Flips(column, row);
@@ -196,6 +192,7 @@ void CTessaryDoc::KeepStep(EditStep step) {
 void CTessaryDoc::DropHistory() {
     m_history.Clear();
     m_savedInsideOpenStep = false;
+    m_shownOpacity.reset();
     if (m_openStep) m_openStep = StepOfKind(m_openStep->kind, m_openStep->layer);
 }
 
@@ -234,6 +231,7 @@ std::optional<StepKind> CTessaryDoc::RedoKind() const {
 // the cells backwards, for a cell that a stroke set more than once.
 bool CTessaryDoc::ApplyStep(EditStep& step, bool undo) {
     if (step.kind == StepKind::Expand) return ApplyExpansion(step.expansion, undo);
+    if (step.kind > StepKind::Expand) return ApplyLayerStep(step, undo);
     if (!WidenFor(step)) return false;
     ApplyCells(step, undo);
     return true;
@@ -353,6 +351,7 @@ bool CTessaryDoc::OnNewDocument() {
 }
 
 bool CTessaryDoc::OnSaveDocument(const std::string& pathName) {
+    if (m_saveCheck && !m_saveCheck()) return false;
     if (!CDocument::OnSaveDocument(pathName)) return false;
     if (m_savedListener) m_savedListener(pathName);
     return true;

@@ -31,9 +31,10 @@ enum class GridKeep { Fresh, Enlarge };
 // What a step of editing did, for the history and its prompts.
 enum class EditKind { Paint, Erase, RectangleFill, FloodFill };
 
-// The one map document: a map model, usually of one layer whose cells are each empty (-1) or a
-// tile number of its one tileset, at first gid 1. A kept map restored after a crash brings back
-// all the layers and tilesets it had; the edits go into the active layer.
+// The one map document: a map model of one or more layers, whose cells are each empty (-1) or
+// a tile number of its tilesets, at first gid 1. A fresh or taken grid is one layer of one
+// tileset; a kept map restored after a crash brings back all the layers and tilesets it had.
+// The edits go into the active layer.
 class CTessaryDoc : public CDocument {
 public:
     static constexpr uint32_t kMaxGridCells = kMaxMapCells;
@@ -61,13 +62,12 @@ public:
     // The cell of the active layer must lie inside the grid; its flips become these. Erasing
     // marks the document modified as painting does. Outside BeginEdit and EndEdit a change is a
     // step of its own. The first value beyond 2 bytes widens the layer's grid, the first flipped
-    // cell gives it flips; false when there was no memory for that, and nothing changed.
+    // cell gives it flips; false when there was no memory for that, and nothing changed. While
+    // the active layer is locked, nothing changes and it is false.
     bool SetCell(uint32_t column, uint32_t row, int32_t value, TileFlips flips = kNoFlips);
     // The layer SetCell writes.
     std::size_t ActiveLayer() const { return m_activeLayer; }
-    // False, and nothing changed, for an index not below the map's layer count or while an
-    // edit is open: a step belongs to one layer.
-    bool SetActiveLayer(std::size_t layer);
+    bool ActiveLayerLocked() const { return m_map.Layer(m_activeLayer).IsLocked(); }
 
     // The cells set between BeginEdit and EndEdit are one step of editing: a click, a drag
     // stroke or a fill. Nested pairs belong to the outermost one; a step that changed no cell
@@ -93,8 +93,8 @@ public:
     uint32_t Rows() const { return HasGrid() ? m_map.Rows() : UINT32_MAX; }
     // The cell must lie inside the grid.
     int32_t Cell(uint32_t column, uint32_t row) const { return Grid().Get(column, row); }
-    // The cells of the map's first layer, which a save writes.
-    const CellGrid& Grid() const { return m_map.Layer(kMapLayer).Cells(); }
+    // The cells of the active layer, the ones a save writes.
+    const CellGrid& Grid() const { return m_map.Layer(m_activeLayer).Cells(); }
     // The whole map, for drawing it and for listening to its changes. Changes of an
     // enlargement on another thread are held while it runs: see HoldMapReports.
     const MapModel& Map() const { return m_map; }
@@ -135,11 +135,38 @@ public:
     void SetSavedListener(std::function<void(const std::string& pathName)> listener) {
         m_savedListener = std::move(listener);
     }
+    // Asked before every save, once the file is chosen: false stops the save, and nothing is
+    // written.
+    void SetSaveCheck(std::function<bool()> check) { m_saveCheck = std::move(check); }
     bool OnSaveDocument(const std::string& pathName) override;
     // Forgets the path and file only: the grid, the used block and the modified flag stay.
     bool OnNewDocument() override;
     // Storing writes the map text of the used block; loading reads nothing.
     void Serialize(CArchive& ar) override;
+
+    // The commands of the layers. Each is a step of the history, undone and redone as the
+    // others, and marks the document modified; each is refused (false, nothing changed) while
+    // an edit is open or when it would change nothing. A layer given must be below the map's
+    // layer count.
+    // Makes the layer SetCell writes; refused while an edit is open.
+    bool SetActiveLayer(std::size_t layer);
+    // A layer of empty cells just above the active one, which it becomes; false without memory.
+    bool AddLayer(std::string name);
+    // A copy of the active layer, cells and settings, just above it and active in its place.
+    bool DuplicateLayer(std::string name);
+    // The active layer goes, its cells kept by the step; the layer that takes its place becomes
+    // active, else the one below. Refused for the map's last layer.
+    bool RemoveLayer();
+    // The active layer one place towards the top (a positive step) or the bottom, staying
+    // active; refused beyond either end.
+    bool MoveActiveLayer(int places);
+    bool RenameLayer(std::size_t layer, std::string name);
+    bool SetLayerVisible(std::size_t layer, bool visible);
+    bool SetLayerLocked(std::size_t layer, bool locked);
+    // While the opacity is dragged: the layer shows it at once, and no step is kept until
+    // SetLayerOpacity ends the drag, in one step from the opacity before it.
+    void ShowLayerOpacity(std::size_t layer, double opacity);
+    bool SetLayerOpacity(std::size_t layer, double opacity);
 
 protected:
     uint64_t SaveWorkSize() const override { return Grid().CellCount(); }
@@ -163,6 +190,13 @@ private:
     bool ApplyExpansion(GridExpansion& expansion, bool undo);
     void TradeUsedBlock(GridExpansion& expansion);
     void FollowHistoryWithFlag();
+    bool ApplyLayerStep(EditStep& step, bool undo);
+    bool KeepLayerStep(EditStep step);
+    void PutLayerIn(LayerStep& step);
+    void TakeLayerOut(LayerStep& step);
+    void MoveLayerOf(LayerStep& step, bool undo);
+    void TradeLayerSetting(StepKind kind, LayerStep& step);
+    void KeepOnlyFirstLayer();
     void SetFlagFollowingHistory(bool modified);
 
     MapModel m_map;
@@ -171,6 +205,7 @@ private:
     uint32_t m_lastUsedRow = 0;
     std::function<void(bool)> m_modifiedListener;
     std::function<void(const std::string&)> m_savedListener;
+    std::function<bool()> m_saveCheck;
     EditHistory m_history;
     // The step being gathered between BeginEdit and EndEdit.
     std::optional<EditStep> m_openStep;
@@ -181,4 +216,10 @@ private:
     // While a fill is open: its cells are reported together when it ends.
     bool m_joinsCellReports = false;
     CellRange m_joinedCells;
+    // While an opacity is dragged: its layer and the opacity before the drag.
+    struct ShownOpacity {
+        std::size_t layer;
+        double before;
+    };
+    std::optional<ShownOpacity> m_shownOpacity;
 };

@@ -5,11 +5,26 @@
 #include <vector>
 
 #include "CellGrid.h"
+#include "LayerStep.h"
 #include "MapGridView.h"
 #include "TileFlips.h"
 
 // What a step of the history did, for undoing it and for naming it in prompts.
-enum class StepKind { Paint, Erase, RectangleFill, FloodFill, Expand };
+enum class StepKind {
+    Paint,
+    Erase,
+    RectangleFill,
+    FloodFill,
+    Expand,
+    AddLayer,
+    DuplicateLayer,
+    RemoveLayer,
+    RenameLayer,
+    MoveLayer,
+    LayerVisibility,
+    LayerLock,
+    LayerOpacity,
+};
 
 // One cell a step changed, with its value and flips before and after. The flips ride in the
 // bits that the column and the row leave free, as neither reaches kMaxMapCells, so that the
@@ -47,15 +62,18 @@ struct GridExpansion {
     uint32_t otherLastUsedRow = 0;
 };
 
-// One undoable step: the cells it changed in one layer, in the order they were set, or an
-// expansion, which changes every layer.
+// One undoable step: the cells it changed in one layer, in the order they were set, an
+// expansion, which changes every layer, or a change of the layers.
 struct EditStep {
     StepKind kind = StepKind::Paint;
     // The layer of the cells; 32 bits, in the room the kind leaves before the cells.
     uint32_t layer = 0;
     std::vector<CellChange> cells;
     GridExpansion expansion;
+    LayerStep layerStep;
 
     // What the history holds for the step: an expansion keeps no cells, so only its sizes.
-    std::size_t Bytes() const { return sizeof(EditStep) + cells.capacity() * sizeof(CellChange); }
+    std::size_t Bytes() const {
+        return sizeof(EditStep) + cells.capacity() * sizeof(CellChange) + layerStep.bytes;
+    }
 };

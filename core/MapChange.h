@@ -13,7 +13,7 @@ struct MapChange {
         LayerAdded,    // layer: where it now lies
         LayerRemoved,  // layer: where it lay
         LayerMoved,    // from layer to toLayer; the layers between shift by one
-        LayerChanged,  // the name, visibility or opacity of layer
+        LayerChanged,  // the name, visibility, lock or opacity of layer
         Tilesets,      // a tileset added, replaced or removed
         Everything,    // the whole content traded for another map's
     };

@@ -17,6 +17,8 @@ public:
 
     const std::string& Name() const { return m_name; }
     bool IsVisible() const { return m_visible; }
+    // A locked layer takes no edit of its cells; it is shown as any other.
+    bool IsLocked() const { return m_locked; }
     // From 0 (not shown) to 1 (opaque).
     double Opacity() const { return m_opacity; }
     // The opacity as the compositor applies it, from 0 to 255.
@@ -25,6 +27,7 @@ public:
 
     void SetName(std::string name) { m_name = std::move(name); }
     void SetVisible(bool visible) { m_visible = visible; }
+    void SetLocked(bool locked) { m_locked = locked; }
     // Kept between 0 and 1; a value that is not a number counts as 1, hiding nothing.
     void SetOpacity(double opacity);
     CellGrid& CellsToFill() { return m_cells; }
@@ -32,6 +35,7 @@ public:
 private:
     std::string m_name;
     bool m_visible = true;
+    bool m_locked = false;
     double m_opacity = 1.0;
     CellGrid m_cells;
 };

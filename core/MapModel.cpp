@@ -122,6 +122,12 @@ void MapModel::SetLayerVisible(std::size_t layer, bool visible) {
     Report(MapChange::Kind::LayerChanged, layer);
 }
 
+void MapModel::SetLayerLocked(std::size_t layer, bool locked) {
+    if (m_layers[layer].IsLocked() == locked) return;
+    m_layers[layer].SetLocked(locked);
+    Report(MapChange::Kind::LayerChanged, layer);
+}
+
 void MapModel::SetLayerOpacity(std::size_t layer, double opacity) {
     const double before = m_layers[layer].Opacity();
     m_layers[layer].SetOpacity(opacity);

@@ -76,6 +76,7 @@ public:
     void SetLayerName(std::size_t layer, std::string name);
     void SetLayerVisible(std::size_t layer, bool visible);
     void SetLayerOpacity(std::size_t layer, double opacity);
+    void SetLayerLocked(std::size_t layer, bool locked);
 
     // The cell must lie inside the map. Reported when the value or the flips changed. False when
     // the grid needed storage for it and could not obtain it; nothing changed then.

@@ -2,9 +2,10 @@
 
 #include "FloodFill.h"
 
-// Nothing changes when the cell holds the value, so nothing is marked and no step is kept.
+// Nothing changes when the cell holds the value, so nothing is marked and no step is kept. A
+// locked layer would refuse every cell, and the region would never fill.
 ToolRepaint RegionFillTool::Release(CTessaryDoc& doc, const ToolInput& input) {
-    if (!IsLeft(input) || !input.cell) return {};
+    if (!IsLeft(input) || !input.cell || doc.ActiveLayerLocked()) return {};
     const TileCoord start = *input.cell;
     if (doc.Cell(start.column, start.row) == input.value) return {};
     doc.BeginEdit(EditKind::FloodFill);

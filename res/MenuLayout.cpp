@@ -47,6 +47,8 @@ std::vector<MenuPopup> BuildMainMenu() {
              {ID_VIEW_ZOOM_OUT, "缩小(&O)", MenuKey::Shown},
              {ID_VIEW_ZOOM_RESET, "实际大小(&Z)", MenuKey::Shown},
              kSeparator,
+             {ID_VIEW_LAYERS, "图层(&Y)"},
+             kSeparator,
              // Named in both languages, so that it is found whichever one is shown.
              {ID_SEPARATOR,
               "语言 / Language(&L)",

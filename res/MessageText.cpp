@@ -32,6 +32,22 @@ std::string MessageText::HeldTile(int64_t tileNumber) {
     return Format(Shown(IDS_HELD_TILE), {number});
 }
 
+std::string MessageText::HeldOnLayer(std::string_view held, std::string_view layer, bool locked) {
+    return Format(Shown(locked ? IDS_HELD_ON_LOCKED_LAYER : IDS_HELD_ON_LAYER), {held, layer});
+}
+
+std::string MessageText::LayerName(uint64_t place) {
+    return Format(Shown(IDS_NEW_LAYER_NAME), {Number(place)});
+}
+
+std::string MessageText::LayerCopyName(std::string_view name) {
+    return Format(Shown(IDS_LAYER_COPY_NAME), {name});
+}
+
+std::string MessageText::AskSaveOneLayer(uint64_t layerCount, std::string_view layer) {
+    return Format(Shown(IDS_SAVE_ONE_LAYER), {Number(layerCount), layer});
+}
+
 std::string MessageText::TilesetTooLarge(uint64_t maxGigabytes) {
     return Format(Shown(IDS_TILESET_TOO_LARGE), {Number(maxGigabytes)});
 }

@@ -46,6 +46,12 @@ public:
     static std::string RefusedEnterAgain(std::string_view why);
     // The held-tile pane's text for a tile number.
     static std::string HeldTile(int64_t tileNumber);
+    // What the held-tile pane shows, followed by the active layer's name.
+    static std::string HeldOnLayer(std::string_view held, std::string_view layer, bool locked);
+    // The name of the layer at a place counted from 1 at the bottom, when it has none of its own.
+    static std::string LayerName(uint64_t place);
+    static std::string LayerCopyName(std::string_view name);
+    static std::string AskSaveOneLayer(uint64_t layerCount, std::string_view layer);
     // Whether to restore the unsaved map of that title kept from the last run.
     static std::string AskRecovery(std::string_view title);
     // The earlier contents of file, kept in copy when a save in place of it was cut short: whether

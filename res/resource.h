@@ -41,6 +41,14 @@ inline constexpr unsigned ID_TOOL_REGION_FILL = 32833;
 inline constexpr unsigned ID_VIEW_ZOOM_IN = 32800;
 inline constexpr unsigned ID_VIEW_ZOOM_OUT = 32801;
 inline constexpr unsigned ID_VIEW_ZOOM_RESET = 32802;
+// The layers panel and the commands of its buttons, on the active layer.
+inline constexpr unsigned ID_VIEW_LAYERS = 32840;
+inline constexpr unsigned ID_LAYER_ADD = 32841;
+inline constexpr unsigned ID_LAYER_DUPLICATE = 32842;
+inline constexpr unsigned ID_LAYER_REMOVE = 32843;
+inline constexpr unsigned ID_LAYER_RENAME = 32844;
+inline constexpr unsigned ID_LAYER_MOVE_UP = 32845;
+inline constexpr unsigned ID_LAYER_MOVE_DOWN = 32846;
 
 // The program's messages and its one own dialog title. Numbered clear of every id above; the
 // ones with %1, %2... are patterns that MessageText fills in.
@@ -145,6 +153,14 @@ inline constexpr unsigned IDS_STEP_ERASE = 503;
 inline constexpr unsigned IDS_STEP_RECTANGLE_FILL = 504;
 inline constexpr unsigned IDS_STEP_FLOOD_FILL = 505;
 inline constexpr unsigned IDS_STEP_EXPAND = 506;
+inline constexpr unsigned IDS_STEP_ADD_LAYER = 507;
+inline constexpr unsigned IDS_STEP_DUPLICATE_LAYER = 508;
+inline constexpr unsigned IDS_STEP_REMOVE_LAYER = 509;
+inline constexpr unsigned IDS_STEP_RENAME_LAYER = 510;
+inline constexpr unsigned IDS_STEP_MOVE_LAYER = 511;
+inline constexpr unsigned IDS_STEP_LAYER_VISIBILITY = 512;
+inline constexpr unsigned IDS_STEP_LAYER_LOCK = 513;
+inline constexpr unsigned IDS_STEP_LAYER_OPACITY = 514;
 // Told when another language is chosen, in that language.
 inline constexpr unsigned IDS_LANGUAGE_NEXT_START = 600;
 // The progress dialog of opening, saving and enlarging a large map, and its button.
@@ -162,6 +178,18 @@ inline constexpr unsigned ID_INDICATOR_HELD_TILE = 32810;
 inline constexpr unsigned IDS_HELD_TILE = 580;
 inline constexpr unsigned IDS_NO_TILE_HELD = 581;
 inline constexpr unsigned IDS_HELD_DELETE_MODE = 582;
+// The same with the active layer's name, while the map has more than one layer.
+inline constexpr unsigned IDS_HELD_ON_LAYER = 583;
+inline constexpr unsigned IDS_HELD_ON_LOCKED_LAYER = 584;
+// The layers panel: its title and columns, the names it gives layers, the opacity, and the
+// question before a map of several layers is saved as map text.
+inline constexpr unsigned IDS_LAYERS_TITLE = 590;
+inline constexpr unsigned IDS_LAYER_COLUMN_NAME = 591;
+inline constexpr unsigned IDS_LAYER_COLUMN_LOCK = 592;
+inline constexpr unsigned IDS_NEW_LAYER_NAME = 593;
+inline constexpr unsigned IDS_LAYER_COPY_NAME = 594;
+inline constexpr unsigned IDS_LAYER_OPACITY = 595;
+inline constexpr unsigned IDS_SAVE_ONE_LAYER = 596;
 inline constexpr unsigned IDS_TILED_DATA_TOO_LONG = 412;
 inline constexpr unsigned IDS_TILED_DATA_TOO_SHORT = 413;
 inline constexpr unsigned IDS_TILED_DATA_CANNOT_FILL = 414;

@@ -24,6 +24,8 @@ public:
     virtual Answer AskYesNoCancel(const std::string& text) = 0;
     // A question with Yes and No buttons and the question icon; never answers Cancel.
     virtual Answer AskYesNo(const std::string& text) = 0;
+    // A question with Yes and Cancel buttons and the question icon; never answers No.
+    virtual Answer AskYesCancel(const std::string& text) = 0;
     // A message with an OK button.
     virtual void ShowMessage(const std::string& text, Icon icon = Icon::Exclamation) = 0;
     // The save dialog; it asks before replacing a file and accepts only an existing folder.

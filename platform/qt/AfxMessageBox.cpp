@@ -15,6 +15,11 @@ MessageBoxResponder& Responder() {
     return responder;
 }
 
+bool AsksYes(unsigned type) {
+    const unsigned buttons = type & MB_TYPEMASK;
+    return buttons == MB_YESNO || buttons == MB_YESNOCANCEL || buttons == MB_YESCANCEL;
+}
+
 QMessageBox::StandardButtons ButtonsOf(unsigned type) {
     switch (type & MB_TYPEMASK) {
         case MB_OKCANCEL:
@@ -23,6 +28,8 @@ QMessageBox::StandardButtons ButtonsOf(unsigned type) {
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case MB_YESNO:
             return QMessageBox::Yes | QMessageBox::No;
+        case MB_YESCANCEL:
+            return QMessageBox::Yes | QMessageBox::Cancel;
         default:
             return QMessageBox::Ok;
     }
@@ -41,15 +48,12 @@ QMessageBox::Icon IconOf(unsigned type) {
         default:
             break;
     }
-    const unsigned buttons = type & MB_TYPEMASK;
-    return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? QMessageBox::Question
-                                                            : QMessageBox::Warning;
+    return AsksYes(type) ? QMessageBox::Question : QMessageBox::Warning;
 }
 
 // The first button is the default one, as on the system the program came from.
 QMessageBox::StandardButton DefaultButtonOf(unsigned type) {
-    const unsigned buttons = type & MB_TYPEMASK;
-    return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? QMessageBox::Yes : QMessageBox::Ok;
+    return AsksYes(type) ? QMessageBox::Yes : QMessageBox::Ok;
 }
 
 unsigned AnswerOf(int button) {

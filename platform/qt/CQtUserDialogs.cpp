@@ -24,6 +24,11 @@ IUserDialogs::Answer CQtUserDialogs::AskYesNo(const std::string& text) {
     return answer == IDYES ? Answer::Yes : Answer::No;
 }
 
+IUserDialogs::Answer CQtUserDialogs::AskYesCancel(const std::string& text) {
+    const int answer = AfxMessageBox(QString::fromStdString(text), MB_YESCANCEL | MB_ICONQUESTION);
+    return answer == IDYES ? Answer::Yes : Answer::Cancel;
+}
+
 void CQtUserDialogs::ShowMessage(const std::string& text, Icon icon) {
     AfxMessageBox(QString::fromStdString(text), MB_OK | MessageBoxIconType(icon));
 }

@@ -8,6 +8,7 @@ class CQtUserDialogs : public IUserDialogs {
 public:
     Answer AskYesNoCancel(const std::string& text) override;
     Answer AskYesNo(const std::string& text) override;
+    Answer AskYesCancel(const std::string& text) override;
     void ShowMessage(const std::string& text, Icon icon = Icon::Exclamation) override;
     std::optional<std::string> AskSaveAsFileName(const SaveAsRequest& request) override;
     void BeginWaitCursor() override;

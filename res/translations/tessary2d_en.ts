@@ -623,6 +623,46 @@ Largest tile number: %7
             <translation>Expand Map</translation>
         </message>
         <message>
+            <extracomment>string 507</extracomment>
+            <source>新建图层</source>
+            <translation>New Layer</translation>
+        </message>
+        <message>
+            <extracomment>string 508</extracomment>
+            <source>复制图层</source>
+            <translation>Duplicate Layer</translation>
+        </message>
+        <message>
+            <extracomment>string 509</extracomment>
+            <source>删除图层</source>
+            <translation>Delete Layer</translation>
+        </message>
+        <message>
+            <extracomment>string 510</extracomment>
+            <source>重命名图层</source>
+            <translation>Rename Layer</translation>
+        </message>
+        <message>
+            <extracomment>string 511</extracomment>
+            <source>移动图层</source>
+            <translation>Move Layer</translation>
+        </message>
+        <message>
+            <extracomment>string 512</extracomment>
+            <source>显示/隐藏图层</source>
+            <translation>Show/Hide Layer</translation>
+        </message>
+        <message>
+            <extracomment>string 513</extracomment>
+            <source>锁定/解锁图层</source>
+            <translation>Lock/Unlock Layer</translation>
+        </message>
+        <message>
+            <extracomment>string 514</extracomment>
+            <source>图层不透明度</source>
+            <translation>Layer Opacity</translation>
+        </message>
+        <message>
             <extracomment>string 520</extracomment>
             <source>不能载入地图元：无法读取图像文件“%1”（%2）。
 地图元和地图没有改变。</source>
@@ -762,6 +802,53 @@ Do you want to reload it? The unsaved changes here will be lost.</translation>
             <translation>Delete mode</translation>
         </message>
         <message>
+            <extracomment>string 583</extracomment>
+            <source>%1 · %2</source>
+            <translation>%1 · %2</translation>
+        </message>
+        <message>
+            <extracomment>string 584</extracomment>
+            <source>%1 · %2（已锁定，不能编辑）</source>
+            <translation>%1 · %2 (locked: no edits)</translation>
+        </message>
+        <message>
+            <extracomment>string 590</extracomment>
+            <source>图层</source>
+            <translation>Layers</translation>
+        </message>
+        <message>
+            <extracomment>string 591</extracomment>
+            <source>名称</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <extracomment>string 592</extracomment>
+            <source>锁定</source>
+            <translation>Locked</translation>
+        </message>
+        <message>
+            <extracomment>string 593</extracomment>
+            <source>图层 %1</source>
+            <translation>Layer %1</translation>
+        </message>
+        <message>
+            <extracomment>string 594</extracomment>
+            <source>%1 副本</source>
+            <translation>%1 copy</translation>
+        </message>
+        <message>
+            <extracomment>string 595</extracomment>
+            <source>不透明度</source>
+            <translation>Opacity</translation>
+        </message>
+        <message>
+            <extracomment>string 596</extracomment>
+            <source>地图文本只能保存一个图层，而这张地图有 %1 个图层。
+要只保存当前图层“%2”吗？其他图层不会写入文件。</source>
+            <translation>Map text holds only one layer, and this map has %1 layers.
+Save only the current layer “%2”? The other layers are not written to the file.</translation>
+        </message>
+        <message>
             <extracomment>string 600</extracomment>
             <source>程序将在下次启动时以所选的语言显示。</source>
             <translation>The program will show the chosen language the next time it starts.</translation>
@@ -882,6 +969,55 @@ Rectangle Fill</translation>
 区域填充</source>
             <translation>Click a map cell to fill the region of equal cells joined to it
 Region Fill</translation>
+        </message>
+        <message>
+            <extracomment>string 32840</extracomment>
+            <source>显示或隐藏图层面板
+切换图层面板</source>
+            <translation>Show or hide the layers panel
+Toggle Layers Panel</translation>
+        </message>
+        <message>
+            <extracomment>string 32841</extracomment>
+            <source>在当前图层之上新建一个空图层
+新建图层</source>
+            <translation>Create an empty layer above the current layer
+New Layer</translation>
+        </message>
+        <message>
+            <extracomment>string 32842</extracomment>
+            <source>在当前图层之上复制出它的图块和设置
+复制图层</source>
+            <translation>Copy the current layer, its tiles and settings, above it
+Duplicate Layer</translation>
+        </message>
+        <message>
+            <extracomment>string 32843</extracomment>
+            <source>删除当前图层；地图至少保留一个图层
+删除图层</source>
+            <translation>Delete the current layer; a map keeps at least one layer
+Delete Layer</translation>
+        </message>
+        <message>
+            <extracomment>string 32844</extracomment>
+            <source>更改当前图层的名称
+重命名图层</source>
+            <translation>Change the name of the current layer
+Rename Layer</translation>
+        </message>
+        <message>
+            <extracomment>string 32845</extracomment>
+            <source>把当前图层向上移动一层
+上移图层</source>
+            <translation>Move the current layer up one place
+Move Layer Up</translation>
+        </message>
+        <message>
+            <extracomment>string 32846</extracomment>
+            <source>把当前图层向下移动一层
+下移图层</source>
+            <translation>Move the current layer down one place
+Move Layer Down</translation>
         </message>
         <message>
             <extracomment>string 57344</extracomment>
@@ -1301,6 +1437,11 @@ Cancel Preview</translation>
             <extracomment>menu 视图(&amp;V)</extracomment>
             <source>实际大小(&amp;Z)</source>
             <translation>Actual Si&amp;ze</translation>
+        </message>
+        <message>
+            <extracomment>menu 视图(&amp;V)</extracomment>
+            <source>图层(&amp;Y)</source>
+            <translation>La&amp;yers</translation>
         </message>
         <message>
             <extracomment>menu 视图(&amp;V)</extracomment>

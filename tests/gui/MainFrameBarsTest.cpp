@@ -56,7 +56,7 @@ TEST_F(BarsTest, MenuBarHasThePopupsItemsAndSeparatorsInOrder) {
         {"编辑(&E)", "删除模式", "扩展地图...", "-", "撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-",
          "单击绘制\tEsc", "画笔\tB", "矩形填充\tR", "区域填充\tF"},
         {"视图(&V)", "工具栏(&T)", "状态栏(&S)", "拆分(&P)", "-", "坐标提示", "-",
-         "放大(&I)\tCtrl+=", "缩小(&O)\tCtrl+-", "实际大小(&Z)\tCtrl+0", "-",
+         "放大(&I)\tCtrl+=", "缩小(&O)\tCtrl+-", "实际大小(&Z)\tCtrl+0", "-", "图层(&Y)", "-",
          "语言 / Language(&L)"},
         {"帮助(&H)", "关于 Tessary地图编辑器(&A)..."},
     };

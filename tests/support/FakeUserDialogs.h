@@ -42,6 +42,12 @@ public:
         const Answer answer = Next(m_answers, Answer::No);
         return answer == Answer::Yes ? Answer::Yes : Answer::No;
     }
+    // From the same queue too; an unscripted one answers Cancel.
+    Answer AskYesCancel(const std::string& text) override {
+        m_questions.push_back(text);
+        const Answer answer = Next(m_answers, Answer::Cancel);
+        return answer == Answer::Yes ? Answer::Yes : Answer::Cancel;
+    }
     void ShowMessage(const std::string& text, Icon icon) override {
         m_messages.push_back({text, icon, m_waitDepth > 0});
         if (m_onMessage) m_onMessage(m_messages.back());
