@@ -170,6 +170,39 @@ std::string MessageText::TiledFlippedCell(int64_t x, int64_t y, uint64_t gid) {
                   {std::to_string(x), std::to_string(y), Number(gid)});
 }
 
+std::string MessageText::TiledInfiniteRead(uint64_t columns, uint64_t rows, int64_t x, int64_t y) {
+    return Format(Shown(IDS_TILED_INFINITE_READ),
+                  {Number(columns), Number(rows), std::to_string(x), std::to_string(y)});
+}
+
+std::string MessageText::TiledTilesetUnread(std::string_view source) {
+    return Format(Shown(IDS_TILED_TILESET_UNREAD), {source});
+}
+
+std::string MessageText::TiledTilesetSkipped(uint64_t firstGid) {
+    return Format(Shown(IDS_TILED_TILESET_SKIPPED), {Number(firstGid)});
+}
+
+std::string MessageText::TiledHexTurnsDropped(uint64_t cells) {
+    return Format(Shown(IDS_TILED_HEX_TURNS_DROPPED), {Number(cells)});
+}
+
+std::string MessageText::TiledLosesComments(uint64_t count, std::string_view format) {
+    return Format(Shown(IDS_TILED_LOSES_COMMENTS), {Number(count), format});
+}
+
+std::string MessageText::TiledLosesJsonValue(std::string_view key, uint64_t count) {
+    return Format(Shown(IDS_TILED_LOSES_JSON_VALUE), {key, Number(count)});
+}
+
+std::string MessageText::TiledLosesRepeated(std::string_view element, uint64_t count) {
+    return Format(Shown(IDS_TILED_LOSES_REPEATED), {element, Number(count)});
+}
+
+std::string MessageText::TiledLosesText(std::string_view element, uint64_t count) {
+    return Format(Shown(IDS_TILED_LOSES_TEXT), {element, Number(count)});
+}
+
 std::string MessageText::TiledOtherTileset(int64_t x, int64_t y, uint64_t gid) {
     return Format(Shown(IDS_TILED_OTHER_TILESET),
                   {std::to_string(x), std::to_string(y), Number(gid)});

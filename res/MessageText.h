@@ -68,6 +68,14 @@ public:
     static std::string TiledFlippedCell(int64_t x, int64_t y, uint64_t gid);
     static std::string TiledOtherTileset(int64_t x, int64_t y, uint64_t gid);
     static std::string TiledCellTooLarge(uint64_t x, uint64_t y, int64_t cell);
+    static std::string TiledInfiniteRead(uint64_t columns, uint64_t rows, int64_t x, int64_t y);
+    static std::string TiledTilesetUnread(std::string_view source);
+    static std::string TiledTilesetSkipped(uint64_t firstGid);
+    static std::string TiledHexTurnsDropped(uint64_t cells);
+    static std::string TiledLosesComments(uint64_t count, std::string_view format);
+    static std::string TiledLosesJsonValue(std::string_view key, uint64_t count);
+    static std::string TiledLosesRepeated(std::string_view element, uint64_t count);
+    static std::string TiledLosesText(std::string_view element, uint64_t count);
 
     // The zoom pane of the status bar: the zoom alone, with the map cell under the pointer, or
     // with the palette's tile under it.

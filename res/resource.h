@@ -152,6 +152,16 @@ inline constexpr unsigned IDS_EARLIER_ASK = 660;
 inline constexpr unsigned IDS_EARLIER_LEFT = 661;
 inline constexpr unsigned IDS_EARLIER_NOT_PUT_BACK = 662;
 
+// Reading a whole Tiled map, and what writing it in a format would not keep: shown by the editor.
+inline constexpr unsigned IDS_TILED_INFINITE_READ = 680;
+inline constexpr unsigned IDS_TILED_TILESET_UNREAD = 681;
+inline constexpr unsigned IDS_TILED_TILESET_SKIPPED = 682;
+inline constexpr unsigned IDS_TILED_HEX_TURNS_DROPPED = 683;
+inline constexpr unsigned IDS_TILED_LOSES_COMMENTS = 684;
+inline constexpr unsigned IDS_TILED_LOSES_JSON_VALUE = 685;
+inline constexpr unsigned IDS_TILED_LOSES_REPEATED = 686;
+inline constexpr unsigned IDS_TILED_LOSES_TEXT = 687;
+
 // The held-tile pane of the status bar: the tile held, none, or delete mode.
 inline constexpr unsigned ID_INDICATOR_HELD_TILE = 32810;
 inline constexpr unsigned IDS_HELD_TILE = 580;

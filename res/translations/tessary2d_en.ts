@@ -348,6 +348,46 @@ Do you want to put them back into the file?</translation>
 The earlier contents of the file &quot;%2&quot; were not put back; they are still kept in &quot;%3&quot;.</translation>
         </message>
         <message>
+            <extracomment>string 680</extracomment>
+            <source>无限地图读作包含所有区块的 %1 × %2 个格子，左上角在 Tiled 坐标 (%3, %4)；保存时仍写成无限地图。</source>
+            <translation>The infinite map was read as the %1 × %2 cells that hold all its chunks, its top left at Tiled's (%3, %4); it is saved as an infinite map again.</translation>
+        </message>
+        <message>
+            <extracomment>string 681</extracomment>
+            <source>无法读取地图元集“%1”：它的地图元显示为缺失，保存时仍引用这个文件。</source>
+            <translation>The tileset &quot;%1&quot; could not be read: its tiles show as missing, and the map still names the file when saved.</translation>
+        </message>
+        <message>
+            <extracomment>string 682</extracomment>
+            <source>首个编号为 %1 的地图元集与前一个重叠，地图不使用它，保存时原样写回。</source>
+            <translation>The tileset whose first gid is %1 overlaps the one before it: the map does not use it, and it is written back as it was.</translation>
+        </message>
+        <message>
+            <extracomment>string 683</extracomment>
+            <source>%1 个格子带有六边形地图元的旋转标志，正交地图不保存它，写回时将去掉。</source>
+            <translation>%1 cells carry the turn flag of hexagonal tiles, which an orthogonal map does not keep: it is left out when written back.</translation>
+        </message>
+        <message>
+            <extracomment>string 684</extracomment>
+            <source>%1 条 XML 注释：%2 格式无法保存注释。</source>
+            <translation>%1 XML comments: the %2 format cannot hold comments.</translation>
+        </message>
+        <message>
+            <extracomment>string 685</extracomment>
+            <source>“%1”的值（%2 个）：TMX 格式中没有对应的写法。</source>
+            <translation>The values of &quot;%1&quot; (%2): the TMX format has no way to write them.</translation>
+        </message>
+        <message>
+            <extracomment>string 686</extracomment>
+            <source>重复的“%1”元素（%2 个）：TMJ 格式中每个键只能出现一次，只保留第一个。</source>
+            <translation>Repeated &quot;%1&quot; elements (%2): a key appears once in the TMJ format, so only the first is kept.</translation>
+        </message>
+        <message>
+            <extracomment>string 687</extracomment>
+            <source>“%1”元素中的文字（%2 处）：TMJ 格式中没有对应的写法。</source>
+            <translation>The text inside &quot;%1&quot; elements (%2): the TMJ format has no way to write it.</translation>
+        </message>
+        <message>
             <extracomment>string 32776</extracomment>
             <source>打开地图元文件</source>
             <translation>Open a tileset for a new map</translation>
