@@ -1,5 +1,6 @@
 #include "MessageText.h"
 
+#include <sstream>
 #include <vector>
 
 #include "StringTable.h"
@@ -118,6 +119,25 @@ std::string MessageText::CliWithArgument(unsigned patternId, std::string_view ar
 
 std::string MessageText::CliNotRewritten(std::string_view folder, std::string_view cause) {
     return Format(Shown(IDS_CLI_NOT_REWRITTEN), {folder, cause});
+}
+
+std::string MessageText::CliInfoLayer(uint64_t index, std::string_view name, uint64_t columns,
+                                      uint64_t rows, bool visible, double opacity,
+                                      uint64_t painted) {
+    std::ostringstream alpha;
+    alpha << opacity;
+    return Format(Shown(IDS_CLI_INFO_LAYER),
+                  {Number(index), name, Number(columns), Number(rows),
+                   Shown(visible ? IDS_CLI_SHOWN : IDS_CLI_HIDDEN), alpha.str(), Number(painted)});
+}
+
+std::string MessageText::CliInfoTileset(uint64_t index, std::string_view name,
+                                        std::string_view image, std::string_view tileSize,
+                                        uint64_t margin, uint64_t spacing, uint64_t firstGid,
+                                        uint64_t tileCount) {
+    return Format(Shown(IDS_CLI_INFO_TILESET),
+                  {Number(index), name, image, tileSize, Number(margin), Number(spacing),
+                   Number(firstGid), Number(tileCount)});
 }
 
 std::string MessageText::CliInfo(uint64_t columns, uint64_t rows, uint64_t usedColumns,

@@ -33,6 +33,11 @@ public:
     // A rewrite in place refused because the file's earlier contents could not be kept in
     // folder first, for the cause given.
     static std::string CliNotRewritten(std::string_view folder, std::string_view cause);
+    static std::string CliInfoLayer(uint64_t index, std::string_view name, uint64_t columns,
+                                    uint64_t rows, bool visible, double opacity, uint64_t painted);
+    static std::string CliInfoTileset(uint64_t index, std::string_view name, std::string_view image,
+                                      std::string_view tileSize, uint64_t margin, uint64_t spacing,
+                                      uint64_t firstGid, uint64_t tileCount);
     static std::string CliInfo(uint64_t columns, uint64_t rows, uint64_t usedColumns,
                                uint64_t usedRows, uint64_t painted, uint64_t distinct,
                                std::string_view largest);

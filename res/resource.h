@@ -106,6 +106,13 @@ inline constexpr unsigned IDS_CLI_MISSING_COMMAND = 476;
 inline constexpr unsigned IDS_CLI_STDIN_TWICE = 477;
 inline constexpr unsigned IDS_CLI_USAGE = 478;
 inline constexpr unsigned IDS_CLI_HELP_CHECK = 479;
+// info's lines for each layer and tileset of a Tiled map, and convert's warning of what a
+// format does not keep.
+inline constexpr unsigned IDS_CLI_INFO_LAYER = 486;
+inline constexpr unsigned IDS_CLI_INFO_TILESET = 487;
+inline constexpr unsigned IDS_CLI_SHOWN = 488;
+inline constexpr unsigned IDS_CLI_HIDDEN = 489;
+inline constexpr unsigned IDS_CLI_NOT_KEPT = 490;
 inline constexpr unsigned IDS_CLI_HELP_INFO = 480;
 inline constexpr unsigned IDS_CLI_HELP_CONVERT = 481;
 inline constexpr unsigned IDS_CLI_HELP_RENDER = 482;
