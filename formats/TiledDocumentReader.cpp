@@ -104,17 +104,26 @@ private:
 bool Placing::Size(uint64_t& columns, uint64_t& rows) {
     const TiledElement& map = m_read.map;
     if (m_document.IsInfinite()) {
-        Bounds bounds;
+        // Each layer's own block first, told at the layer; then the one that holds them all.
+        Bounds all;
+        const char* first = nullptr;
         for (const TiledLayerSource& layer : m_read.layers) {
+            Bounds bounds;
             for (const TiledBlockSource& block : layer.blocks) bounds.Add(block);
+            if (bounds.Empty()) continue;
+            if (first == nullptr) first = layer.at;
+            if (!m_reader.CheckSize(static_cast<uint64_t>(bounds.right - bounds.left),
+                                    static_cast<uint64_t>(bounds.bottom - bounds.top), layer.at))
+                return false;
+            for (const TiledBlockSource& block : layer.blocks) all.Add(block);
         }
-        if (bounds.Empty()) {
+        if (all.Empty()) {
             columns = rows = 1;
             return true;
         }
-        columns = static_cast<uint64_t>(bounds.right - bounds.left);
-        rows = static_cast<uint64_t>(bounds.bottom - bounds.top);
-        return m_reader.CheckSize(columns, rows, nullptr);
+        columns = static_cast<uint64_t>(all.right - all.left);
+        rows = static_cast<uint64_t>(all.bottom - all.top);
+        return m_reader.CheckSize(columns, rows, first);
     }
     columns = std::max<uint64_t>(1, Unsigned(map.Value("width"), 1));
     rows = std::max<uint64_t>(1, Unsigned(map.Value("height"), 1));
@@ -150,6 +159,12 @@ bool Placing::Layers(MapModel& model, uint64_t columns, uint64_t rows) {
         CellGrid grid;
         if (!m_reader.Allocate(grid, columns, rows, source.at)) return false;
         for (const TiledBlockSource& block : source.blocks) {
+            // Every block lies inside the grid, which Size made to hold them all.
+            if (block.x < originX || block.y < originY ||
+                block.x - originX + block.width > static_cast<int64_t>(columns) ||
+                block.y - originY + block.height > static_cast<int64_t>(rows)) {
+                return m_reader.Fail(MessageText::TiledDataCannotFill(columns * rows), source.at);
+            }
             const LayerBlock place{static_cast<uint32_t>(block.x - originX),
                                    static_cast<uint32_t>(block.y - originY),
                                    block.width,
@@ -237,7 +252,10 @@ std::optional<TiledDocument> TiledDocumentReader::Read(std::string& bytes,
 
     TiledDocument document;
     document.m_format = *format;
-    document.m_infinite = IsTrue(read.map.Value("infinite"));
+    // A layer of chunks makes the map infinite, whatever the map says.
+    document.m_infinite = IsTrue(read.map.Value("infinite")) ||
+                          std::any_of(read.layers.begin(), read.layers.end(),
+                                      [](const TiledLayerSource& l) { return l.chunked; });
     Placing placing(document, document.m_shown, document.m_notes, read, reader);
     uint64_t columns = 0;
     uint64_t rows = 0;

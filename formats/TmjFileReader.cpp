@@ -85,8 +85,9 @@ public:
 
 private:
     bool NotJson();
-    bool Object(json::object object, TiledElement& element, int depth);
-    bool Layer(json::object object, TiledElement& element, int depth);
+    // at: where the object stands, told for its tile layer's problems.
+    bool Object(json::object object, TiledElement& element, int depth, const char* at = nullptr);
+    bool Layer(json::object object, TiledElement& element, int depth, const char* at);
     bool Field(std::string_view key, json::value value, TiledElement& element, Cells& cells,
                int depth);
     bool Scalar(std::string_view key, json::value value, TiledElement& element, Cells& cells);
@@ -139,10 +140,9 @@ bool Walk::Map(json::object root) {
     return true;
 }
 
-bool Walk::Object(json::object object, TiledElement& element, int depth) {
+bool Walk::Object(json::object object, TiledElement& element, int depth, const char* at) {
     if (depth > kMaxTiledDepth) return m_reader.Fail(Text(IDS_TILED_GROUPS_TOO_DEEP), nullptr);
     Cells cells;
-    const char* at = nullptr;
     bool broken = false;
     if (!EachField(object, broken, [&](const std::string& name, json::value value) {
             if (at == nullptr) at = value.raw_json_token().data();
@@ -155,18 +155,16 @@ bool Walk::Object(json::object object, TiledElement& element, int depth) {
 }
 
 // The layer's type names its element, which tells how its other fields read.
-bool Walk::Layer(json::object object, TiledElement& element, int depth) {
+bool Walk::Layer(json::object object, TiledElement& element, int depth, const char* at) {
     json::value type;
     std::string_view text;
-    const char* at = nullptr;
-    if (m_doc.current_location().get(at) != simdjson::SUCCESS) at = nullptr;
     if (object.find_field_unordered("type").get(type) != simdjson::SUCCESS ||
         type.get_string().get(text) != simdjson::SUCCESS) {
         return m_reader.Fail(Text(IDS_TILED_NO_MAP), at);
     }
     element.name = TiledJsonShape::LayerElement(text);
     if (object.reset().error()) return NotJson();
-    return Object(object, element, depth);
+    return Object(object, element, depth, at);
 }
 
 bool Walk::Field(std::string_view key, json::value value, TiledElement& element, Cells& cells,
@@ -265,9 +263,12 @@ bool Walk::Array(std::string_view key, json::value value, TiledElement& element,
     }
     if (key == "layers") {
         for (auto item : array) {
+            json::value layer;
             json::object object;
-            if (item.get_object().get(object) != simdjson::SUCCESS) return NotJson();
-            if (!Layer(object, element.Add(std::string()), depth + 1)) return false;
+            if (item.get(layer) != simdjson::SUCCESS) return NotJson();
+            const char* at = layer.raw_json_token().data();
+            if (layer.get_object().get(object) != simdjson::SUCCESS) return NotJson();
+            if (!Layer(object, element.Add(std::string()), depth + 1, at)) return false;
         }
         return true;
     }

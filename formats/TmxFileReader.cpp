@@ -88,6 +88,7 @@ bool Walk::TileLayer(pugi::xml_node layer, TiledElement& element, int depth) {
     TiledLayerSource source;
     source.at = layer.name();
     if (data.child("chunk")) {
+        source.at = data.name();  // an infinite layer's block is told at its data
         if (!Chunks(data, encoding, source)) return false;
     } else if (std::strcmp(m_map.attribute("infinite").value(), "1") == 0) {
         source.chunked = true;
