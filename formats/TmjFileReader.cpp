@@ -247,12 +247,12 @@ bool Walk::Scalar(std::string_view key, json::value value, TiledElement& element
 
 bool Walk::Array(std::string_view key, json::value value, TiledElement& element, Cells& cells,
                  int depth) {
-    json::array array;
-    if (value.get_array().get(array) != simdjson::SUCCESS) return NotJson();
     if (key == "data" && element.Is("layer")) {
         cells.hasData = true;
         return ReadData(value, cells.data);
     }
+    json::array array;
+    if (value.get_array().get(array) != simdjson::SUCCESS) return NotJson();
     if (key == "chunks" && element.Is("layer")) {
         cells.hasChunks = true;
         for (auto item : array) {
