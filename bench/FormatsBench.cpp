@@ -1,6 +1,9 @@
 // Reading and writing a 4096 x 4096 map of two-digit tiles as TMX (CSV data) and TMJ, in
 // memory and through a file. After the timings, each read runs once more in a fresh process of
 // its own, which reports its peak resident memory beside the grid's 64 MiB.
+// Then a whole Tiled map of four such layers, TMX with base64 and zlib, read into the map
+// model and written back, with the heap each step held at most beside what the model's grids
+// (2 bytes a cell a layer) and the file's bytes take.
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "HeapCounter.h"
 #include "MapFormat.h"
+#include "MapModel.h"
+#include "TiledDocument.h"
 #include "TmjFormat.h"
 #include "TmxFormat.h"
 
@@ -146,6 +152,138 @@ BENCHMARK(BM_TmjRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TmjReadFromFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TmjWriteToFile)->Unit(benchmark::kMillisecond);
 
+constexpr int kLayers = 4;
+
+// Four layers of 4096 x 4096 tiles, as a TMX file of base64 and zlib data, made by writing the
+// model of a small map of that kind enlarged. The tiles change every 4 cells each way, as a
+// painted map's regions do: random cells would time zlib's worst case, not the formats.
+class WholeMap {
+public:
+    WholeMap() {
+        std::string small =
+            "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"16\" "
+            "tileheight=\"16\" nextlayerid=\"5\">\n <tileset firstgid=\"1\" "
+            "name=\"tiles\" tilewidth=\"16\" tileheight=\"16\">\n  <image "
+            "source=\"tiles.bmp\" width=\"512\" height=\"512\"/>\n </tileset>\n";
+        for (int l = 1; l <= kLayers; ++l) {
+            small += " <layer id=\"" + std::to_string(l) + "\" name=\"layer " + std::to_string(l) +
+                     "\" width=\"1\" height=\"1\">\n  <data encoding=\"base64\" "
+                     "compression=\"zlib\">eJxjYGBgAAAABAAB</data>\n </layer>\n";
+        }
+        small += "</map>\n";
+        FormatError error;
+        MapModel model;
+        m_document = TiledDocument::Read(small, "", model, error);
+        model.Enlarge(kSide, kSide, RowAnchor::Top);
+        std::mt19937 random(20240602);
+        std::uniform_int_distribution<int32_t> tile(0, 1023);
+        std::vector<int32_t> blocks(std::size_t{kSide / 4} * (kSide / 4));
+        for (int l = 0; l < kLayers; ++l) {
+            for (int32_t& block : blocks) block = tile(random);
+            CellGrid& cells = model.CellsToFill(static_cast<std::size_t>(l));
+            for (uint32_t y = 0; y < kSide; ++y) {
+                for (uint32_t x = 0; x < kSide; ++x)
+                    cells.Set(x, y, blocks[x / 4 + std::size_t{y / 4} * (kSide / 4)]);
+            }
+        }
+        std::ostringstream out;
+        m_document->Write(model, TiledFileFormat::Tmx, out, error);
+        m_text = out.str();
+    }
+
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::optional<TiledDocument> m_document;
+    std::string m_text;
+};
+
+WholeMap& Whole() {
+    static WholeMap whole;
+    return whole;
+}
+
+std::optional<TiledDocument> ReadWholeMap(MapModel& model) {
+    std::string bytes = Whole().Text();
+    FormatError error;
+    return TiledDocument::Read(bytes, "", model, error);
+}
+
+void BM_TiledDocumentReadTmxZlib(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string bytes = Whole().Text();
+        state.ResumeTiming();
+        MapModel model;
+        FormatError error;
+        if (!TiledDocument::Read(bytes, "", model, error)) state.SkipWithError("not read");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(Whole().Text().size()));
+}
+
+void BM_TiledDocumentWriteTmxZlib(benchmark::State& state) {
+    MapModel model;
+    const std::optional<TiledDocument> document = ReadWholeMap(model);
+    const std::filesystem::path path = Maps().File("whole.tmx");
+    for (auto _ : state) {
+        std::ofstream out(path, std::ios::binary);
+        FormatError error;
+        if (!document || !document->Write(model, TiledFileFormat::Tmx, out, error))
+            state.SkipWithError("not written");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(Whole().Text().size()));
+}
+
+BENCHMARK(BM_TiledDocumentReadTmxZlib)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TiledDocumentWriteTmxZlib)->Unit(benchmark::kMillisecond);
+
+// Counts the bytes written to it and keeps none.
+class CountingBuffer : public std::streambuf {
+public:
+    std::size_t Count() const { return m_count; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (c != traits_type::eof()) ++m_count;
+        return c;
+    }
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        m_count += static_cast<std::size_t>(n);
+        return n;
+    }
+
+private:
+    std::size_t m_count = 0;
+};
+
+// The heap a read held at most while it ran, and a write beyond the model it writes.
+void ReportWholeMapHeap() {
+    const double mib = 1 << 20;
+    const double grids = 2.0 * kLayers * kSide * kSide / mib;
+    const double file = static_cast<double>(Whole().Text().size()) / mib;
+    MapModel model;
+    std::string bytes = Whole().Text();
+    const std::size_t before = HeapCounter::Held();
+    HeapCounter::ResetPeak();
+    FormatError error;
+    const std::optional<TiledDocument> document = TiledDocument::Read(bytes, "", model, error);
+    const double read = static_cast<double>(HeapCounter::Peak() - before) / mib;
+    const std::size_t held = HeapCounter::Held();
+    HeapCounter::ResetPeak();
+    CountingBuffer counted;
+    std::ostream sink(&counted);
+    if (document) document->Write(model, TiledFileFormat::Tmx, sink, error);
+    const double written = static_cast<double>(counted.Count()) / mib;
+    const double write = static_cast<double>(HeapCounter::Peak() - held) / mib;
+    std::printf(
+        "whole TMX map, %d layers of %u x %u, base64 + zlib: read held at most %.1f MiB beside "
+        "the %.1f MiB file = %.2fx its grids' %.0f MiB (2 bytes a cell a layer); the write held "
+        "%.1f MiB while making %.1f MiB of text\n",
+        kLayers, kSide, kSide, read, file, read / grids, grids, write, written);
+}
+
 // The most memory this process has held, from the kernel's count, in KiB.
 long PeakResidentKiB() {
     std::ifstream status("/proc/self/status");
@@ -199,5 +337,6 @@ int main(int argc, char** argv) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     ReportPeakMemory(self, "tmx", "map.tmx");
     ReportPeakMemory(self, "tmj", "map.tmj");
+    ReportWholeMapHeap();
     return 0;
 }

@@ -43,6 +43,10 @@ int ConvertCommand::Run(const std::vector<std::string>& args) {
     const std::string& in = line.Positional()[0];
     const std::string& out = line.Positional()[1];
     const MapFormatKind outKind = FormatKindForPath(out);
+    if (IsTiled(FormatKindForPath(in)) && IsTiled(outKind) && !line.Has("--layer") &&
+        !line.Has("--tileset")) {
+        return ConvertWhole(line, in, out, outKind);
+    }
     const IMapFormat* writer = FormatOfKind(outKind);
     if (writer == nullptr) {
         Diagnostics::Report(
@@ -64,13 +68,38 @@ int ConvertCommand::Run(const std::vector<std::string>& args) {
     TileMap map;
     if (const int status = MapInput::Read(in, options, map)) return status;
 
+    return WriteOut(out, line.Has("--force"), [&](std::ostream& stream, FormatError& error) {
+        return writer->Write(map, writer->NeedsTileset() ? &tileset : nullptr, stream, error);
+    });
+}
+
+bool ConvertCommand::IsTiled(MapFormatKind kind) {
+    return kind == MapFormatKind::Tmx || kind == MapFormatKind::Tmj;
+}
+
+// Between the Tiled formats the whole map goes over, each thing the target cannot hold named.
+int ConvertCommand::ConvertWhole(const CommandLine& line, const std::string& in,
+                                 const std::string& out, MapFormatKind outKind) {
+    MapModel model;
+    std::optional<TiledDocument> document;
+    if (const int status = MapInput::ReadDocument(in, model, document)) return status;
+    const TiledFileFormat format =
+        outKind == MapFormatKind::Tmx ? TiledFileFormat::Tmx : TiledFileFormat::Tmj;
+    for (const std::string& loss : document->Losses(format))
+        Diagnostics::Report(out, MessageText::CliWithArgument(IDS_CLI_NOT_KEPT, loss));
+    return WriteOut(out, line.Has("--force"), [&](std::ostream& stream, FormatError& error) {
+        return document->Write(model, format, stream, error);
+    });
+}
+
+int ConvertCommand::WriteOut(const std::string& out, bool replace, const Writing& write) {
     OutputFile file;
-    if (auto refusal = file.Open(out, line.Has("--force"))) {
+    if (auto refusal = file.Open(out, replace)) {
         Diagnostics::Report(out, *refusal);
         return kExitFailed;
     }
     FormatError error;
-    if (!writer->Write(map, writer->NeedsTileset() ? &tileset : nullptr, file.Stream(), error)) {
+    if (!write(file.Stream(), error)) {
         // The output knows why a write failed; the writer only sees its stream fail.
         if (auto failure = file.WriteFailure()) error = {*failure};
         error.message += file.Abandon();

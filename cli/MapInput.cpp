@@ -1,5 +1,6 @@
 #include "MapInput.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "Diagnostics.h"
@@ -28,7 +29,37 @@ std::optional<TileMap> ReadMapTextFile(const std::string& path, FormatError& err
     return MapTextFormat::ReadFrom(reader, error);
 }
 
+// Nothing when the file can be read whole into bytes; else the status after saying why.
+std::optional<int> ReadBytes(const std::string& path, std::string& bytes) {
+    if (auto refusal = InputFile::Refusal(path)) {
+        Diagnostics::Report(path, *refusal);
+        return kExitFailed;
+    }
+    InterruptedSave::Report(path);
+    if (auto failure = InputFile::ReadAll(path, bytes)) {
+        Diagnostics::Report(path, *failure);
+        return kExitFailed;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+int MapInput::ReadDocument(const std::string& path, MapModel& model,
+                           std::optional<TiledDocument>& document) {
+    std::string bytes;
+    if (const std::optional<int> status = ReadBytes(path, bytes)) return *status;
+    const std::string folder = InputFile::IsStandardInput(path)
+                                   ? std::string()
+                                   : std::filesystem::path(path).parent_path().string();
+    FormatError error;
+    document = TiledDocument::Read(bytes, folder, model, error);
+    if (!document) {
+        Diagnostics::ReportAt(path, error.line, error.column, error.message);
+        return kExitFailed;
+    }
+    return kExitOk;
+}
 
 int MapInput::Read(const std::string& path, const ReadOptions& options, TileMap& map) {
     const MapFormatKind kind = FormatKindForPath(path);
@@ -38,21 +69,18 @@ int MapInput::Read(const std::string& path, const ReadOptions& options, TileMap&
                             MessageText::CliWithArgument(IDS_CLI_FORMAT_MISSING, FormatName(kind)));
         return kExitFailed;
     }
-    if (auto refusal = InputFile::Refusal(path)) {
-        Diagnostics::Report(path, *refusal);
-        return kExitFailed;
-    }
-    InterruptedSave::Report(path);
     FormatError error;
     std::optional<TileMap> read;
     if (kind == MapFormatKind::MapText) {
+        if (auto refusal = InputFile::Refusal(path)) {
+            Diagnostics::Report(path, *refusal);
+            return kExitFailed;
+        }
+        InterruptedSave::Report(path);
         read = ReadMapTextFile(path, error);
     } else {
         std::string bytes;
-        if (auto failure = InputFile::ReadAll(path, bytes)) {
-            Diagnostics::Report(path, *failure);
-            return kExitFailed;
-        }
+        if (const std::optional<int> status = ReadBytes(path, bytes)) return *status;
         read = format->Read(bytes, options, error);
     }
     if (!read) {

@@ -24,7 +24,11 @@ public:
     // The opacity as the compositor applies it, from 0 to 255.
     uint32_t OpacityByte() const;
     const CellGrid& Cells() const { return m_cells; }
+    // Which layer of the file it was read from, so that a save writes it back in its place with
+    // what the map does not hold of it; 0 for a layer the file does not have yet.
+    uint32_t Id() const { return m_id; }
 
+    void SetId(uint32_t id) { m_id = id; }
     void SetName(std::string name) { m_name = std::move(name); }
     void SetVisible(bool visible) { m_visible = visible; }
     void SetLocked(bool locked) { m_locked = locked; }
@@ -37,5 +41,6 @@ private:
     bool m_visible = true;
     bool m_locked = false;
     double m_opacity = 1.0;
+    uint32_t m_id = 0;
     CellGrid m_cells;
 };

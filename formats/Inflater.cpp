@@ -33,6 +33,18 @@ private:
 
 Inflater::Result Inflater::Inflate(const uint8_t* in, std::size_t inSize, uint8_t* out,
                                    std::size_t outSize) {
+    std::size_t at = 0;
+    return InflateEach(in, inSize, outSize, [&](const uint8_t* bytes, std::size_t size) {
+        std::copy(bytes, bytes + size, out + at);
+        at += size;
+        return true;
+    });
+}
+
+Inflater::Result Inflater::InflateEach(const uint8_t* in, std::size_t inSize, std::size_t outSize,
+                                       const Taker& take) {
+    constexpr std::size_t kPiece = 64 * 1024;
+    uint8_t piece[kPiece];
     Stream stream;
     if (!stream.Ok()) return {Status::Damaged, 0};
     z_stream& z = stream.Z();
@@ -44,15 +56,15 @@ Inflater::Result Inflater::Inflate(const uint8_t* in, std::size_t inSize, uint8_
             z.avail_in = Piece(inLeft);
             inLeft -= z.avail_in;
         }
-        uint8_t spare = 0;
         const bool full = written == outSize;
-        // Once the buffer is full, one spare byte tells whether the stream wants to give more.
-        z.next_out = full ? &spare : out + written;
-        z.avail_out = full ? 1 : Piece(outSize - written);
+        // Once the output is full, one spare byte tells whether the stream wants to give more.
+        z.next_out = piece;
+        z.avail_out = full ? 1 : Piece(std::min(kPiece, outSize - written));
         const uInt room = z.avail_out;
         const int status = inflate(&z, Z_NO_FLUSH);
         const std::size_t produced = room - z.avail_out;
         if (full && produced > 0) return {Status::TooLong, written};
+        if (produced > 0 && !take(piece, produced)) return {Status::Damaged, written};
         written += produced;
         if (status == Z_STREAM_END) {
             return {written == outSize ? Status::Ok : Status::TooShort, written};

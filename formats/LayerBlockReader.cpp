@@ -1,5 +1,6 @@
 #include "LayerBlockReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -32,10 +33,8 @@ bool FitsInAMap(uint64_t columns, uint64_t rows) {
     return columns <= kMaxMapCells && rows <= kMaxMapCells && columns * rows <= kMaxMapCells;
 }
 
-bool IsWholeMap(const LayerBlock& block, const TileMap& map) {
-    return block.left == 0 && block.top == 0 && block.width == map.columns &&
-           block.height == map.rows;
-}
+// Tiled's fourth flip bit, which turns a hexagonal tile by 120 degrees.
+constexpr uint32_t kHexTurnBit = 0x10000000u;
 
 }  // namespace
 
@@ -65,6 +64,12 @@ bool LayerBlockReader::Allocate(TileMap& map, uint64_t columns, uint64_t rows, c
     return true;
 }
 
+bool LayerBlockReader::Allocate(CellGrid& grid, uint64_t columns, uint64_t rows, const char* at) {
+    if (!CheckSize(columns, rows, at)) return false;
+    if (grid.Reset(static_cast<uint32_t>(columns), static_cast<uint32_t>(rows))) return true;
+    return Fail(MessageText::Shown(IDS_TILED_NO_MEMORY), at);
+}
+
 bool LayerBlockReader::Fail(std::string message, const char* at) {
     m_error.message = std::move(message);
     m_error.line = 0;
@@ -81,10 +86,25 @@ bool LayerBlockReader::Fail(std::string message, const char* at) {
 void LayerBlockReader::Begin(const LayerBlock& block, TileMap& map) {
     m_block = block;
     m_map = &map;
+    m_grid = nullptr;
     m_count = 0;
     m_x = 0;
     m_y = 0;
+    m_partialSize = 0;
+    m_putFailed = false;
     m_row = map.cells.data() + std::size_t{block.top} * map.columns + block.left;
+}
+
+void LayerBlockReader::Begin(const LayerBlock& block, CellGrid& grid) {
+    m_block = block;
+    m_map = nullptr;
+    m_grid = &grid;
+    m_count = 0;
+    m_x = 0;
+    m_y = 0;
+    m_partialSize = 0;
+    m_putFailed = false;
+    m_row = nullptr;
 }
 
 bool LayerBlockReader::Put(uint64_t gid, const char* at) {
@@ -100,6 +120,17 @@ bool LayerBlockReader::End(const char* at) {
 }
 
 bool LayerBlockReader::Store(uint32_t gid, const char* at) {
+    return m_grid != nullptr ? StoreInGrid(gid, at) : StoreInMap(gid, at);
+}
+
+void LayerBlockReader::NextCell() {
+    if (++m_x < m_block.width) return;
+    m_x = 0;
+    ++m_y;
+    if (m_row != nullptr) m_row += m_map->columns;
+}
+
+bool LayerBlockReader::StoreInMap(uint32_t gid, const char* at) {
     int32_t cell = kEmptyCell;
     const TiledGids::Problem problem = m_gids.ToCell(gid, cell);
     if (problem != TiledGids::Problem::None) {
@@ -111,16 +142,39 @@ bool LayerBlockReader::Store(uint32_t gid, const char* at) {
                     at);
     }
     m_row[m_x] = cell;
-    if (++m_x == m_block.width) {
-        m_x = 0;
-        ++m_y;
-        m_row += m_map->columns;
+    NextCell();
+    return true;
+}
+
+// A fresh grid's cells are empty and carry no flips: each one is written once, straight into
+// its row while it fits.
+bool LayerBlockReader::StoreInGrid(uint32_t gid, const char* at) {
+    if ((gid & kHexTurnBit) != 0) ++m_hexTurnsDropped;
+    const uint32_t tile = gid & TiledGids::kLargestGid;
+    const int32_t value = tile == 0 ? kEmptyCell : static_cast<int32_t>(tile - 1);
+    const TileFlips flips = tile == 0 ? kNoFlips : FlipsOfGid(gid);
+    const uint32_t column = m_block.left + m_x;
+    const uint32_t row = m_block.top + m_y;
+    if (flips == kNoFlips && !m_grid->IsWide() && CellGrid::FitsNarrow(value)) {
+        m_grid->NarrowRow(row)[column] = static_cast<int16_t>(value);
+    } else if (!m_grid->SetFlipped(column, row, value, flips)) {
+        return Fail(MessageText::Shown(IDS_TILED_NO_MEMORY), at);
     }
+    NextCell();
     return true;
 }
 
 bool LayerBlockReader::ReadCsv(std::string_view text, const LayerBlock& block, TileMap& map) {
     Begin(block, map);
+    return ReadCsvText(text);
+}
+
+bool LayerBlockReader::ReadCsv(std::string_view text, const LayerBlock& block, CellGrid& grid) {
+    Begin(block, grid);
+    return ReadCsvText(text);
+}
+
+bool LayerBlockReader::ReadCsvText(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
     for (;;) {
@@ -139,26 +193,59 @@ bool LayerBlockReader::ReadCsv(std::string_view text, const LayerBlock& block, T
     return End(end);
 }
 
-bool LayerBlockReader::ReadBinary(std::string_view text, std::string_view compression, bool rawJson,
-                                  uint8_t* out, std::size_t size) {
-    const uint64_t cells = size / 4;
+bool LayerBlockReader::PutBytes(const uint8_t* bytes, std::size_t size, const char* at) {
+    std::size_t i = 0;
+    while (m_partialSize != 0 && m_partialSize < 4 && i < size)
+        m_partial[m_partialSize++] = bytes[i++];
+    if (m_partialSize == 4) {
+        m_partialSize = 0;
+        if (!Put(LittleEndian(m_partial), at)) return false;
+    }
+    for (; i + 4 <= size; i += 4) {
+        if (!Put(LittleEndian(bytes + i), at)) return false;
+    }
+    while (i < size) m_partial[m_partialSize++] = bytes[i++];
+    return true;
+}
+
+bool LayerBlockReader::ReadBase64(std::string_view text, std::string_view compression, bool rawJson,
+                                  const LayerBlock& block, TileMap& map) {
+    Begin(block, map);
+    return ReadBase64Text(text, compression, rawJson);
+}
+
+bool LayerBlockReader::ReadBase64(std::string_view text, std::string_view compression, bool rawJson,
+                                  const LayerBlock& block, CellGrid& grid) {
+    Begin(block, grid);
+    return ReadBase64Text(text, compression, rawJson);
+}
+
+// Decoding never writes ahead of what it has read, so the text is decoded over itself.
+bool LayerBlockReader::ReadBase64Text(std::string_view text, std::string_view compression,
+                                      bool rawJson) {
+    const uint64_t cells = m_block.Cells();
+    auto* bytes = reinterpret_cast<uint8_t*>(const_cast<char*>(text.data()));
+    const std::size_t capacity =
+        compression.empty() ? std::min<uint64_t>(cells * 4, text.size()) : text.size();
+    const Base64::Result decoded = Base64::Decode(text, bytes, capacity, rawJson);
+    if (decoded.status == Base64::Status::Invalid) {
+        return Fail(MessageText::Shown(IDS_TILED_BAD_BASE64), text.data() + decoded.badOffset);
+    }
     if (compression.empty()) {
-        const Base64::Result decoded = Base64::Decode(text, out, size, rawJson);
-        if (decoded.status == Base64::Status::Invalid) {
-            return Fail(MessageText::Shown(IDS_TILED_BAD_BASE64), text.data() + decoded.badOffset);
-        }
         if (decoded.status == Base64::Status::TooLong) {
             return Fail(MessageText::TiledDataTooLong(cells), text.data() + decoded.badOffset);
         }
-        if (decoded.size == size) return true;
-        return Fail(MessageText::TiledDataTooShort(cells, decoded.size / 4), text.data());
+        if (decoded.size != cells * 4) {
+            return Fail(MessageText::TiledDataTooShort(cells, decoded.size / 4), text.data());
+        }
+        return PutBytes(bytes, decoded.size, text.data());
     }
-    std::vector<uint8_t> packed(Base64::MaxDecodedSize(text.size()));
-    const Base64::Result decoded = Base64::Decode(text, packed.data(), packed.size(), rawJson);
-    if (decoded.status != Base64::Status::Ok) {
-        return Fail(MessageText::Shown(IDS_TILED_BAD_BASE64), text.data() + decoded.badOffset);
-    }
-    const Inflater::Result inflated = Inflater::Inflate(packed.data(), decoded.size, out, size);
+    const Inflater::Result inflated = Inflater::InflateEach(
+        bytes, decoded.size, cells * 4, [&](const uint8_t* piece, std::size_t size) {
+            m_putFailed = !PutBytes(piece, size, text.data());
+            return !m_putFailed;
+        });
+    if (m_putFailed) return false;
     switch (inflated.status) {
         case Inflater::Status::Ok:
             return true;
@@ -170,22 +257,4 @@ bool LayerBlockReader::ReadBinary(std::string_view text, std::string_view compre
             break;
     }
     return Fail(MessageText::TiledDataTooShort(cells, inflated.size / 4), text.data());
-}
-
-bool LayerBlockReader::ReadBase64(std::string_view text, std::string_view compression, bool rawJson,
-                                  const LayerBlock& block, TileMap& map) {
-    // A whole layer is inflated straight into the map's cells, then turned into cells in place.
-    std::vector<int32_t> chunk;
-    int32_t* target = map.cells.data();
-    if (!IsWholeMap(block, map)) {
-        chunk.resize(block.Cells());
-        target = chunk.data();
-    }
-    auto* bytes = reinterpret_cast<uint8_t*>(target);
-    if (!ReadBinary(text, compression, rawJson, bytes, block.Cells() * 4)) return false;
-    Begin(block, map);
-    for (uint64_t i = 0; i < block.Cells(); ++i) {
-        if (!Put(LittleEndian(bytes + 4 * i), text.data())) return false;
-    }
-    return true;
 }

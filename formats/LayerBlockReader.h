@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "CellGrid.h"
 #include "LineIndex.h"
 #include "MapFormat.h"
 #include "TiledGids.h"
@@ -25,6 +26,10 @@ struct LayerBlock {
 // Fills a block of a map from layer data in each encoding the Tiled formats use: CSV text,
 // base64 with or without zlib or gzip, or gids one by one. The data must give exactly the
 // block's cells. Problems are told with their place in the file the text views lie in.
+// The cells go either into a TileMap, through the gids of its one tileset, or into a layer's
+// CellGrid, which keeps every tileset's tiles and the flips. Base64 text is decoded in place,
+// over the file's own bytes, and inflated piece by piece, so that a layer never takes more
+// than its grid.
 class LayerBlockReader {
 public:
     LayerBlockReader(std::string_view file, const LineIndex& lines, const TiledGids& gids,
@@ -39,23 +44,37 @@ public:
     bool CheckSize(uint64_t columns, uint64_t rows, const char* at);
     // Gives the map columns x rows empty cells, or says at that place why it cannot.
     bool Allocate(TileMap& map, uint64_t columns, uint64_t rows, const char* at);
+    bool Allocate(CellGrid& grid, uint64_t columns, uint64_t rows, const char* at);
 
+    // The text lies in the file, whose bytes a base64 read overwrites.
     bool ReadCsv(std::string_view text, const LayerBlock& block, TileMap& map);
+    bool ReadCsv(std::string_view text, const LayerBlock& block, CellGrid& grid);
     bool ReadBase64(std::string_view text, std::string_view compression, bool rawJson,
                     const LayerBlock& block, TileMap& map);
+    bool ReadBase64(std::string_view text, std::string_view compression, bool rawJson,
+                    const LayerBlock& block, CellGrid& grid);
 
     // Gids one at a time, in row order: Begin, Put for each, then End.
     void Begin(const LayerBlock& block, TileMap& map);
+    void Begin(const LayerBlock& block, CellGrid& grid);
     bool Put(uint64_t gid, const char* at);
     bool End(const char* at);
 
     // Says why at that place of the file (or nowhere when at is null) and returns false.
     bool Fail(std::string message, const char* at);
 
+    // Cells put into a grid whose gid had Tiled's fourth flip bit, which turns hexagonal tiles
+    // and which a grid does not keep.
+    uint64_t HexTurnsDropped() const { return m_hexTurnsDropped; }
+
 private:
     bool Store(uint32_t gid, const char* at);
-    bool ReadBinary(std::string_view text, std::string_view compression, bool rawJson, uint8_t* out,
-                    std::size_t size);
+    bool StoreInMap(uint32_t gid, const char* at);
+    bool StoreInGrid(uint32_t gid, const char* at);
+    void NextCell();
+    bool ReadCsvText(std::string_view text);
+    bool ReadBase64Text(std::string_view text, std::string_view compression, bool rawJson);
+    bool PutBytes(const uint8_t* bytes, std::size_t size, const char* at);
 
     std::string_view m_file;
     const LineIndex& m_lines;
@@ -64,8 +83,14 @@ private:
 
     LayerBlock m_block;
     TileMap* m_map = nullptr;
+    CellGrid* m_grid = nullptr;
     uint64_t m_count = 0;
     uint32_t m_x = 0;
     uint32_t m_y = 0;
     int32_t* m_row = nullptr;
+    // The bytes of a gid that an inflated piece cut in two.
+    uint8_t m_partial[4] = {};
+    std::size_t m_partialSize = 0;
+    bool m_putFailed = false;
+    uint64_t m_hexTurnsDropped = 0;
 };

@@ -14,7 +14,10 @@
 #include "TileGeometry.h"
 #include "TiledGids.h"
 #include "TiledTextWriter.h"
+#include "TmxNodes.h"
 #include "resource.h"
+
+using namespace TmxNodes;
 
 namespace {
 
@@ -23,71 +26,7 @@ namespace {
 // Entities of a DTD are never expanded.
 constexpr unsigned kParseOptions = pugi::parse_minimal | pugi::parse_cdata;
 
-constexpr int64_t kLargestCount = std::numeric_limits<uint32_t>::max();
-
 std::string Text(unsigned id) { return MessageText::Shown(id); }
-
-// The value of an attribute with its character references replaced, as XML reads it.
-std::string Unescaped(std::string_view raw) {
-    static constexpr std::pair<std::string_view, char> kNamed[] = {
-        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
-    std::string text;
-    for (std::size_t at = 0; at < raw.size();) {
-        bool replaced = false;
-        for (const auto& [name, c] : kNamed) {
-            if (raw.compare(at, name.size(), name) == 0) {
-                text.push_back(c);
-                at += name.size();
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced && raw.compare(at, 2, "&#") == 0) {
-            const bool hex = raw.compare(at, 3, "&#x") == 0;
-            const std::size_t digits = at + (hex ? 3 : 2);
-            const std::size_t end = raw.find(';', digits);
-            uint32_t code = 0;
-            const char* first = raw.data() + digits;
-            const char* last = end == std::string_view::npos ? first : raw.data() + end;
-            const auto [ptr, ec] = std::from_chars(first, last, code, hex ? 16 : 10);
-            if (ec == std::errc() && ptr == last && last != first && code <= 0x10FFFF) {
-                if (code < 0x80) {
-                    text.push_back(static_cast<char>(code));
-                } else if (code < 0x800) {
-                    text.push_back(static_cast<char>(0xC0 | code >> 6));
-                    text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-                } else if (code < 0x10000) {
-                    text.push_back(static_cast<char>(0xE0 | code >> 12));
-                    text.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
-                    text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-                } else {
-                    text.push_back(static_cast<char>(0xF0 | code >> 18));
-                    text.push_back(static_cast<char>(0x80 | (code >> 12 & 0x3F)));
-                    text.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
-                    text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-                }
-                at = end + 1;
-                replaced = true;
-            }
-        }
-        if (!replaced) text.push_back(raw[at++]);
-    }
-    return text;
-}
-
-// A whole-number attribute within [least, most]; fallback when it is absent.
-bool ReadNumber(pugi::xml_attribute attribute, int64_t least, int64_t most, int64_t fallback,
-                int64_t& value, LayerBlockReader& reader) {
-    if (!attribute) {
-        value = fallback;
-        return true;
-    }
-    const char* first = attribute.value();
-    const char* last = first + std::strlen(first);
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec == std::errc() && ptr == last && value >= least && value <= most) return true;
-    return reader.Fail(MessageText::TiledBadNumber(attribute.name(), least, most), first);
-}
 
 // The lowest first gid of the map's tilesets, and the first gid of the tileset after it.
 bool ReadTilesets(pugi::xml_node map, bool dropFlips, TiledGids& gids, LayerBlockReader& reader) {
@@ -112,8 +51,6 @@ bool ReadTilesets(pugi::xml_node map, bool dropFlips, TiledGids& gids, LayerBloc
     return true;
 }
 
-bool IsNamed(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
-
 // The node after this one in document order, inside top, not entering this one's children.
 pugi::xml_node NextOutside(pugi::xml_node node, pugi::xml_node top) {
     while (node != top && !node.next_sibling()) node = node.parent();
@@ -135,66 +72,6 @@ pugi::xml_node FindLayer(pugi::xml_node map, const std::string& name) {
     return {};
 }
 
-// The text of data or of a chunk; where there is none, an empty view at the element.
-std::string_view TextOf(pugi::xml_node holder) {
-    const char* text = holder.text().get();
-    if (*text == '\0') return std::string_view(holder.name(), 0);
-    return std::string_view(text, std::strlen(text));
-}
-
-std::size_t CountTiles(pugi::xml_node holder) {
-    std::size_t count = 0;
-    for (pugi::xml_node tile : holder.children("tile")) {
-        (void)tile;
-        ++count;
-    }
-    return count;
-}
-
-struct Encoding {
-    std::string_view encoding;
-    std::string_view compression;
-};
-
-bool CheckEncoding(pugi::xml_node data, Encoding& chosen, LayerBlockReader& reader) {
-    chosen.encoding = data.attribute("encoding").value();
-    chosen.compression = data.attribute("compression").value();
-    if (chosen.encoding != "csv" && chosen.encoding != "base64" && !chosen.encoding.empty()) {
-        return reader.Fail(MessageText::TiledBadEncoding(chosen.encoding),
-                           data.attribute("encoding").value());
-    }
-    if (chosen.encoding != "base64") chosen.compression = {};
-    if (chosen.compression != "zlib" && chosen.compression != "gzip" &&
-        !chosen.compression.empty()) {
-        return reader.Fail(MessageText::TiledBadCompression(chosen.compression),
-                           data.attribute("compression").value());
-    }
-    return true;
-}
-
-bool CanFill(pugi::xml_node holder, const Encoding& encoding, uint64_t cells,
-             LayerBlockReader& reader) {
-    const bool fits = encoding.encoding.empty()
-                          ? CountTiles(holder) == cells
-                          : LayerBlockReader::CanFill(encoding.encoding, encoding.compression,
-                                                      TextOf(holder).size(), cells);
-    if (fits) return true;
-    return reader.Fail(MessageText::TiledDataCannotFill(cells), holder.name());
-}
-
-bool ReadTiles(pugi::xml_node holder, const LayerBlock& block, TileMap& map,
-               LayerBlockReader& reader) {
-    reader.Begin(block, map);
-    for (pugi::xml_node tile : holder.children("tile")) {
-        int64_t gid = 0;
-        if (!ReadNumber(tile.attribute("gid"), 0, kLargestCount, 0, gid, reader) ||
-            !reader.Put(static_cast<uint64_t>(gid), tile.name())) {
-            return false;
-        }
-    }
-    return reader.End(holder.name());
-}
-
 bool FillBlock(pugi::xml_node holder, const Encoding& encoding, const LayerBlock& block,
                TileMap& map, LayerBlockReader& reader) {
     if (encoding.encoding == "csv") return reader.ReadCsv(TextOf(holder), block, map);
@@ -206,20 +83,10 @@ bool FillBlock(pugi::xml_node holder, const Encoding& encoding, const LayerBlock
 
 std::optional<TileMap> ReadFinite(pugi::xml_node map, pugi::xml_node layer, pugi::xml_node data,
                                   const Encoding& encoding, LayerBlockReader& reader) {
-    int64_t mapColumns = 0;
-    int64_t mapRows = 0;
-    int64_t columns = 0;
-    int64_t rows = 0;
-    if (!ReadNumber(map.attribute("width"), 1, kLargestCount, 1, mapColumns, reader) ||
-        !ReadNumber(map.attribute("height"), 1, kLargestCount, 1, mapRows, reader) ||
-        !ReadNumber(layer.attribute("width"), 1, kLargestCount, mapColumns, columns, reader) ||
-        !ReadNumber(layer.attribute("height"), 1, kLargestCount, mapRows, rows, reader)) {
-        return std::nullopt;
-    }
-    const auto width = static_cast<uint64_t>(columns);
-    const auto height = static_cast<uint64_t>(rows);
+    uint64_t width = 0;
+    uint64_t height = 0;
     TileMap result;
-    if (!reader.CheckSize(width, height, layer.name()) ||
+    if (!ReadLayerSize(map, layer, width, height, reader) ||
         !CanFill(data, encoding, width * height, reader) ||
         !reader.Allocate(result, width, height, layer.name())) {
         return std::nullopt;
@@ -227,31 +94,6 @@ std::optional<TileMap> ReadFinite(pugi::xml_node map, pugi::xml_node layer, pugi
     const LayerBlock block{0, 0, result.columns, result.rows, 0, 0};
     if (!FillBlock(data, encoding, block, result, reader)) return std::nullopt;
     return result;
-}
-
-struct Chunk {
-    pugi::xml_node node;
-    int64_t x = 0;
-    int64_t y = 0;
-    int64_t width = 0;
-    int64_t height = 0;
-};
-
-bool ReadChunk(pugi::xml_node node, const Encoding& encoding, Chunk& chunk,
-               LayerBlockReader& reader) {
-    constexpr int64_t kLeast = std::numeric_limits<int32_t>::min();
-    constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
-    chunk.node = node;
-    if (!ReadNumber(node.attribute("x"), kLeast, kMost, 0, chunk.x, reader) ||
-        !ReadNumber(node.attribute("y"), kLeast, kMost, 0, chunk.y, reader) ||
-        !ReadNumber(node.attribute("width"), 1, kLargestCount, 1, chunk.width, reader) ||
-        !ReadNumber(node.attribute("height"), 1, kLargestCount, 1, chunk.height, reader)) {
-        return false;
-    }
-    const auto width = static_cast<uint64_t>(chunk.width);
-    const auto height = static_cast<uint64_t>(chunk.height);
-    return reader.CheckSize(width, height, node.name()) &&
-           CanFill(node, encoding, width * height, reader);
 }
 
 // An infinite layer becomes the block that holds all its chunks, empty where none lies.

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the TMX and the TMJ reader, with options taken from two bits of the
-// last byte (which a file's line end leaves clear).
+// last byte (which a file's line end leaves clear), and to the whole-map document reader.
 // A map read must be whole and hold only tiles and empty cells; a small one, written back in the
-// same format, must read back equal.
+// same format (a document in both formats), must read back equal.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include <string>
 
 #include "MapFormat.h"
+#include "MapModel.h"
+#include "TiledDocument.h"
 #include "TmjFormat.h"
 #include "TmxFormat.h"
 
@@ -54,6 +56,35 @@ void ReadWith(const IMapFormat& format, std::string bytes, const ReadOptions& op
     if (map->cells.size() <= kMaxCellsToWrite) CheckRoundTrip(format, *map);
 }
 
+bool SameCells(const MapModel& a, const MapModel& b) {
+    if (a.LayerCount() != b.LayerCount() || a.Columns() != b.Columns() || a.Rows() != b.Rows())
+        return false;
+    for (std::size_t l = 0; l < a.LayerCount(); ++l) {
+        if (a.Layer(l).Cells() != b.Layer(l).Cells()) return false;
+    }
+    return true;
+}
+
+void ReadDocument(std::string bytes) {
+    MapModel model;
+    FormatError error;
+    const std::optional<TiledDocument> document = TiledDocument::Read(bytes, "", model, error);
+    if (!document) {
+        Check(!error.message.empty());
+        return;
+    }
+    Check(model.HasCells() || model.LayerCount() == 0);
+    if (uint64_t{model.Columns()} * model.Rows() * model.LayerCount() > kMaxCellsToWrite) return;
+    for (TiledFileFormat format : {TiledFileFormat::Tmx, TiledFileFormat::Tmj}) {
+        std::ostringstream out;
+        if (!document->Write(model, format, out, error)) continue;
+        std::string written = out.str();
+        MapModel again;
+        Check(TiledDocument::Read(written, "", again, error).has_value());
+        Check(SameCells(model, again));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -64,5 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     ReadWith(kTmx, bytes, options);
     ReadWith(kTmj, bytes, options);
+    ReadDocument(bytes);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "MessageText.h"
 
+#include <sstream>
 #include <vector>
 
 #include "StringTable.h"
@@ -144,6 +145,25 @@ std::string MessageText::CliNotRewritten(std::string_view folder, std::string_vi
     return Format(Shown(IDS_CLI_NOT_REWRITTEN), {folder, cause});
 }
 
+std::string MessageText::CliInfoLayer(uint64_t index, std::string_view name, uint64_t columns,
+                                      uint64_t rows, bool visible, double opacity,
+                                      uint64_t painted) {
+    std::ostringstream alpha;
+    alpha << opacity;
+    return Format(Shown(IDS_CLI_INFO_LAYER),
+                  {Number(index), name, Number(columns), Number(rows),
+                   Shown(visible ? IDS_CLI_SHOWN : IDS_CLI_HIDDEN), alpha.str(), Number(painted)});
+}
+
+std::string MessageText::CliInfoTileset(uint64_t index, std::string_view name,
+                                        std::string_view image, std::string_view tileSize,
+                                        uint64_t margin, uint64_t spacing, uint64_t firstGid,
+                                        uint64_t tileCount) {
+    return Format(Shown(IDS_CLI_INFO_TILESET),
+                  {Number(index), name, image, tileSize, Number(margin), Number(spacing),
+                   Number(firstGid), Number(tileCount)});
+}
+
 std::string MessageText::CliInfo(uint64_t columns, uint64_t rows, uint64_t usedColumns,
                                  uint64_t usedRows, uint64_t painted, uint64_t distinct,
                                  std::string_view largest) {
@@ -192,6 +212,39 @@ std::string MessageText::TiledDataCannotFill(uint64_t cells) {
 std::string MessageText::TiledFlippedCell(int64_t x, int64_t y, uint64_t gid) {
     return Format(Shown(IDS_TILED_FLIPPED_CELL),
                   {std::to_string(x), std::to_string(y), Number(gid)});
+}
+
+std::string MessageText::TiledInfiniteRead(uint64_t columns, uint64_t rows, int64_t x, int64_t y) {
+    return Format(Shown(IDS_TILED_INFINITE_READ),
+                  {Number(columns), Number(rows), std::to_string(x), std::to_string(y)});
+}
+
+std::string MessageText::TiledTilesetUnread(std::string_view source) {
+    return Format(Shown(IDS_TILED_TILESET_UNREAD), {source});
+}
+
+std::string MessageText::TiledTilesetSkipped(uint64_t firstGid) {
+    return Format(Shown(IDS_TILED_TILESET_SKIPPED), {Number(firstGid)});
+}
+
+std::string MessageText::TiledHexTurnsDropped(uint64_t cells) {
+    return Format(Shown(IDS_TILED_HEX_TURNS_DROPPED), {Number(cells)});
+}
+
+std::string MessageText::TiledLosesComments(uint64_t count, std::string_view format) {
+    return Format(Shown(IDS_TILED_LOSES_COMMENTS), {Number(count), format});
+}
+
+std::string MessageText::TiledLosesJsonValue(std::string_view key, uint64_t count) {
+    return Format(Shown(IDS_TILED_LOSES_JSON_VALUE), {key, Number(count)});
+}
+
+std::string MessageText::TiledLosesRepeated(std::string_view element, uint64_t count) {
+    return Format(Shown(IDS_TILED_LOSES_REPEATED), {element, Number(count)});
+}
+
+std::string MessageText::TiledLosesText(std::string_view element, uint64_t count) {
+    return Format(Shown(IDS_TILED_LOSES_TEXT), {element, Number(count)});
 }
 
 std::string MessageText::TiledOtherTileset(int64_t x, int64_t y, uint64_t gid) {

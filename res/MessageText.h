@@ -37,6 +37,11 @@ public:
     // A rewrite in place refused because the file's earlier contents could not be kept in
     // folder first, for the cause given.
     static std::string CliNotRewritten(std::string_view folder, std::string_view cause);
+    static std::string CliInfoLayer(uint64_t index, std::string_view name, uint64_t columns,
+                                    uint64_t rows, bool visible, double opacity, uint64_t painted);
+    static std::string CliInfoTileset(uint64_t index, std::string_view name, std::string_view image,
+                                      std::string_view tileSize, uint64_t margin, uint64_t spacing,
+                                      uint64_t firstGid, uint64_t tileCount);
     static std::string CliInfo(uint64_t columns, uint64_t rows, uint64_t usedColumns,
                                uint64_t usedRows, uint64_t painted, uint64_t distinct,
                                std::string_view largest);
@@ -78,6 +83,14 @@ public:
     static std::string TiledFlippedCell(int64_t x, int64_t y, uint64_t gid);
     static std::string TiledOtherTileset(int64_t x, int64_t y, uint64_t gid);
     static std::string TiledCellTooLarge(uint64_t x, uint64_t y, int64_t cell);
+    static std::string TiledInfiniteRead(uint64_t columns, uint64_t rows, int64_t x, int64_t y);
+    static std::string TiledTilesetUnread(std::string_view source);
+    static std::string TiledTilesetSkipped(uint64_t firstGid);
+    static std::string TiledHexTurnsDropped(uint64_t cells);
+    static std::string TiledLosesComments(uint64_t count, std::string_view format);
+    static std::string TiledLosesJsonValue(std::string_view key, uint64_t count);
+    static std::string TiledLosesRepeated(std::string_view element, uint64_t count);
+    static std::string TiledLosesText(std::string_view element, uint64_t count);
 
     // The zoom pane of the status bar: the zoom alone, with the map cell under the pointer, or
     // with the palette's tile under it.

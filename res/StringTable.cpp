@@ -153,18 +153,28 @@ std::vector<StringTable::Entry> WrittenEntries() {
          "\n"
          "退出状态：0 全部完好；1 有文件不完好；2 用法错误。\n"},
         {IDS_CLI_HELP_INFO,
-         "用法：tessary2d-map info FILE [--json]\n"
+         "用法：tessary2d-map info FILE [--json] [--layer NAME]\n"
          "显示地图文件头中的列数和行数、保存时保留的区域、已绘制的格子数、不同地图元的个数和最大的"
          "地图元编号。\n"
-         "FILE 的格式由扩展名决定，与 convert 相同。\n"
+         "FILE 的格式由扩展名决定，与 convert 相同。TMX 或 TMJ "
+         "地图还列出每个图块层和每个地图元集。\n"
          "\n"
-         "  --json     以 JSON 格式输出\n"},
+         "  --json     以 JSON 格式输出\n"
+         "  --layer NAME  TMX 或 TMJ 地图中统计这个名称的图块层（默认为第一个）\n"},
+        {IDS_CLI_INFO_LAYER, "图层 %1：“%2”，%3 × %4，%5，不透明度 %6，已绘制的格子 %7\n"},
+        {IDS_CLI_INFO_TILESET,
+         "地图元集 %1：“%2”，图片 %3，地图元 %4，边距 %5，间距 %6，首个编号 %7，地图元个数 %8\n"},
+        {IDS_CLI_SHOWN, "显示"},
+        {IDS_CLI_HIDDEN, "隐藏"},
+        {IDS_CLI_NOT_KEPT, "写入时不保留：%1"},
         {IDS_CLI_HELP_CONVERT,
          "用法：tessary2d-map convert IN OUT [--tileset IMAGE --tile-size WxH] [--layer NAME] "
          "[--drop-flips] [--force]\n"
          "两边的格式由扩展名决定：.tmx（Tiled XML）、.tmj 或 .json（Tiled JSON）、\n"
          ".csv（每行一行地图，地图元编号从 0 起，-1 "
          "表示空格子），其他扩展名为编辑器自己的地图文件。\n"
+         "TMX 与 TMJ 之间转换整个地图（所有图层、地图元集和其他内容），\n"
+         "目标格式无法保存的内容逐条在标准错误中列出；转换为其他格式时只取一个图块层。\n"
          "输出文件以编辑器保存文件的方式原子地写入。\n"
          "\n"
          "  --tileset IMAGE    地图元图片（BMP、PNG、GIF 或 JPEG），写入 TMX 或 TMJ 时需要\n"
@@ -268,6 +278,20 @@ std::vector<StringTable::Entry> WrittenEntries() {
          "上次保存文件“%1”时被中断，它之前的内容保存在“%2”。\n要把这些内容放回这个文件吗？"},
         {IDS_EARLIER_LEFT, "文件“%1”之前的内容没有放回，仍保存在“%2”。"},
         {IDS_EARLIER_NOT_PUT_BACK, "%1\n文件“%2”之前的内容没有放回，仍保存在“%3”。"},
+        {IDS_TILED_INFINITE_READ,
+         "无限地图读作包含所有区块的 %1 × %2 个格子，左上角在 Tiled 坐标 (%3, "
+         "%4)；保存时仍写成无限地图。"},
+        {IDS_TILED_TILESET_UNREAD,
+         "无法读取地图元集“%1”：它的地图元显示为缺失，保存时仍引用这个文件。"},
+        {IDS_TILED_TILESET_SKIPPED,
+         "首个编号为 %1 的地图元集与前一个重叠，地图不使用它，保存时原样写回。"},
+        {IDS_TILED_HEX_TURNS_DROPPED,
+         "%1 个格子带有六边形地图元的旋转标志，正交地图不保存它，写回时将去掉。"},
+        {IDS_TILED_LOSES_COMMENTS, "%1 条 XML 注释：%2 格式无法保存注释。"},
+        {IDS_TILED_LOSES_JSON_VALUE, "“%1”的值（%2 个）：TMX 格式中没有对应的写法。"},
+        {IDS_TILED_LOSES_REPEATED,
+         "重复的“%1”元素（%2 个）：TMJ 格式中每个键只能出现一次，只保留第一个。"},
+        {IDS_TILED_LOSES_TEXT, "“%1”元素中的文字（%2 处）：TMJ 格式中没有对应的写法。"},
         {IDS_HELD_TILE, "图块 %1"},
         {IDS_NO_TILE_HELD, "未选图块"},
         {IDS_HELD_DELETE_MODE, "删除模式"},

@@ -119,6 +119,13 @@ inline constexpr unsigned IDS_CLI_MISSING_COMMAND = 476;
 inline constexpr unsigned IDS_CLI_STDIN_TWICE = 477;
 inline constexpr unsigned IDS_CLI_USAGE = 478;
 inline constexpr unsigned IDS_CLI_HELP_CHECK = 479;
+// info's lines for each layer and tileset of a Tiled map, and convert's warning of what a
+// format does not keep.
+inline constexpr unsigned IDS_CLI_INFO_LAYER = 486;
+inline constexpr unsigned IDS_CLI_INFO_TILESET = 487;
+inline constexpr unsigned IDS_CLI_SHOWN = 488;
+inline constexpr unsigned IDS_CLI_HIDDEN = 489;
+inline constexpr unsigned IDS_CLI_NOT_KEPT = 490;
 inline constexpr unsigned IDS_CLI_HELP_INFO = 480;
 inline constexpr unsigned IDS_CLI_HELP_CONVERT = 481;
 inline constexpr unsigned IDS_CLI_HELP_RENDER = 482;
@@ -172,6 +179,16 @@ inline constexpr unsigned IDS_STOP_OPENING = 643;
 inline constexpr unsigned IDS_EARLIER_ASK = 660;
 inline constexpr unsigned IDS_EARLIER_LEFT = 661;
 inline constexpr unsigned IDS_EARLIER_NOT_PUT_BACK = 662;
+
+// Reading a whole Tiled map, and what writing it in a format would not keep: shown by the editor.
+inline constexpr unsigned IDS_TILED_INFINITE_READ = 680;
+inline constexpr unsigned IDS_TILED_TILESET_UNREAD = 681;
+inline constexpr unsigned IDS_TILED_TILESET_SKIPPED = 682;
+inline constexpr unsigned IDS_TILED_HEX_TURNS_DROPPED = 683;
+inline constexpr unsigned IDS_TILED_LOSES_COMMENTS = 684;
+inline constexpr unsigned IDS_TILED_LOSES_JSON_VALUE = 685;
+inline constexpr unsigned IDS_TILED_LOSES_REPEATED = 686;
+inline constexpr unsigned IDS_TILED_LOSES_TEXT = 687;
 
 // The held-tile pane of the status bar: the tile held, none, or delete mode.
 inline constexpr unsigned ID_INDICATOR_HELD_TILE = 32810;

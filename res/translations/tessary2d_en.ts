@@ -479,17 +479,19 @@ Exit status: 0 all sound; 1 a file is not sound; 2 a usage error.
         </message>
         <message>
             <extracomment>string 480</extracomment>
-            <source>用法：tessary2d-map info FILE [--json]
+            <source>用法：tessary2d-map info FILE [--json] [--layer NAME]
 显示地图文件头中的列数和行数、保存时保留的区域、已绘制的格子数、不同地图元的个数和最大的地图元编号。
-FILE 的格式由扩展名决定，与 convert 相同。
+FILE 的格式由扩展名决定，与 convert 相同。TMX 或 TMJ 地图还列出每个图块层和每个地图元集。
 
   --json     以 JSON 格式输出
+  --layer NAME  TMX 或 TMJ 地图中统计这个名称的图块层（默认为第一个）
 </source>
-            <translation>Usage: tessary2d-map info FILE [--json]
+            <translation>Usage: tessary2d-map info FILE [--json] [--layer NAME]
 Shows the columns and rows in the map file's header, the block a save keeps, the number of painted cells, the number of distinct tiles and the largest tile number.
-The format of FILE is decided by its extension, as for convert.
+The format of FILE is decided by its extension, as for convert. A TMX or TMJ map also lists every tile layer and every tileset.
 
   --json     print as JSON
+  --layer NAME  in a TMX or TMJ map, count the tile layer of this name (the first by default)
 </translation>
         </message>
         <message>
@@ -497,6 +499,8 @@ The format of FILE is decided by its extension, as for convert.
             <source>用法：tessary2d-map convert IN OUT [--tileset IMAGE --tile-size WxH] [--layer NAME] [--drop-flips] [--force]
 两边的格式由扩展名决定：.tmx（Tiled XML）、.tmj 或 .json（Tiled JSON）、
 .csv（每行一行地图，地图元编号从 0 起，-1 表示空格子），其他扩展名为编辑器自己的地图文件。
+TMX 与 TMJ 之间转换整个地图（所有图层、地图元集和其他内容），
+目标格式无法保存的内容逐条在标准错误中列出；转换为其他格式时只取一个图块层。
 输出文件以编辑器保存文件的方式原子地写入。
 
   --tileset IMAGE    地图元图片（BMP、PNG、GIF 或 JPEG），写入 TMX 或 TMJ 时需要
@@ -508,6 +512,8 @@ The format of FILE is decided by its extension, as for convert.
             <translation>Usage: tessary2d-map convert IN OUT [--tileset IMAGE --tile-size WxH] [--layer NAME] [--drop-flips] [--force]
 The format of each side is decided by its extension: .tmx (Tiled XML), .tmj or .json (Tiled JSON),
 .csv (one map row per line, tile numbers from 0, -1 for an empty cell); any other extension is the editor's own map file.
+Between TMX and TMJ the whole map is converted (every layer, tileset and everything else);
+what the target format cannot hold is listed item by item on standard error; into the other formats one tile layer is taken.
 The output file is written atomically, the way the editor saves a file.
 
   --tileset IMAGE    the tileset image (BMP, PNG, GIF or JPEG), needed to write TMX or TMJ
@@ -566,6 +572,35 @@ Largest tile number: %7
             <extracomment>string 485</extracomment>
             <source>地图元的宽度不能超过地图元图片的宽度（地图元图片为 %1 × %2 像素，地图元为 %3 × %4 像素）。</source>
             <translation>A tile cannot be wider than the tileset image (the image is %1 × %2 pixels, the tile %3 × %4 pixels).</translation>
+        </message>
+        <message>
+            <extracomment>string 486</extracomment>
+            <source>图层 %1：“%2”，%3 × %4，%5，不透明度 %6，已绘制的格子 %7
+</source>
+            <translation>Layer %1: &quot;%2&quot;, %3 × %4, %5, opacity %6, painted cells %7
+</translation>
+        </message>
+        <message>
+            <extracomment>string 487</extracomment>
+            <source>地图元集 %1：“%2”，图片 %3，地图元 %4，边距 %5，间距 %6，首个编号 %7，地图元个数 %8
+</source>
+            <translation>Tileset %1: &quot;%2&quot;, image %3, tiles %4, margin %5, spacing %6, first id %7, tile count %8
+</translation>
+        </message>
+        <message>
+            <extracomment>string 488</extracomment>
+            <source>显示</source>
+            <translation>shown</translation>
+        </message>
+        <message>
+            <extracomment>string 489</extracomment>
+            <source>隐藏</source>
+            <translation>hidden</translation>
+        </message>
+        <message>
+            <extracomment>string 490</extracomment>
+            <source>写入时不保留：%1</source>
+            <translation>not kept when writing: %1</translation>
         </message>
         <message>
             <extracomment>string 495</extracomment>
@@ -891,6 +926,46 @@ Do you want to put them back into the file?</translation>
 文件“%2”之前的内容没有放回，仍保存在“%3”。</source>
             <translation>%1
 The earlier contents of the file &quot;%2&quot; were not put back; they are still kept in &quot;%3&quot;.</translation>
+        </message>
+        <message>
+            <extracomment>string 680</extracomment>
+            <source>无限地图读作包含所有区块的 %1 × %2 个格子，左上角在 Tiled 坐标 (%3, %4)；保存时仍写成无限地图。</source>
+            <translation>The infinite map was read as the %1 × %2 cells that hold all its chunks, its top left at Tiled's (%3, %4); it is saved as an infinite map again.</translation>
+        </message>
+        <message>
+            <extracomment>string 681</extracomment>
+            <source>无法读取地图元集“%1”：它的地图元显示为缺失，保存时仍引用这个文件。</source>
+            <translation>The tileset &quot;%1&quot; could not be read: its tiles show as missing, and the map still names the file when saved.</translation>
+        </message>
+        <message>
+            <extracomment>string 682</extracomment>
+            <source>首个编号为 %1 的地图元集与前一个重叠，地图不使用它，保存时原样写回。</source>
+            <translation>The tileset whose first gid is %1 overlaps the one before it: the map does not use it, and it is written back as it was.</translation>
+        </message>
+        <message>
+            <extracomment>string 683</extracomment>
+            <source>%1 个格子带有六边形地图元的旋转标志，正交地图不保存它，写回时将去掉。</source>
+            <translation>%1 cells carry the turn flag of hexagonal tiles, which an orthogonal map does not keep: it is left out when written back.</translation>
+        </message>
+        <message>
+            <extracomment>string 684</extracomment>
+            <source>%1 条 XML 注释：%2 格式无法保存注释。</source>
+            <translation>%1 XML comments: the %2 format cannot hold comments.</translation>
+        </message>
+        <message>
+            <extracomment>string 685</extracomment>
+            <source>“%1”的值（%2 个）：TMX 格式中没有对应的写法。</source>
+            <translation>The values of &quot;%1&quot; (%2): the TMX format has no way to write them.</translation>
+        </message>
+        <message>
+            <extracomment>string 686</extracomment>
+            <source>重复的“%1”元素（%2 个）：TMJ 格式中每个键只能出现一次，只保留第一个。</source>
+            <translation>Repeated &quot;%1&quot; elements (%2): a key appears once in the TMJ format, so only the first is kept.</translation>
+        </message>
+        <message>
+            <extracomment>string 687</extracomment>
+            <source>“%1”元素中的文字（%2 处）：TMJ 格式中没有对应的写法。</source>
+            <translation>The text inside &quot;%1&quot; elements (%2): the TMJ format has no way to write it.</translation>
         </message>
         <message>
             <extracomment>string 32776</extracomment>

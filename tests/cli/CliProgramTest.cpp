@@ -394,6 +394,45 @@ TEST_F(CliProgram, ConvertRoundTripsByteForByte) {
     EXPECT_EQ(Read("again.map"), kSound);
 }
 
+#if defined(TESSARY_HAVE_TMX) && defined(TESSARY_HAVE_TMJ)
+// Between TMX and TMJ the whole map goes over: every layer and tileset, which info lists; the
+// one thing TMJ cannot hold, the comment, is named on the way.
+TEST_F(CliProgram, ConvertBetweenTiledFormatsKeepsTheWholeMap) {
+    for (const char* name : {"everything.tmx", "sheet.tsx"}) {
+        std::ifstream in(std::string(TESSARY_TILED_FIXTURES) + "/" + name, std::ios::binary);
+        Write(name, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    const ProgramRun toTmj = Run({"convert", "everything.tmx", "a.tmj"});
+    EXPECT_EQ(toTmj.status, 0) << toTmj.err;
+    EXPECT_EQ(toTmj.err, "a.tmj: " +
+                             MessageText::CliWithArgument(
+                                 IDS_CLI_NOT_KEPT, MessageText::TiledLosesComments(1, "TMJ")) +
+                             "\n");
+    const ProgramRun toTmx = Run({"convert", "a.tmj", "b.tmx"});
+    EXPECT_EQ(toTmx.status, 0) << toTmx.err;
+    EXPECT_EQ(toTmx.err, "");
+    const ProgramRun original = Run({"info", "everything.tmx"});
+    const ProgramRun converted = Run({"info", "b.tmx"});
+    EXPECT_EQ(converted.out, original.out);
+    EXPECT_NE(original.out.find(MessageText::CliInfoLayer(2, "roof", 4, 3, false, 0.25, 4)),
+              std::string::npos)
+        << original.out;
+    EXPECT_NE(original.out.find(MessageText::CliInfoTileset(1, "desert", "tmw_desert_spacing.png",
+                                                            "32x32", 1, 1, 1, 48)),
+              std::string::npos)
+        << original.out;
+    const ProgramRun json = Run({"info", "--json", "b.tmx"});
+    EXPECT_NE(json.out.find("{\"name\": \"sheet.tsx\", \"image\": \"art/sheet.png\", "
+                            "\"tileWidth\": 16, \"tileHeight\": 16"),
+              std::string::npos)
+        << json.out;
+    // One layer still goes to CSV, named.
+    const ProgramRun csv = Run({"convert", "b.tmx", "plain.csv", "--layer", "plain"});
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(Read("plain.csv"), "0,1,2,3\n-1,-1,-1,-1\n-1,-1,-1,47\n");
+}
+#endif
+
 TEST_F(CliProgram, ConvertReadsStandardInputAndWritesStandardOutput) {
     const ProgramRun toStdout = Run({"convert", "-", "-"}, "2|1\n1|2");
     EXPECT_EQ(toStdout.status, 0) << toStdout.err;

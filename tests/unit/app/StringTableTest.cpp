@@ -237,18 +237,22 @@ TEST(StringTable, HoldsTheCommandLineCompanionsTextsAsTheyMustStand) {
          "\n"
          "退出状态：0 全部完好；1 有文件不完好；2 用法错误。\n"},
         {IDS_CLI_HELP_INFO,
-         "用法：tessary2d-map info FILE [--json]\n"
+         "用法：tessary2d-map info FILE [--json] [--layer NAME]\n"
          "显示地图文件头中的列数和行数、保存时保留的区域、已绘制的格子数、不同地图元的个数和最大的"
          "地图元编号。\n"
-         "FILE 的格式由扩展名决定，与 convert 相同。\n"
+         "FILE 的格式由扩展名决定，与 convert 相同。TMX 或 TMJ "
+         "地图还列出每个图块层和每个地图元集。\n"
          "\n"
-         "  --json     以 JSON 格式输出\n"},
+         "  --json     以 JSON 格式输出\n"
+         "  --layer NAME  TMX 或 TMJ 地图中统计这个名称的图块层（默认为第一个）\n"},
         {IDS_CLI_HELP_CONVERT,
          "用法：tessary2d-map convert IN OUT [--tileset IMAGE --tile-size WxH] [--layer NAME] "
          "[--drop-flips] [--force]\n"
          "两边的格式由扩展名决定：.tmx（Tiled XML）、.tmj 或 .json（Tiled JSON）、\n"
          ".csv（每行一行地图，地图元编号从 0 起，-1 "
          "表示空格子），其他扩展名为编辑器自己的地图文件。\n"
+         "TMX 与 TMJ 之间转换整个地图（所有图层、地图元集和其他内容），\n"
+         "目标格式无法保存的内容逐条在标准错误中列出；转换为其他格式时只取一个图块层。\n"
          "输出文件以编辑器保存文件的方式原子地写入。\n"
          "\n"
          "  --tileset IMAGE    地图元图片（BMP、PNG、GIF 或 JPEG），写入 TMX 或 TMJ 时需要\n"

@@ -1,0 +1,362 @@
+#include "TiledDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "MessageText.h"
+#include "StringTable.h"
+#include "TiledFormatTestSupport.h"
+#include "resource.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFolder = TESSARY_TILED_FIXTURES;
+const fs::path kTiledExamples = "/usr/share/doc/tiled/examples";
+
+std::string FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::optional<TiledDocument> Read(std::string bytes, MapModel& model, FormatError& error,
+                                  const std::string& folder = kFolder) {
+    return TiledDocument::Read(bytes, folder, model, error);
+}
+
+std::string Written(const TiledDocument& document, const MapModel& model, TiledFileFormat format) {
+    std::ostringstream out;
+    FormatError error;
+    EXPECT_TRUE(document.Write(model, format, out, error)) << error.message;
+    return out.str();
+}
+
+// The model as a text that tells every difference: size, layers with their cells and flips,
+// tilesets.
+std::string Describe(const MapModel& model) {
+    std::ostringstream text;
+    text << model.Columns() << "x" << model.Rows() << " cell " << model.TileWidth() << "x"
+         << model.TileHeight() << "\n";
+    for (std::size_t l = 0; l < model.LayerCount(); ++l) {
+        const MapLayer& layer = model.Layer(l);
+        text << "layer " << layer.Id() << " '" << layer.Name() << "' " << layer.IsVisible() << " "
+             << layer.Opacity() << ":";
+        for (uint32_t y = 0; y < layer.Cells().Rows(); ++y) {
+            for (uint32_t x = 0; x < layer.Cells().Columns(); ++x) {
+                text << " " << layer.Cells().Get(x, y);
+                if (layer.Cells().Flips(x, y) != 0) text << "f" << int{layer.Cells().Flips(x, y)};
+            }
+        }
+        text << "\n";
+    }
+    for (std::size_t t = 0; t < model.TilesetCount(); ++t) {
+        const Tileset& s = model.TilesetAt(t);
+        text << "tileset " << s.FirstGid() << " '" << s.ImagePath() << "' " << s.ImageWidth() << "x"
+             << s.ImageHeight() << " " << s.TileWidth() << "x" << s.TileHeight() << " m"
+             << s.Margin() << " s" << s.Spacing() << " " << s.Columns() << "x" << s.Rows() << "\n";
+    }
+    return text.str();
+}
+
+bool IsDefault(const TiledElement& element, const TiledAttribute& a) {
+    const std::string_view v = a.value;
+    if (a.name == "visible") return v == "1" || v == "true";
+    if (a.name == "opacity") return v == "1";
+    if (a.name == "x" || a.name == "y") return IsTiledLayer(element) && v == "0";
+    if (a.name == "type" && element.Is("property")) return v == "string";
+    if (a.name == "encoding" && element.Is("data")) return v == "csv";
+    return false;
+}
+
+// The kept content as a text to compare across formats: attributes sorted, booleans as 0 or 1,
+// the defaults one format writes and the other leaves out dropped, comments left out; the
+// layers keep their order, the other children are sorted.
+std::string Kept(const TiledElement& element, int depth = 0) {
+    std::vector<std::string> attributes;
+    for (const TiledAttribute& a : element.attributes) {
+        if (IsDefault(element, a)) continue;
+        std::string value = a.value;
+        if (value == "true") value = "1";
+        if (value == "false") value = "0";
+        attributes.push_back(a.name + "=" + value);
+    }
+    std::sort(attributes.begin(), attributes.end());
+    std::string text(static_cast<std::size_t>(depth), ' ');
+    text += element.name;
+    for (const std::string& a : attributes) text += " " + a;
+    // A property's text and its value attribute say the same.
+    if (!element.text.empty())
+        text += (element.Is("property") ? " value=" : " text=") + element.text;
+    text += "\n";
+    std::vector<std::string> others;
+    for (const TiledElement& child : element.children) {
+        if (child.IsComment()) continue;
+        if (IsTiledLayer(child)) {
+            text += Kept(child, depth + 1);
+        } else {
+            others.push_back(Kept(child, depth + 1));
+        }
+    }
+    std::sort(others.begin(), others.end());
+    for (const std::string& other : others) text += other;
+    return text;
+}
+
+bool HasComment(const TiledElement& element) {
+    return std::any_of(element.children.begin(), element.children.end(),
+                       [](const auto& c) { return c.IsComment() || HasComment(c); });
+}
+
+TEST(TiledDocumentRead, GivesEveryTileLayerTilesetAndCellInFileOrder) {
+    MapModel model;
+    FormatError error;
+    const auto document = Read(FileBytes(kFolder + "/everything.tmx"), model, error);
+    ASSERT_TRUE(document) << error.message;
+    EXPECT_EQ(document->Format(), TiledFileFormat::Tmx);
+    // Base64 with zlib, CSV with flips inside a hidden group at half opacity, plain base64,
+    // gzip, and tile elements: all the same cells but the group's.
+    EXPECT_EQ(Describe(model),
+              "4x3 cell 32x32\n"
+              "layer 1 'ground & sand' 1 1: 0 1 2 3 -1 -1 -1 -1 -1 -1 -1 47\n"
+              "layer 4 'roof' 0 0.25: -1 -1 -1 -1 -1 1f4 2f2 -1 -1 -1 51f1 52\n"
+              "layer 6 'plain' 1 1: 0 1 2 3 -1 -1 -1 -1 -1 -1 -1 47\n"
+              "layer 7 'gzip' 0 1: 0 1 2 3 -1 -1 -1 -1 -1 -1 -1 47\n"
+              "layer 8 'tiles' 1 1: 0 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 47\n"
+              // Margin 1 and spacing 1 on 265 x 199 pixels: 8 x 6 tiles of 32.
+              "tileset 1 'tmw_desert_spacing.png' 265x199 32x32 m1 s1 8x6\n"
+              // The external tileset's image, seen from the map's folder.
+              "tileset 49 'art/sheet.png' 32x32 16x16 m0 s0 2x2\n"
+              // An image collection has no one image: its tiles show as missing.
+              "tileset 53 '' 0x0 64x64 m0 s0 0x0\n");
+    EXPECT_TRUE(document->Notes().empty());
+    EXPECT_FALSE(document->IsInfinite());
+}
+
+TEST(TiledDocumentRead, InfiniteMapIsTheBlockOfAllChunksAndSaysSo) {
+    for (const char* name : {"infinite.tmx", "infinite.tmj"}) {
+        MapModel model;
+        FormatError error;
+        const auto document = Read(Fixture(name), model, error);
+        ASSERT_TRUE(document) << name << ": " << error.message;
+        EXPECT_TRUE(document->IsInfinite());
+        EXPECT_EQ(document->OriginX(), -2);
+        EXPECT_EQ(document->OriginY(), -2);
+        EXPECT_EQ(model.Columns(), 6u);
+        EXPECT_EQ(model.Rows(), 4u);
+        EXPECT_EQ(model.Layer(0).Cells().ToVector(),
+                  (std::vector<int32_t>{0,  1,  -1, -1, -1, -1, 2,  3,  -1, -1, -1, -1,  //
+                                        -1, -1, -1, -1, 4,  -1, -1, -1, -1, -1, -1, 5}))
+            << name;
+        ASSERT_FALSE(document->Notes().empty());
+        EXPECT_EQ(document->Notes()[0], MessageText::TiledInfiniteRead(6, 4, -2, -2));
+    }
+}
+
+TEST(TiledDocumentRead, HostileAndDamagedFilesAreRefusedWithTheirMessages) {
+    struct Case {
+        std::string bytes;
+        std::string message;
+    };
+    const std::string notXml = std::string(StringTable::LoadString(IDS_TILED_NOT_XML));
+    const std::vector<Case> cases = {
+        {Fixture("truncated-base64.tmx"), MessageText::TiledDataTooShort(6, 5)},
+        {Fixture("zlib-bomb.tmx"), MessageText::TiledDataTooLong(6)},
+        {Fixture("huge-layer.tmx"), MessageText::TiledDataCannotFill(268435456)},
+        {Fixture("size-overflow.tmx"), MessageText::TiledLayerTooLarge(65536, 65536, kMaxMapCells)},
+        {Fixture("billion-laughs.tmx"), std::string(StringTable::LoadString(IDS_TILED_BAD_GID))},
+        {Fixture("isometric.tmx"), MessageText::TiledNotOrthogonal("isometric")},
+        {Fixture("isometric.tmj"), MessageText::TiledNotOrthogonal("isometric")},
+        {"<map><layer", notXml},
+        {"{\"type\":\"map\", \"layers\":[",
+         std::string(StringTable::LoadString(IDS_TILED_NOT_JSON))},
+        {"plain text", std::string(StringTable::LoadString(IDS_TILED_NO_MAP))},
+        {"<map><group><layer width=\"1\" height=\"1\"/></group></map>",
+         std::string(StringTable::LoadString(IDS_TILED_NO_DATA))},
+    };
+    for (const Case& c : cases) {
+        MapModel model;
+        model.Reset(2, 2);
+        FormatError error;
+        EXPECT_FALSE(Read(c.bytes, model, error)) << c.bytes.substr(0, 60);
+        EXPECT_EQ(error.message, c.message) << c.bytes.substr(0, 60);
+        EXPECT_EQ(model.Columns(), 2u) << "the model is left as it was";
+    }
+    std::string deep = "<map>";
+    for (int i = 0; i < 100000; ++i) deep += "<group>";
+    for (int i = 0; i < 100000; ++i) deep += "</group>";
+    deep += "</map>";
+    MapModel model;
+    FormatError error;
+    EXPECT_FALSE(Read(deep, model, error));
+    EXPECT_EQ(error.message, StringTable::LoadString(IDS_TILED_GROUPS_TOO_DEEP));
+}
+
+TEST(TiledDocumentWrite, OwnFormatGivesBackTheSameDocument) {
+    MapModel model;
+    FormatError error;
+    const auto document = Read(FileBytes(kFolder + "/everything.tmx"), model, error);
+    ASSERT_TRUE(document) << error.message;
+    EXPECT_TRUE(document->Losses(TiledFileFormat::Tmx).empty());
+    const std::string tmx = Written(*document, model, TiledFileFormat::Tmx);
+    MapModel again;
+    const auto reread = Read(tmx, again, error);
+    ASSERT_TRUE(reread) << error.message << "\n" << tmx;
+    EXPECT_EQ(Describe(again), Describe(model));
+    EXPECT_EQ(Kept(reread->Map()), Kept(document->Map()));
+    EXPECT_TRUE(HasComment(reread->Map()));
+    // What this writer writes it writes again byte for byte.
+    EXPECT_EQ(Written(*reread, again, TiledFileFormat::Tmx), tmx);
+}
+
+TEST(TiledDocumentWrite, TmxToTmjAndBackKeepsEverythingButTheComment) {
+    MapModel model;
+    FormatError error;
+    const auto document = Read(FileBytes(kFolder + "/everything.tmx"), model, error);
+    ASSERT_TRUE(document) << error.message;
+    EXPECT_EQ(document->Losses(TiledFileFormat::Tmj),
+              std::vector<std::string>{MessageText::TiledLosesComments(1, "TMJ")});
+    const std::string tmj = Written(*document, model, TiledFileFormat::Tmj);
+    MapModel json;
+    const auto fromJson = Read(tmj, json, error);
+    ASSERT_TRUE(fromJson) << error.message << "\n" << tmj;
+    EXPECT_EQ(fromJson->Format(), TiledFileFormat::Tmj);
+    EXPECT_EQ(Describe(json), Describe(model));
+    EXPECT_TRUE(fromJson->Losses(TiledFileFormat::Tmx).empty());
+    const std::string tmx = Written(*fromJson, json, TiledFileFormat::Tmx);
+    MapModel back;
+    const auto reread = Read(tmx, back, error);
+    ASSERT_TRUE(reread) << error.message << "\n" << tmx;
+    EXPECT_EQ(Describe(back), Describe(model));
+    EXPECT_EQ(Kept(reread->Map()), Kept(document->Map()));
+    EXPECT_EQ(Kept(fromJson->Map()), Kept(document->Map()));
+}
+
+TEST(TiledDocumentWrite, InfiniteMapIsWrittenBackInfiniteAtTheSamePlace) {
+    for (const char* name : {"infinite.tmx", "infinite.tmj"}) {
+        for (TiledFileFormat format : {TiledFileFormat::Tmx, TiledFileFormat::Tmj}) {
+            MapModel model;
+            FormatError error;
+            const auto document = Read(Fixture(name), model, error);
+            ASSERT_TRUE(document) << error.message;
+            model.SetCell(0, 5, 0, 7);
+            const std::string written = Written(*document, model, format);
+            MapModel again;
+            const auto reread = Read(written, again, error);
+            ASSERT_TRUE(reread) << error.message << "\n" << written;
+            EXPECT_TRUE(reread->IsInfinite());
+            EXPECT_EQ(reread->OriginX(), -2);
+            EXPECT_EQ(reread->OriginY(), -2);
+            EXPECT_EQ(Describe(again), Describe(model)) << name << "\n" << written;
+        }
+    }
+}
+
+TEST(TiledDocumentWrite, EditorsLayersTakeTheFilesPlacesAndNewOnesGetFreshIds) {
+    MapModel model;
+    FormatError error;
+    const auto document = Read(Fixture("two-layers.tmx"), model, error);
+    ASSERT_TRUE(document) << error.message;
+    // ground (1), top (2, inside the group); nextlayerid 4.
+    model.MoveLayer(1, 0);  // top, ground
+    model.AddLayer("new");  // top, ground, new
+    model.SetLayerName(1, "earth");
+    model.SetCell(2, 1, 0, 4);
+    const std::string written = Written(*document, model, TiledFileFormat::Tmx);
+    MapModel again;
+    const auto reread = Read(written, again, error);
+    ASSERT_TRUE(reread) << error.message;
+    EXPECT_EQ(Describe(again),
+              "2x1 cell 16x16\n"
+              "layer 2 'top' 1 1: -1 2\n"
+              "layer 1 'earth' 1 1: 0 1\n"
+              "layer 4 'new' 1 1: -1 4\n"
+              "tileset 1 '' 0x0 0x0 m0 s0 0x0\n");
+    EXPECT_NE(written.find("nextlayerid=\"5\""), std::string::npos) << written;
+    // The new layer follows the one below it, inside the group.
+    EXPECT_NE(written.find("<group id=\"3\" name=\"above\">\n  <layer id=\"1\" name=\"earth\""),
+              std::string::npos)
+        << written;
+}
+
+TEST(TiledDocumentWrite, EveryEncodingIsKeptPerLayer) {
+    MapModel model;
+    FormatError error;
+    const auto document = Read(FileBytes(kFolder + "/everything.tmx"), model, error);
+    ASSERT_TRUE(document) << error.message;
+    const std::string tmx = Written(*document, model, TiledFileFormat::Tmx);
+    for (const char* data : {"<data encoding=\"base64\" compression=\"zlib\">",
+                             "<data encoding=\"csv\">", "<data encoding=\"base64\">",
+                             "<data encoding=\"base64\" compression=\"gzip\">", "<data>"}) {
+        EXPECT_NE(tmx.find(data), std::string::npos) << data;
+    }
+    const std::string tmj = Written(*document, model, TiledFileFormat::Tmj);
+    EXPECT_NE(tmj.find("\"compression\":\"gzip\""), std::string::npos);
+}
+
+// Tiled's own examples, when its package is installed: the orthogonal ones read, and each
+// written back in its own format and through TMJ gives the same map and kept content.
+TEST(TiledDocumentExamples, RoundTripInTheirOwnFormatAndThroughTmj) {
+    std::error_code missing;
+    if (!fs::is_directory(kTiledExamples, missing))
+        GTEST_SKIP() << kTiledExamples << " is absent: Tiled's examples are not installed";
+    int read = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kTiledExamples)) {
+        if (entry.path().extension() != ".tmx") continue;
+        const std::string bytes = FileBytes(entry.path());
+        if (bytes.find("orientation=\"orthogonal\"") == std::string::npos) continue;
+        MapModel model;
+        FormatError error;
+        const auto document = Read(bytes, model, error, entry.path().parent_path().string());
+        ASSERT_TRUE(document) << entry.path() << ": " << error.message;
+        ++read;
+        for (TiledFileFormat format : {TiledFileFormat::Tmx, TiledFileFormat::Tmj}) {
+            const std::string written = Written(*document, model, format);
+            MapModel again;
+            const auto reread = Read(written, again, error, entry.path().parent_path().string());
+            ASSERT_TRUE(reread) << entry.path() << ": " << error.message;
+            EXPECT_EQ(Describe(again), Describe(model)) << entry.path();
+            EXPECT_EQ(Kept(reread->Map()), Kept(document->Map())) << entry.path();
+        }
+    }
+    EXPECT_GT(read, 5);
+}
+
+// Tiled itself reads what this writes: its own export turns our TMJ into a TMX that reads
+// back as the same map.
+TEST(TiledDocumentExamples, TiledReadsWhatIsWritten) {
+    std::error_code missing;
+    if (!fs::exists("/usr/bin/tiled", missing)) GTEST_SKIP() << "Tiled is not installed";
+    MapModel model;
+    FormatError error;
+    const auto document = Read(FileBytes(kFolder + "/everything.tmx"), model, error);
+    ASSERT_TRUE(document) << error.message;
+    const fs::path folder = fs::temp_directory_path() / ("tiled-check-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    fs::copy_file(kFolder + "/sheet.tsx", folder / "sheet.tsx",
+                  fs::copy_options::overwrite_existing);
+    for (TiledFileFormat format : {TiledFileFormat::Tmj, TiledFileFormat::Tmx}) {
+        const fs::path ours = folder / (format == TiledFileFormat::Tmj ? "ours.tmj" : "ours.tmx");
+        std::ofstream(ours, std::ios::binary) << Written(*document, model, format);
+        const fs::path theirs = folder / "theirs.tmx";
+        const std::string command = "QT_QPA_PLATFORM=offscreen /usr/bin/tiled --export-map '" +
+                                    ours.string() + "' '" + theirs.string() + "' >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        MapModel exported;
+        const auto reread = Read(FileBytes(theirs), exported, error, folder.string());
+        ASSERT_TRUE(reread) << error.message;
+        EXPECT_EQ(Describe(exported), Describe(model)) << ours;
+    }
+    fs::remove_all(folder);
+}
+
+}  // namespace
