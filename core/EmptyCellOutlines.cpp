@@ -54,7 +54,8 @@ void EmptyCellOutlines::Draw(const MapModel& map, const WidePixelRect& deviceRec
         if (place.cellRow != shownRow) FindEmptyRuns(place.cellRow);
         shownRow = place.cellRow;
         if (m_emptyRuns.empty()) continue;
-        uint32_t* out = target.pixels + static_cast<std::size_t>(y - deviceRect.top) * target.stride +
+        uint32_t* out = target.pixels +
+                        static_cast<std::size_t>(y - deviceRect.top) * target.stride +
                         static_cast<std::size_t>(left - deviceRect.left);
         DrawRow(place, colors, out);
     }
@@ -78,7 +79,8 @@ void EmptyCellOutlines::PrepareColumns(const ColumnsKey& key) {
         if (m_runs.empty() || m_runs.back().column != column) {
             if (!m_runs.empty()) m_runs.back().end = index;
             boxLeft = scale.ToDevice(int64_t{column} * cellWidth) / magnification;
-            const int64_t boxRight = scale.ToDevice((int64_t{column} + 1) * cellWidth) / magnification;
+            const int64_t boxRight =
+                scale.ToDevice((int64_t{column} + 1) * cellWidth) / magnification;
             m_runs.push_back({index, index, column, static_cast<uint32_t>(boxRight - boxLeft)});
         }
         m_boxX[index] = static_cast<uint32_t>(x / magnification - boxLeft);
@@ -182,8 +184,8 @@ void EmptyCellOutlines::FindSides(CellRun& run) const {
 
 // A row between: the line's pixels at the box's sides, the inside between them. Zoomed out a
 // cell is a few pixels across, too few for a call to fill them.
-void EmptyCellOutlines::DrawSideRun(const CellRun& run, const RowPlace& place,
-                                    const Colors& colors, uint32_t* out) const {
+void EmptyCellOutlines::DrawSideRun(const CellRun& run, const RowPlace& place, const Colors& colors,
+                                    uint32_t* out) const {
     const uint64_t w = run.boxWidth, h = place.boxHeight;
     if (run.first < run.insideFirst) {
         const uint32_t leftPixel = LinePixel(LeftStep(w, h, place.y), colors);

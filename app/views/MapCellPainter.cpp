@@ -12,8 +12,8 @@ namespace {
 constexpr int64_t kBandPixels = int64_t{1} << 20;
 
 constexpr EmptyCellOutlines::Colors kEmptyCellLook{MapCellPainter::kOutlineColor,
-                                               MapCellPainter::kInsideColor,
-                                               MapCellPainter::kInsideColor, true};
+                                                   MapCellPainter::kInsideColor,
+                                                   MapCellPainter::kInsideColor, true};
 
 }  // namespace
 
@@ -23,15 +23,15 @@ bool MapCellPainter::Paint(CDC& dc, const MapModel& map, const QImage& tileset) 
     const CPoint origin = dc.GetViewportOrg();
     const DeviceScale& scale = dc.GetScale();
     const WidePixelSize extent = MapCompositor::DeviceExtent(map, scale);
-    const WidePixelRect shown{std::max<int64_t>(int64_t{clip.left()} - origin.x, 0),
-                              std::max<int64_t>(int64_t{clip.top()} - origin.y, 0),
-                              std::min<int64_t>(int64_t{clip.right()} + 1 - origin.x, extent.width),
-                              std::min<int64_t>(int64_t{clip.bottom()} + 1 - origin.y,
-                                                extent.height)};
+    const WidePixelRect shown{
+        std::max<int64_t>(int64_t{clip.left()} - origin.x, 0),
+        std::max<int64_t>(int64_t{clip.top()} - origin.y, 0),
+        std::min<int64_t>(int64_t{clip.right()} + 1 - origin.x, extent.width),
+        std::min<int64_t>(int64_t{clip.bottom()} + 1 - origin.y, extent.height)};
     if (shown.left >= shown.right || shown.top >= shown.bottom) return true;
     const auto width = static_cast<int>(shown.right - shown.left);
-    const auto rows = static_cast<int>(
-        std::clamp<int64_t>(kBandPixels / width, 1, shown.bottom - shown.top));
+    const auto rows =
+        static_cast<int>(std::clamp<int64_t>(kBandPixels / width, 1, shown.bottom - shown.top));
     try {
         const std::vector<PixelBuffer>& tilesets = TilesetPixels(tileset);
         // Where every pixel drawn is opaque, nothing below shows: the cells go straight into

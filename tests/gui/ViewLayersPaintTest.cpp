@@ -175,7 +175,8 @@ TEST_F(OpaqueTilesetLayers, OnTheScreenAHalfOpaqueLayerShowsTheBackground) {
     EXPECT_EQ(screen().pixel(kTile + 8, 8), kWhite) << "an empty cell's inside, before";
     model.SetLayerOpacity(1, 0.5);
     ASSERT_TRUE(model.SetCell(1, 1, 0, 6));
-    const QRgb background = m_map.viewport()->palette().color(m_map.viewport()->backgroundRole()).rgb();
+    const QRgb background =
+        m_map.viewport()->palette().color(m_map.viewport()->backgroundRole()).rgb();
     ASSERT_TRUE(WaitFor([&] { return screen().pixel(kTile + 8, 8) != kWhite; }));
     EXPECT_TRUE(Near(screen().pixel(kTile + 8, 8), HalfOver(TilePixel(6, 8, 8), background)));
 }

@@ -85,8 +85,8 @@ TEST(EmptyCellOutlines, OnlyCellsEmptyInEveryShownLayerAreOutlined) {
     const PixelRows box = WalkedBox(2, 2);
     const PixelRows drawn = Draw(map, WholeMap(map));
     for (std::size_t y = 0; y < 2; ++y) {
-        EXPECT_EQ(drawn[y], (std::vector<uint32_t>{U, U, U, U, box[y][0], box[y][1], box[y][0],
-                                                   box[y][1]}));
+        EXPECT_EQ(drawn[y],
+                  (std::vector<uint32_t>{U, U, U, U, box[y][0], box[y][1], box[y][0], box[y][1]}));
     }
 }
 
@@ -108,8 +108,7 @@ TEST(EmptyCellOutlines, ARectangleGetsItsPartOfTheWholeDrawing) {
                 for (int64_t x = rect.left; x < rect.right; ++x) {
                     const bool onMap = x >= 0 && y >= 0 && x < whole.right && y < whole.bottom;
                     const uint32_t expected = onMap ? full[std::size_t(y)][std::size_t(x)] : U;
-                    ASSERT_EQ(part[std::size_t(y - rect.top)][std::size_t(x - rect.left)],
-                              expected)
+                    ASSERT_EQ(part[std::size_t(y - rect.top)][std::size_t(x - rect.left)], expected)
                         << x << "," << y;
                 }
             }
@@ -127,8 +126,8 @@ TEST(EmptyCellOutlines, AtAZoomEachBoxIsTheCellsDeviceBox) {
         for (uint32_t row = 0; row < 2; ++row) {
             for (uint32_t column = 0; column < 3; ++column) {
                 const WidePixelRect box = CellDeviceRect(column, row, 3, 2, scale);
-                const PixelRows expected = WalkedBox(uint32_t(box.right - box.left),
-                                                     uint32_t(box.bottom - box.top));
+                const PixelRows expected =
+                    WalkedBox(uint32_t(box.right - box.left), uint32_t(box.bottom - box.top));
                 for (int64_t y = box.top; y < box.bottom; ++y) {
                     for (int64_t x = box.left; x < box.right; ++x) {
                         ASSERT_EQ(drawn[std::size_t(y)][std::size_t(x)],
@@ -157,8 +156,8 @@ TEST(EmptyCellOutlines, MagnifiedTheLineIsThePatternEnlarged) {
         const PixelRows part = Draw(map, {1, 2, 13, 7}, scale, noInside, times);
         const PixelRows whole = Magnified(actual, times);
         for (std::size_t y = 0; y < part.size(); ++y) {
-            EXPECT_EQ(part[y], std::vector<uint32_t>(whole[y + 2].begin() + 1,
-                                                     whole[y + 2].begin() + 13));
+            EXPECT_EQ(part[y],
+                      std::vector<uint32_t>(whole[y + 2].begin() + 1, whole[y + 2].begin() + 13));
         }
     }
 }
