@@ -1,6 +1,7 @@
-// The page of a map too large for it: a 1024 x 1024 and a 4096 x 4096 map of 16 x 16 tiles,
-// half of the cells empty, printed to a PDF file and drawn for the print preview, at the
-// printer's own resolution. The PDF's size is in the counters.
+// The page of a map: a 256 x 256 map of 16 x 16 tiles, which the page holds at one device unit
+// a map pixel, and a 1024 x 1024 and a 4096 x 4096 map, too large for it, half of the cells
+// empty, printed to a PDF file and drawn for the print preview, at the printer's own
+// resolution. The PDF's size is in the counters.
 
 #include <benchmark/benchmark.h>
 
@@ -84,12 +85,14 @@ void BM_PrintPreview(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PrintToPdf)
+    ->Arg(256)
     ->Arg(1024)
     ->Arg(4096)
     ->ArgName("side")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_PrintPreview)
+    ->Arg(256)
     ->Arg(1024)
     ->Arg(4096)
     ->ArgName("side")

@@ -72,7 +72,7 @@ void BM_Repaint(benchmark::State& state) {
 // Medians of a few runs, in processor time: the figures are ratios of runs made one after the
 // other, and other work on the machine should not tip them.
 BENCHMARK(BM_Repaint)
-    ->ArgsProduct({{25, 50, 100, 200, 400, 800}, {kSmallSide, kLargeSide}})
+    ->ArgsProduct({{25, 33, 50, 67, 100, 150, 200, 300, 400, 600, 800}, {kSmallSide, kLargeSide}})
     ->ArgNames({"zoom", "side"})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);

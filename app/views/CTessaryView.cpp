@@ -23,10 +23,7 @@
 
 namespace {
 
-constexpr COLORREF kEmptyCellColor = 0xff0000;  // blue
-constexpr COLORREF kHoverColor = 0xff;          // red
-// Where a cell's tile has no pixels in the tileset: a colour no tileset is drawn in.
-constexpr COLORREF kMissingTileColor = RGB(255, 0, 255);
+constexpr COLORREF kHoverColor = 0xff;  // red
 
 constexpr int kReshowDelayMs = 100;
 constexpr int kAutoPopDelayMs = 1000;
@@ -46,18 +43,10 @@ bool IsRelayedToToolTip(UINT message) {
     }
 }
 
-// Composes zoomed-out cells in the colours the view draws them in.
-ShrunkCellPainter MakeCellPainter() {
-    return ShrunkCellPainter(
-        qRgb(GetRValue(kEmptyCellColor), GetGValue(kEmptyCellColor), GetBValue(kEmptyCellColor)),
-        qRgb(GetRValue(kMissingTileColor), GetGValue(kMissingTileColor),
-             GetBValue(kMissingTileColor)));
-}
-
 }  // namespace
 
 CTessaryView::CTessaryView(QWidget* parent)
-    : CTileScrollView(parent), m_tool(MakeEditTool(m_toolKind)), m_shrunkCells(MakeCellPainter()) {
+    : CTileScrollView(parent), m_tool(MakeEditTool(m_toolKind)) {
     RegisterMessageMap();
 }
 
@@ -88,6 +77,10 @@ GridResult CTessaryView::StartMap(CBitmap& tileset, uint32_t tileWidth, uint32_t
     m_tilesetLoaded = true;
     m_pTileset = &tileset;
     doc->SetTileSize(tileWidth, tileHeight);
+    // The map's tileset is what the cells are drawn with: cut from this image at the new size.
+    const MapModel& map = doc->Map();
+    doc->UseTileset(map.TilesetCount() != 0 ? map.TilesetAt(0).ImagePath() : std::string(),
+                    PaletteExtent(tileset.Width(), tileset.Height()));
     m_tilesPerRow = ::TilesPerRow(static_cast<uint32_t>(std::max(tileset.Width(), 0)), tileWidth);
     FollowTileSize();
     return GridResult::Ok;
@@ -184,18 +177,13 @@ void CTessaryView::OnInitialUpdate() {
     m_toolTip.SetDelayTime(TTDT_AUTOPOP, kAutoPopDelayMs);
 }
 
+// The cells that meet the clip, composed at the context's scale, then the outlines over them.
 void CTessaryView::OnDraw(CDC* pDC) {
     const CTessaryDoc* doc = GetDocument();
     if (pDC == nullptr || doc == nullptr || !m_tilesetLoaded) return;
-    CPen dotted(PS_DOT, 1, kEmptyCellColor);
-    CPen* previousPen = pDC->SelectObject(&dotted);
-    CDC tiles;
-    tiles.CreateCompatibleDC(pDC);
-    tiles.SelectObject(m_pTileset);
-    if (!m_gridInWork && GridMatchesDocument(*doc)) DrawCells(pDC, &tiles, *doc);
-    pDC->SelectObject(previousPen);
+    if (!m_gridInWork && GridMatchesDocument(*doc) && m_pTileset != nullptr)
+        m_cellPainter.Paint(*pDC, doc->Map(), m_pTileset->Image());
     DrawPointerOutlines(pDC);
-    tiles.DeleteDC();
 }
 
 // The hover outline and the tool's outline, such as the rectangle being dragged, over the cells.
@@ -210,9 +198,9 @@ void CTessaryView::DrawPointerOutlines(CDC* pDC) {
     pDC->SelectStockObject(WHITE_BRUSH);
 }
 
-// A page that holds the map at 1:1 gets it cell by cell, one device unit a map pixel. A page
-// that must shrink it gets the cells as one image, since cell by cell a large map would put
-// millions of copies and outline runs on the page; the outlines over them are drawn as ever.
+// A page that holds the map at 1:1 gets it as the screen does, one device unit a map pixel, in
+// bands of composed rows. A page that must shrink it gets the cells as one image, which the
+// printer scales onto the page; the outlines over them are drawn as ever.
 void CTessaryView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     const CSize extent = GetPrintExtent();
     const double scale = pInfo != nullptr
@@ -230,73 +218,10 @@ bool CTessaryView::DrawCellsAsImage(CDC* pDC, double scale) {
     const CTessaryDoc* doc = GetDocument();
     if (doc == nullptr || !m_tilesetLoaded || m_pTileset == nullptr || !GridMatchesDocument(*doc))
         return false;
-    ShrunkCellPainter painter = MakeCellPainter();
-    // Transparent tile pixels show the paper.
-    const ShrunkCellPainter::Map map{*doc,         m_pTileset->Image(), m_tileWidth,
-                                     m_tileHeight, m_tilesPerRow,       m_cols,
-                                     m_rows,       qRgb(255, 255, 255)};
-    const QImage image = PrintedMapImage::Compose(painter, map, scale);
+    const QImage image =
+        PrintedMapImage::Compose(m_cellPainter, doc->Map(), m_pTileset->Image(), scale);
     const CSize extent = GetPrintExtent();
     return !image.isNull() && pDC->StretchImage(CRect(0, 0, extent.cx, extent.cy), image);
-}
-
-// Only the cells that meet the clip are drawn. Cells never overlap and every outline's pattern
-// starts at its own corner, so the pixels are those of drawing every cell. Zoomed out, the
-// cells are composed from rows of pixels instead, with the same result.
-void CTessaryView::DrawCells(CDC* pDC, CDC* tiles, const CTessaryDoc& doc) {
-    if (pDC->GetScale().x.Shrinks() || pDC->GetScale().y.Shrinks()) {
-        const QRgb background = viewport()->palette().color(viewport()->backgroundRole()).rgb();
-        const ShrunkCellPainter::Map map{doc,          m_pTileset->Image(), m_tileWidth,
-                                         m_tileHeight, m_tilesPerRow,       m_cols,
-                                         m_rows,       background};
-        if (m_shrunkCells.Paint(*pDC, map)) return;
-    }
-    const QRect clip = pDC->DeviceClip();
-    if (clip.isEmpty()) return;
-    const CPoint origin = pDC->GetViewportOrg();
-    const WidePixelRect shown{int64_t{clip.left()} - origin.x, int64_t{clip.top()} - origin.y,
-                              int64_t{clip.right()} + 1 - origin.x,
-                              int64_t{clip.bottom()} + 1 - origin.y};
-    const CellRange cells =
-        CellsTouchingDeviceRect(shown, pDC->GetScale(), m_tileWidth, m_tileHeight, m_cols, m_rows);
-    for (uint32_t row = cells.firstRow; row < cells.endRow; ++row) {
-        for (uint32_t col = cells.firstColumn; col < cells.endColumn; ++col) {
-            const WidePixelRect cell = WideCellRect(col, row, m_tileWidth, m_tileHeight);
-            const int32_t value = doc.Cell(col, row);
-            if (HoldsTile(value)) {
-                DrawTile(pDC, tiles, cell, value);
-            } else {
-                DrawTileRect(pDC, cell);
-            }
-        }
-    }
-}
-
-// Copies what of the tile lies inside the image; the rest of the cell, whatever the number,
-// shows the missing-tile colour. Nothing is read outside the image.
-void CTessaryView::DrawTile(CDC* pDC, CDC* tiles, const WidePixelRect& cell, int32_t tile) {
-    const int x = ClampToInt(cell.left), y = ClampToInt(cell.top);
-    const int width = ClampToInt(m_tileWidth), height = ClampToInt(m_tileHeight);
-    const PixelSize image = m_pTileset != nullptr
-                                ? PaletteExtent(m_pTileset->Width(), m_pTileset->Height())
-                                : PixelSize{};
-    const TileSourceBlock source = TileSourceInImage(tile, m_tilesPerRow, m_tileWidth, m_tileHeight,
-                                                     image.width, image.height);
-    const int insideWidth = ClampToInt(source.insideWidth);
-    const int insideHeight = ClampToInt(source.insideHeight);
-    if (insideWidth > 0 && insideHeight > 0) {
-        pDC->BitBlt(x, y, insideWidth, insideHeight, tiles, int(source.x), int(source.y), SRCCOPY);
-    }
-    if (insideWidth < width) {
-        DrawMissingTileMarker(pDC, x + insideWidth, y, width - insideWidth, height);
-    }
-    if (insideHeight < height && insideWidth > 0) {
-        DrawMissingTileMarker(pDC, x, y + insideHeight, insideWidth, height - insideHeight);
-    }
-}
-
-void CTessaryView::DrawMissingTileMarker(CDC* pDC, int left, int top, int width, int height) {
-    pDC->FillSolidRect(left, top, width, height, kMissingTileColor);
 }
 
 LRESULT CTessaryView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -510,8 +435,9 @@ QRect CTessaryView::OpaqueClientRect() const {
     if (!m_tilesetLoaded || m_gridInWork || doc == nullptr || !GridMatchesDocument(*doc)) {
         return QRect();
     }
-    // Tiles with transparent pixels show the background, which must then be filled below them.
-    if (m_pTileset != nullptr && m_pTileset->HasTransparency()) return QRect();
+    // Pixels that let the background through need it filled below them.
+    if (m_pTileset == nullptr || !MapCellPainter::DrawsOpaqueCells(doc->Map(), m_pTileset->Image()))
+        return QRect();
     const CSize total = GetDeviceTotalSize();
     const CPoint scroll = GetScrollPosition();
     return QRect(-scroll.x, -scroll.y, total.cx, total.cy) & viewport()->rect();

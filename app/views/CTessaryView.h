@@ -10,8 +10,8 @@
 #include "CToolTipCtrl.h"
 #include "CellLine.h"
 #include "EditTool.h"
+#include "MapCellPainter.h"
 #include "MapListening.h"
-#include "ShrunkCellPainter.h"
 #include "TileGeometry.h"
 #include "ToolKind.h"
 
@@ -95,9 +95,6 @@ private:
     void FollowMap();
     void SetScrollSizesToMap();
     bool GridMatchesDocument(const CTessaryDoc& doc) const;
-    void DrawCells(CDC* pDC, CDC* tiles, const CTessaryDoc& doc);
-    void DrawTile(CDC* pDC, CDC* tiles, const WidePixelRect& cell, int32_t tile);
-    void DrawMissingTileMarker(CDC* pDC, int left, int top, int width, int height);
     void DrawPointerOutlines(CDC* pDC);
     bool DrawCellsAsImage(CDC* pDC, double scale);
     std::optional<TileCoord> CellUnder(CPoint mapPoint) const;
@@ -136,7 +133,7 @@ private:
     // A tool chosen while the button was held: its gesture ended with the old tool, and the
     // release that follows belongs to that gesture, not to the new tool.
     bool m_dropRelease = false;
-    ShrunkCellPainter m_shrunkCells;
+    MapCellPainter m_cellPainter;
     // An enlargement runs on another thread: the document's grid is not to be read.
     bool m_gridInWork = false;
     MapListening m_shownMap;

@@ -25,17 +25,17 @@ int64_t WholePixels(uint32_t length, double scale) {
     return std::clamp<int64_t>(int64_t(std::floor(double(length) * scale)), 1, length);
 }
 
-CellPixels CellPixelsFor(const ShrunkCellPainter::Map& map, double scale, int64_t maxPixels) {
-    CellPixels cell{WholePixels(map.tileWidth, scale), WholePixels(map.tileHeight, scale), 1};
-    const double cells = double(map.columns) * double(map.rows);
+CellPixels CellPixelsFor(const MapModel& map, double scale, int64_t maxPixels) {
+    CellPixels cell{WholePixels(map.TileWidth(), scale), WholePixels(map.TileHeight(), scale), 1};
+    const double cells = double(map.Columns()) * double(map.Rows());
     const double over = cells * double(cell.width) * double(cell.height) / double(maxPixels);
     if (over > 1.0) {
         const double shrink = std::sqrt(1.0 / over);
         cell.width = std::max<int64_t>(1, int64_t(std::floor(double(cell.width) * shrink)));
         cell.height = std::max<int64_t>(1, int64_t(std::floor(double(cell.height) * shrink)));
     }
-    const int64_t width = int64_t{map.columns} * cell.width;
-    const int64_t height = int64_t{map.rows} * cell.height;
+    const int64_t width = int64_t{map.Columns()} * cell.width;
+    const int64_t height = int64_t{map.Rows()} * cell.height;
     while (double(CeilDiv(width, cell.step)) * double(CeilDiv(height, cell.step)) >
            double(maxPixels))
         ++cell.step;
@@ -44,9 +44,9 @@ CellPixels CellPixelsFor(const ShrunkCellPainter::Map& map, double scale, int64_
 
 // Every step-th composed pixel of every step-th composed row, a strip of cells at a time, so
 // that the composed map is never held whole.
-bool ComposeSampled(ShrunkCellPainter& painter, const ShrunkCellPainter::Map& map,
+bool ComposeSampled(MapCellPainter& painter, const MapModel& map, const QImage& tileset,
                     const DeviceScale& scale, const CellPixels& cell, QImage& image) {
-    const int64_t composedWidth = int64_t{map.columns} * cell.width;
+    const int64_t composedWidth = int64_t{map.Columns()} * cell.width;
     const int64_t stripWidth = std::min(composedWidth, kStripCells * cell.step);
     QImage strip(int(stripWidth), 1, QImage::Format_RGB32);
     if (strip.isNull()) return false;
@@ -56,9 +56,10 @@ bool ComposeSampled(ShrunkCellPainter& painter, const ShrunkCellPainter::Map& ma
         for (int64_t left = 0; left < composedWidth; left += stripWidth) {
             const int64_t width = std::min(stripWidth, composedWidth - left);
             const QRect clip(int(left), int(composedY), int(width), 1);
+            strip.fill(Qt::white);
             CDC dc(&strip, clip.topLeft(), clip);
             dc.SetScale(scale);
-            if (!painter.Paint(dc, map)) return false;
+            if (!painter.Paint(dc, map, tileset)) return false;
             const auto* from = reinterpret_cast<const QRgb*>(strip.constScanLine(0));
             // The first kept pixel of this strip: strips start at multiples of the step.
             for (int64_t x = 0; x < width; x += cell.step) to[(left + x) / cell.step] = from[x];
@@ -69,21 +70,23 @@ bool ComposeSampled(ShrunkCellPainter& painter, const ShrunkCellPainter::Map& ma
 
 }  // namespace
 
-QImage PrintedMapImage::Compose(ShrunkCellPainter& painter, const ShrunkCellPainter::Map& map,
+QImage PrintedMapImage::Compose(MapCellPainter& painter, const MapModel& map, const QImage& tileset,
                                 double pageScale, int64_t maxPixels) {
-    if (map.columns == 0 || map.rows == 0 || map.tileWidth == 0 || map.tileHeight == 0 ||
-        maxPixels <= 0 || !(pageScale > 0.0))
+    if (!map.HasCells() || map.TileWidth() == 0 || map.TileHeight() == 0 || maxPixels <= 0 ||
+        !(pageScale > 0.0))
         return QImage();
     const CellPixels cell = CellPixelsFor(map, std::min(pageScale, 1.0), maxPixels);
-    const int64_t width = CeilDiv(int64_t{map.columns} * cell.width, cell.step);
-    const int64_t height = CeilDiv(int64_t{map.rows} * cell.height, cell.step);
+    const int64_t width = CeilDiv(int64_t{map.Columns()} * cell.width, cell.step);
+    const int64_t height = CeilDiv(int64_t{map.Rows()} * cell.height, cell.step);
     if (width > INT_MAX || height > INT_MAX) return QImage();
     QImage image(int(width), int(height), QImage::Format_RGB32);
     if (image.isNull()) return QImage();
-    const DeviceScale scale{AxisScale(cell.width, map.tileWidth),
-                            AxisScale(cell.height, map.tileHeight)};
-    if (cell.step > 1) return ComposeSampled(painter, map, scale, cell, image) ? image : QImage();
+    const DeviceScale scale{AxisScale(cell.width, map.TileWidth()),
+                            AxisScale(cell.height, map.TileHeight())};
+    if (cell.step > 1)
+        return ComposeSampled(painter, map, tileset, scale, cell, image) ? image : QImage();
+    image.fill(Qt::white);
     CDC dc(&image);
     dc.SetScale(scale);
-    return painter.Paint(dc, map) ? image : QImage();
+    return painter.Paint(dc, map, tileset) ? image : QImage();
 }

@@ -3,13 +3,13 @@
 #include <QImage>
 #include <cstdint>
 
-#include "ShrunkCellPainter.h"
+#include "MapCellPainter.h"
 
 // The whole map as one image, for a page that shows it smaller than one device unit a map
-// pixel. Drawn cell by cell through the printer, a large map puts millions of small copies and
-// outline runs on the page; the image holds the same cells at the size the zoomed-out view
-// gives them at that scale: whole device pixels a cell, its tile scaled by nearest neighbour,
-// an empty cell with its dotted outline.
+// pixel. Drawn cell by cell through the printer, a large map would put millions of small
+// pieces on the page; the image holds the cells at the size the zoomed-out view gives them at
+// that scale: whole device pixels a cell, its tile scaled by nearest neighbour, an empty cell
+// with its dotted outline, transparent tile pixels over the white paper.
 class PrintedMapImage {
 public:
     // Every cell of a 4096 x 4096 map keeps a pixel of its own; more would mostly cost the
@@ -19,6 +19,6 @@ public:
     // pageScale: the page's device units a map pixel, below 1. Where whole cells would need
     // more than maxPixels, the cells get fewer pixels, down to one; beyond that only every
     // n-th pixel along each axis is kept. Null when there is nothing to compose.
-    static QImage Compose(ShrunkCellPainter& painter, const ShrunkCellPainter::Map& map,
+    static QImage Compose(MapCellPainter& painter, const MapModel& map, const QImage& tileset,
                           double pageScale, int64_t maxPixels = kMaxPixels);
 };

@@ -48,14 +48,35 @@ QRgb Over(QRgb source, QRgb destination) {
                  alpha + MultiplyByte(qAlpha(destination), rest));
 }
 
-void BlendPixels(const QRgb* from, QRgb* to, int count, bool straightTarget) {
+void BlendEachPixel(const QRgb* from, QRgb* to, int count, bool straightTarget) {
     for (int i = 0; i < count; ++i) {
-        if (!straightTarget) {
+        const uint alpha = qAlpha(from[i]);
+        if (alpha == 255) {
+            to[i] = from[i];
+        } else if (alpha == 0) {
+            continue;
+        } else if (!straightTarget) {
             to[i] = Over(from[i], to[i]);
         } else {
             to[i] = qUnpremultiply(Over(from[i], qPremultiply(to[i])));
         }
     }
+}
+
+// Most pixels of a composed map are opaque: a block of them is copied at once.
+void BlendPixels(const QRgb* from, QRgb* to, int count, bool straightTarget) {
+    constexpr int kBlock = 8;
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        QRgb common = ~QRgb{0};
+        for (int k = 0; k < kBlock; ++k) common &= from[i + k];
+        if (qAlpha(common) == 255) {
+            std::memcpy(to + i, from + i, sizeof(QRgb) * kBlock);
+        } else {
+            BlendEachPixel(from + i, to + i, kBlock, straightTarget);
+        }
+    }
+    BlendEachPixel(from + i, to + i, count - i, straightTarget);
 }
 
 bool IsDirect32Bit(QImage::Format format) {
@@ -423,6 +444,32 @@ bool CDC::StretchImage(const CRect& logical, const QImage& image) {
         QRectF(QPointF(double(r.left), double(r.top)), QPointF(double(r.right), double(r.bottom))),
         image);
     m_painter->restore();
+    return true;
+}
+
+bool CDC::DrawImage(QPoint devicePoint, const QImage& image, const QRect& source) {
+    if (m_target != Target::Raster && m_target != Target::Painter) return false;
+    const QRect block = source & image.rect();
+    if (block.isEmpty()) return false;
+    const int64_t left = int64_t{devicePoint.x()} + (block.left() - source.left());
+    const int64_t top = int64_t{devicePoint.y()} + (block.top() - source.top());
+    DeviceRect dest{left, top, left + block.width(), top + block.height()};
+    if (!ClipToDevice(dest)) return true;
+    const int64_t srcX = block.left() + (dest.left - left);
+    const int64_t srcY = block.top() + (dest.top - top);
+    if (m_target == Target::Painter) {
+        m_painter->save();
+        m_painter->setRenderHint(QPainter::LosslessImageRendering, true);
+        CopyClipped(dest, image, srcX, srcY);
+        m_painter->restore();
+        return true;
+    }
+    if (image.format() == QImage::Format_RGB32 ||
+        image.format() == QImage::Format_ARGB32_Premultiplied) {
+        CopyClipped(dest, image, srcX, srcY);
+    } else {
+        CopyClipped(dest, image.convertToFormat(QImage::Format_ARGB32_Premultiplied), srcX, srcY);
+    }
     return true;
 }
 

@@ -71,6 +71,8 @@ public:
     // For code that composes many small blocks itself: the first pixel of a device row of an
     // image target in 32-bit format, null for other targets. Only rows inside DeviceClip.
     QRgb* DeviceLine(int deviceY) const;
+    // The pixels from one such row to the next.
+    qsizetype DeviceLineStride() const { return m_stride / qsizetype(sizeof(QRgb)); }
 
     // Outlines with the current pen and fills the inside with the current brush.
     bool Rectangle(int left, int top, int right, int bottom);
@@ -79,6 +81,11 @@ public:
     // the block that lie outside the source bitmap are not drawn; a bitmap with transparent
     // pixels is blended over what is there.
     bool BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, uint32_t rop);
+    // Draws the image's source block one device pixel a pixel, its top-left pixel at the device
+    // point (the viewport origin and the scale play no part), inside the clip only. Opaque
+    // pixels are copied, transparent ones blended over what is there; on a printer the image is
+    // kept lossless.
+    bool DrawImage(QPoint devicePoint, const QImage& image, const QRect& source);
     // Draws the image over the logical rectangle, scaled by nearest neighbour and kept
     // lossless (a printer would otherwise store it as a photograph). Only through a painter.
     bool StretchImage(const CRect& logical, const QImage& image);

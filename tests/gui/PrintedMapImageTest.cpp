@@ -11,7 +11,6 @@ namespace {
 class MapImage : public ViewFixture {
 protected:
     static constexpr QRgb kOutline = 0xff0000ff;
-    static constexpr QRgb kMissing = 0xffff00ff;
 
     // A tileset of 8 tiles a row of the given size and a map of columns x rows, empty but for
     // tile 3 in the first cell and tile 5 in the last.
@@ -25,11 +24,8 @@ protected:
         m_doc.SetCell(columns - 1, rows - 1, 5);
     }
     QImage Compose(double scale, int64_t maxPixels = PrintedMapImage::kMaxPixels) {
-        ShrunkCellPainter painter(kOutline, kMissing);
-        const ShrunkCellPainter::Map map{
-            m_doc, m_tileset.Image(), m_tileWidth,  m_tileHeight,
-            8,     m_map.Columns(),   m_map.Rows(), qRgb(255, 255, 255)};
-        return PrintedMapImage::Compose(painter, map, scale, maxPixels);
+        MapCellPainter painter;
+        return PrintedMapImage::Compose(painter, m_doc.Map(), m_tileset.Image(), scale, maxPixels);
     }
     static int TileAt(const QImage& image, int x, int y) { return qBlue(image.pixel(x, y)) / 7; }
 

@@ -38,17 +38,6 @@ void BuildTileMap(MapModel& map, uint32_t columns, uint32_t rows,
 
 DeviceScale Scale(int64_t num, int64_t den) { return {AxisScale(num, den), AxisScale(num, den)}; }
 
-// Rows of 1:1 pixels, each repeated, as zooming in to a whole multiple shows them.
-PixelRows Magnified(const PixelRows& rows, std::size_t times) {
-    PixelRows out;
-    for (const auto& row : rows) {
-        std::vector<uint32_t> wide;
-        for (const uint32_t pixel : row) wide.insert(wide.end(), times, pixel);
-        out.insert(out.end(), times, wide);
-    }
-    return out;
-}
-
 const PixelRows kOneLayerAtActualSize = {
     {A, B, F, G, O, O},
     {C, D, H, I, O, O},

@@ -57,6 +57,17 @@ inline PixelRows Compose(const MapModel& map, const std::vector<PixelBuffer>& ti
     return Compose(compositor, map, tilesets, rect, scale, alpha);
 }
 
+// Rows of 1:1 pixels, each repeated, as zooming in to a whole multiple shows them.
+inline PixelRows Magnified(const PixelRows& rows, std::size_t times) {
+    PixelRows out;
+    for (const auto& row : rows) {
+        std::vector<uint32_t> wide;
+        for (const uint32_t pixel : row) wide.insert(wide.end(), times, pixel);
+        out.insert(out.end(), times, wide);
+    }
+    return out;
+}
+
 // A map of columns x rows cells of the given size, with a layer for each list of values (row by
 // row; an empty list leaves the layer's cells empty).
 inline void BuildMap(MapModel& map, uint32_t columns, uint32_t rows, uint32_t tileWidth,

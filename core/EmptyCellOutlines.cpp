@@ -1,0 +1,199 @@
+#include "EmptyCellOutlines.h"
+
+#include <algorithm>
+
+#include "MapGridView.h"
+
+namespace {
+
+// The editor's dotted pen: so many pixels on, then as many off.
+constexpr uint64_t kDotLength = 3;
+constexpr uint64_t kDotPeriod = 2 * kDotLength;
+
+// `step` pixels along the line from the box's top-left pixel.
+uint32_t LinePixel(uint64_t step, const EmptyCellOutlines::Colors& colors) {
+    return step % kDotPeriod < kDotLength ? colors.dot : colors.gap;
+}
+
+// The steps along the line of a box of w x h pattern pixels: its top row left to right, then
+// down its right column, back along its bottom row and up its left column.
+uint64_t TopStep(uint64_t x) { return x; }
+uint64_t RightStep(uint64_t w, uint64_t y) { return w - 1 + y; }
+uint64_t BottomStep(uint64_t w, uint64_t h, uint64_t x) { return w + h - 1 + (w - 2 - x); }
+uint64_t LeftStep(uint64_t w, uint64_t h, uint64_t y) { return 2 * w + h - 2 + (h - 2 - y); }
+
+}  // namespace
+
+void EmptyCellOutlines::Draw(const MapModel& map, const WidePixelRect& deviceRect,
+                             const DeviceScale& scale, const PixelTarget& target,
+                             const Colors& colors, uint32_t magnification) {
+    const uint32_t cellWidth = map.TileWidth();
+    const uint32_t cellHeight = map.TileHeight();
+    if (!map.HasCells() || cellWidth == 0 || cellHeight == 0 || magnification == 0) return;
+    const WidePixelSize extent = WideMapExtent(map.Columns(), map.Rows(), cellWidth, cellHeight);
+    const int64_t left = std::max<int64_t>(deviceRect.left, 0);
+    const int64_t top = std::max<int64_t>(deviceRect.top, 0);
+    const int64_t right = std::min(deviceRect.right, scale.x.ToDevice(extent.width));
+    const int64_t bottom = std::min(deviceRect.bottom, scale.y.ToDevice(extent.height));
+    if (left >= right || top >= bottom) return;
+    m_layers.clear();
+    for (std::size_t i = 0; i < map.LayerCount(); ++i) {
+        const MapLayer& layer = map.Layer(i);
+        if (layer.IsVisible() && layer.OpacityByte() != 0 && layer.Cells().HasGrid())
+            m_layers.push_back(&layer.Cells());
+    }
+    // A view's paint draws band after band of the same columns.
+    const ColumnsKey columns{left, right, scale.x, cellWidth, magnification};
+    if (m_runs.empty() || !(columns == m_columnsKey)) PrepareColumns(columns);
+    m_topRowReady = false;
+    m_bottomRowHeight = 0;
+    uint32_t shownRow = UINT32_MAX;
+    for (int64_t y = top; y < bottom; ++y) {
+        const RowPlace place = PlaceOfRow(y, scale.y, cellHeight, magnification);
+        if (place.boxHeight == 0) continue;
+        if (place.cellRow != shownRow) FindEmptyRuns(place.cellRow);
+        shownRow = place.cellRow;
+        if (m_emptyRuns.empty()) continue;
+        uint32_t* out = target.pixels +
+                        static_cast<std::size_t>(y - deviceRect.top) * target.stride +
+                        static_cast<std::size_t>(left - deviceRect.left);
+        DrawRow(place, colors, out);
+    }
+}
+
+bool EmptyCellOutlines::ColumnsKey::operator==(const ColumnsKey& other) const {
+    return left == other.left && right == other.right && scale == other.scale &&
+           cellWidth == other.cellWidth && magnification == other.magnification;
+}
+
+void EmptyCellOutlines::PrepareColumns(const ColumnsKey& key) {
+    const int64_t left = key.left, right = key.right;
+    const AxisScale& scale = key.scale;
+    const uint32_t cellWidth = key.cellWidth, magnification = key.magnification;
+    m_boxX.resize(static_cast<std::size_t>(right - left));
+    m_runs.clear();
+    int64_t boxLeft = 0;
+    for (int64_t x = left; x < right; ++x) {
+        const auto column = static_cast<uint32_t>(scale.ToLogical(x) / cellWidth);
+        const auto index = static_cast<uint32_t>(x - left);
+        if (m_runs.empty() || m_runs.back().column != column) {
+            if (!m_runs.empty()) m_runs.back().end = index;
+            boxLeft = scale.ToDevice(int64_t{column} * cellWidth) / magnification;
+            const int64_t boxRight =
+                scale.ToDevice((int64_t{column} + 1) * cellWidth) / magnification;
+            m_runs.push_back({index, index, column, static_cast<uint32_t>(boxRight - boxLeft)});
+        }
+        m_boxX[index] = static_cast<uint32_t>(x / magnification - boxLeft);
+    }
+    m_runs.back().end = static_cast<uint32_t>(right - left);
+    for (CellRun& run : m_runs) FindSides(run);
+    m_runIsEmpty.resize(m_runs.size());
+    m_runColumns.resize(m_runs.size());
+    for (std::size_t r = 0; r < m_runs.size(); ++r) m_runColumns[r] = m_runs[r].column;
+    m_endColumn = m_runs.back().column + 1;
+    m_columnsInSequence = m_endColumn - m_runs.front().column == m_runs.size();
+    m_emptyRuns.reserve(m_runs.size());
+    m_topRow.resize(m_boxX.size());
+    m_bottomRow.resize(m_boxX.size());
+    m_columnsKey = key;
+}
+
+EmptyCellOutlines::RowPlace EmptyCellOutlines::PlaceOfRow(int64_t deviceY, const AxisScale& scale,
+                                                          uint32_t cellHeight,
+                                                          uint32_t magnification) const {
+    const auto row = static_cast<uint32_t>(scale.ToLogical(deviceY) / cellHeight);
+    const int64_t boxTop = scale.ToDevice(int64_t{row} * cellHeight) / magnification;
+    const int64_t boxBottom = scale.ToDevice((int64_t{row} + 1) * cellHeight) / magnification;
+    return {row, static_cast<uint32_t>(deviceY / magnification - boxTop),
+            static_cast<uint32_t>(boxBottom - boxTop)};
+}
+
+// Zoomed out a screen holds a hundred thousand cells: no branch for each.
+void EmptyCellOutlines::FindEmptyRuns(uint32_t cellRow) {
+    const std::size_t count = m_runs.size();
+    uint8_t* empty = m_runIsEmpty.data();
+    std::fill(empty, empty + count, uint8_t{1});
+    for (const CellGrid* cells : m_layers) {
+        if (cellRow >= cells->Rows() || cells->Columns() < m_endColumn) continue;
+        cells->VisitRow(cellRow, [&](const auto* values) {
+            if (m_columnsInSequence) {
+                const auto* cell = values + m_runColumns[0];
+                for (std::size_t r = 0; r < count; ++r)
+                    empty[r] &= static_cast<uint8_t>(!HoldsTile(cell[r]));
+                return;
+            }
+            for (std::size_t r = 0; r < count; ++r)
+                empty[r] &= static_cast<uint8_t>(!HoldsTile(values[m_runColumns[r]]));
+        });
+    }
+    m_emptyRuns.clear();
+    for (std::size_t r = 0; r < count; ++r) {
+        if (empty[r] != 0 && m_runs[r].boxWidth != 0) m_emptyRuns.push_back(uint32_t(r));
+    }
+}
+
+void EmptyCellOutlines::DrawRow(const RowPlace& place, const Colors& colors, uint32_t* out) {
+    const bool edgeRow = place.y == 0 || place.y + 1 == place.boxHeight;
+    const uint32_t* edge = edgeRow ? EdgeRow(place, colors) : nullptr;
+    for (const uint32_t r : m_emptyRuns) {
+        const CellRun& run = m_runs[r];
+        if (edgeRow) {
+            std::copy(edge + run.first, edge + run.end, out + run.first);
+        } else {
+            DrawSideRun(run, place, colors, out);
+        }
+    }
+}
+
+// The top or the bottom row of every box across the rectangle, every pixel on the line: the
+// top row is the same in every cell row, the bottom one wherever the boxes are as high.
+const uint32_t* EmptyCellOutlines::EdgeRow(const RowPlace& place, const Colors& colors) {
+    const bool top = place.y == 0;
+    std::vector<uint32_t>& row = top ? m_topRow : m_bottomRow;
+    if (top ? m_topRowReady : m_bottomRowHeight == place.boxHeight) return row.data();
+    const uint64_t h = place.boxHeight;
+    for (const CellRun& run : m_runs) {
+        const uint64_t w = run.boxWidth;
+        for (uint32_t i = run.first; i < run.end; ++i) {
+            const uint64_t x = m_boxX[i];
+            uint64_t step = TopStep(x);
+            if (!top) step = x + 1 == w ? RightStep(w, place.y) : BottomStep(w, h, x);
+            row[i] = LinePixel(step, colors);
+        }
+    }
+    if (top) {
+        m_topRowReady = true;
+    } else {
+        m_bottomRowHeight = place.boxHeight;
+    }
+    return row.data();
+}
+
+// Which of the run's columns show the box's left and right sides. A box one pattern pixel wide
+// is all right side.
+void EmptyCellOutlines::FindSides(CellRun& run) const {
+    uint32_t from = run.first;
+    uint32_t end = run.end;
+    if (run.boxWidth > 1) {
+        while (from < end && m_boxX[from] == 0) ++from;
+    }
+    while (end > from && m_boxX[end - 1] + 1 == run.boxWidth) --end;
+    run.insideFirst = from;
+    run.insideEnd = end;
+}
+
+// A row between: the line's pixels at the box's sides, the inside between them. Zoomed out a
+// cell is a few pixels across, too few for a call to fill them.
+void EmptyCellOutlines::DrawSideRun(const CellRun& run, const RowPlace& place, const Colors& colors,
+                                    uint32_t* out) const {
+    const uint64_t w = run.boxWidth, h = place.boxHeight;
+    if (run.first < run.insideFirst) {
+        const uint32_t leftPixel = LinePixel(LeftStep(w, h, place.y), colors);
+        for (uint32_t i = run.first; i < run.insideFirst; ++i) out[i] = leftPixel;
+    }
+    if (colors.fillInside) {
+        for (uint32_t i = run.insideFirst; i < run.insideEnd; ++i) out[i] = colors.inside;
+    }
+    const uint32_t rightPixel = LinePixel(RightStep(w, place.y), colors);
+    for (uint32_t i = run.insideEnd; i < run.end; ++i) out[i] = rightPixel;
+}
