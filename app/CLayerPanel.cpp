@@ -1,5 +1,6 @@
 #include "CLayerPanel.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -56,12 +57,15 @@ CLayerPanel::CLayerPanel(CTessaryDoc& document, std::function<void(unsigned)> se
     opacityRow->addWidget(percent);
     layout->addLayout(opacityRow);
 
-    auto* buttons = new QHBoxLayout;
+    // Two rows of three, so that the dock stays narrow beside the map.
+    auto* buttons = new QGridLayout;
     layout->addLayout(buttons);
+    constexpr int kButtonsPerRow = 3;
     for (unsigned id : {ID_LAYER_ADD, ID_LAYER_DUPLICATE, ID_LAYER_REMOVE, ID_LAYER_RENAME,
                         ID_LAYER_MOVE_UP, ID_LAYER_MOVE_DOWN}) {
         AddButton(id);
-        buttons->addWidget(m_buttons.back());
+        const int index = static_cast<int>(m_buttons.size()) - 1;
+        buttons->addWidget(m_buttons.back(), index / kButtonsPerRow, index % kButtonsPerRow);
     }
 
     connect(m_list, &QTreeWidget::itemChanged, this, &CLayerPanel::OnItemChanged);
