@@ -24,9 +24,14 @@ class LayerPanel : public CommandTest {
 protected:
     CLayerPanel* Panel() const { return Frame()->LayerPanel(); }
     QDockWidget* Dock() const { return Frame()->LayerDock(); }
+    // As a user clicks a button of the panel: once the panel is open.
     void Click(unsigned id) {
+        if (Dock()->isHidden()) {
+            ASSERT_TRUE(Command(ID_VIEW_LAYERS));
+        }
         QToolButton* button = Panel()->Button(id);
         ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
     }
     // The row of a layer: the top layer first.
