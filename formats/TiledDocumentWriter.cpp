@@ -40,14 +40,29 @@ struct LossCount {
     std::map<std::string, uint64_t> jsonValues;
     std::map<std::string, uint64_t> repeated;
     std::map<std::string, uint64_t> texts;
+    uint64_t notUtf8 = 0;
+    uint64_t controls = 0;
 
     void Count(const TiledElement& element) {
         std::map<std::string, uint64_t> names;
+        std::set<std::string_view> attributeNames;
         for (const TiledAttribute& a : element.attributes) {
-            if (a.kind == TiledValueKind::Json && a.name != "wangid") ++jsonValues[a.name];
+            if (!attributeNames.insert(a.name).second && a.kind != TiledValueKind::Null &&
+                a.kind != TiledValueKind::Json)
+                ++jsonValues[a.name];
+            if ((a.kind == TiledValueKind::Json && a.name != "wangid") ||
+                !TiledTextWriter::IsXmlName(a.name))
+                ++jsonValues[a.name];
+            if (!TiledTextWriter::IsUtf8(a.name) || !TiledTextWriter::IsUtf8(a.value)) ++notUtf8;
+            if (TiledTextWriter::HasXmlControl(a.value)) ++controls;
         }
+        if (!TiledTextWriter::IsUtf8(element.name) || !TiledTextWriter::IsUtf8(element.text))
+            ++notUtf8;
+        if (TiledTextWriter::HasXmlControl(element.text)) ++controls;
         if (!element.text.empty() && !element.Is("property") && !element.Is("text"))
             ++texts[element.name];
+        if (!element.IsComment() && !TiledTextWriter::IsXmlName(element.name))
+            ++jsonValues[element.name];
         for (const TiledElement& child : element.children) {
             if (child.IsComment()) {
                 ++comments;
@@ -301,9 +316,11 @@ std::vector<std::string> TiledDocumentWriter::Losses(const TiledDocument& docume
             losses.push_back(MessageText::TiledLosesRepeated(name, n));
         for (const auto& [name, n] : count.texts)
             losses.push_back(MessageText::TiledLosesText(name, n));
+        if (count.notUtf8 != 0) losses.push_back(MessageText::TiledLosesNotUtf8(count.notUtf8));
     } else {
         for (const auto& [name, n] : count.jsonValues)
             losses.push_back(MessageText::TiledLosesJsonValue(name, n));
+        if (count.controls != 0) losses.push_back(MessageText::TiledLosesControls(count.controls));
     }
     return losses;
 }

@@ -1,5 +1,7 @@
 #include "TiledTextWriter.h"
 
+#include <algorithm>
+
 #include <cstring>
 
 #include "DecimalText.h"
@@ -103,16 +105,122 @@ void TiledTextWriter::XmlEscaped(std::string_view text) {
             case '"':
                 Text("&quot;");
                 break;
-            default:
+            case '\t':
+            case '\n':
+            case '\r':
                 Text(std::string_view(&c, 1));
+                break;
+            default:
+                // XML has no way to hold the other control characters, not even escaped.
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    Text("\xef\xbf\xbd");
+                } else {
+                    Text(std::string_view(&c, 1));
+                }
         }
     }
 }
 
+namespace {
+
+// The length of the whole UTF-8 character text starts with; 0 when it starts none.
+std::size_t Utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(0);
+    if (first < 0x80) return 1;
+    std::size_t length = 0;
+    uint32_t code = 0;
+    if ((first & 0xe0) == 0xc0) {
+        length = 2;
+        code = first & 0x1fu;
+    } else if ((first & 0xf0) == 0xe0) {
+        length = 3;
+        code = first & 0x0fu;
+    } else if ((first & 0xf8) == 0xf0) {
+        length = 4;
+        code = first & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80) return 0;
+        code = code << 6 | (byte(i) & 0x3fu);
+    }
+    static constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool overlong = code < kLeast[length];
+    const bool surrogate = code >= 0xd800 && code <= 0xdfff;
+    return overlong || surrogate || code > 0x10ffff ? 0 : length;
+}
+
+}  // namespace
+
+bool TiledTextWriter::IsUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8Length(text.substr(at));
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+bool TiledTextWriter::IsJsonNumber(std::string_view text) {
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        return at > start;
+    };
+    if (at < text.size() && text[at] == '-') ++at;
+    if (at < text.size() && text[at] == '0') {
+        ++at;
+    } else if (!digits()) {
+        return false;
+    }
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (!digits()) return false;
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (!digits()) return false;
+    }
+    return at == text.size();
+}
+
+bool TiledTextWriter::HasXmlControl(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    });
+}
+
+bool TiledTextWriter::IsXmlName(std::string_view text) {
+    const auto starts = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' ||
+               c >= 0x80;
+    };
+    const auto follows = [&](unsigned char c) {
+        return starts(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    };
+    if (text.empty() || !starts(static_cast<unsigned char>(text[0])) || !IsUtf8(text)) return false;
+    for (const char c : text.substr(1)) {
+        if (!follows(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
 void TiledTextWriter::JsonEscaped(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
         const auto byte = static_cast<unsigned char>(c);
+        const std::size_t length = Utf8Length(text.substr(at));
+        if (length == 0) {
+            Text("\\ufffd");
+            ++at;
+            continue;
+        }
         if (c == '"' || c == '\\') {
             const char escaped[2] = {'\\', c};
             Text(std::string_view(escaped, 2));
@@ -120,8 +228,9 @@ void TiledTextWriter::JsonEscaped(std::string_view text) {
             const char escaped[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 15]};
             Text(std::string_view(escaped, 6));
         } else {
-            Text(std::string_view(&c, 1));
+            Text(text.substr(at, length));
         }
+        at += length;
     }
 }
 

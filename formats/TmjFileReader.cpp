@@ -8,6 +8,7 @@
 
 #include "MessageText.h"
 #include "TiledJsonShape.h"
+#include "TiledTextWriter.h"
 #include "resource.h"
 
 namespace json = simdjson::ondemand;
@@ -194,7 +195,9 @@ bool Walk::ScalarOf(json::value value, TiledAttribute& attribute) {
         case json::json_type::number:
             attribute.value = Trimmed(value.raw_json_token());
             attribute.kind = TiledValueKind::Number;
-            return true;
+            // The parser finds a number's end at the next comma, bracket or brace; what it kept
+            // must be a number as JSON writes it, or a write of it would be no number either.
+            return TiledTextWriter::IsJsonNumber(attribute.value) || NotJson();
         case json::json_type::boolean: {
             bool flag = false;
             if (value.get_bool().get(flag) != simdjson::SUCCESS) return NotJson();
@@ -202,10 +205,13 @@ bool Walk::ScalarOf(json::value value, TiledAttribute& attribute) {
             attribute.kind = TiledValueKind::Bool;
             return true;
         }
-        default:
-            if (!value.is_null()) return NotJson();
+        default: {
+            // Asked as a result, never as a bool: a damaged value would throw.
+            bool isNull = false;
+            if (value.is_null().get(isNull) != simdjson::SUCCESS || !isNull) return NotJson();
             attribute.kind = TiledValueKind::Null;
             return true;
+        }
     }
 }
 
@@ -256,11 +262,14 @@ bool Walk::Array(std::string_view key, json::value value, TiledElement& element,
         cells.hasChunks = true;
         for (auto item : array) {
             json::value chunk;
-            if (item.get(chunk) != simdjson::SUCCESS || !Chunk(chunk, cells)) return false;
+            if (item.get(chunk) != simdjson::SUCCESS) return NotJson();
+            if (!Chunk(chunk, cells)) return false;
         }
         return true;
     }
-    if (key == "layers") {
+    // Layers stand in the map and in its groups only; elsewhere the key is no layer of the map
+    // and is kept as its JSON text below.
+    if (key == "layers" && (element.Is("map") || element.Is("group"))) {
         for (auto item : array) {
             json::value layer;
             json::object object;
@@ -484,5 +493,11 @@ bool TmjFileReader::Read(std::string& bytes, TiledFileRead& read, LayerBlockRead
             nullptr);
     }
     Walk walk(doc, read, reader);
-    return walk.Map(root);
+    // Every call asks for a result; should one still throw on a damaged file, the file is
+    // refused as the others are rather than ending the program.
+    try {
+        return walk.Map(root);
+    } catch (const simdjson::simdjson_error&) {
+        return reader.Fail(Text(IDS_TILED_NOT_JSON), nullptr);
+    }
 }

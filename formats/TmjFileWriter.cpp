@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -14,6 +15,11 @@ const std::set<std::string_view> kBoolKeys = {
     "visible", "locked", "infinite", "repeatx",   "repeaty",
     "wrap",    "bold",   "italic",   "underline", "strikeout",
     "kerning", "hflip",  "vflip",    "rotate",    "preferuntransformed"};
+// Whole numbers the readers of either format take as such, whichever way TMX wrote them.
+const std::set<std::string_view> kWholeNumberKeys = {
+    "width",       "height",       "tilewidth",        "tileheight", "x",       "y",
+    "id",          "firstgid",     "margin",           "spacing",    "columns", "tilecount",
+    "nextlayerid", "nextobjectid", "compressionlevel", "startx",     "starty"};
 const std::set<std::string_view> kStringKeys = {
     "name",         "class",           "type",
     "source",       "image",           "color",
@@ -26,14 +32,27 @@ const std::set<std::string_view> kStringKeys = {
     "fontfamily",   "template",        "target",
     "format",       "propertytype"};
 
-bool IsJsonNumber(std::string_view text) {
-    if (text.empty()) return false;
-    const std::string copy(text);
-    char* end = nullptr;
-    std::strtod(copy.c_str(), &end);
-    const char first = text[0];
-    return end == copy.c_str() + copy.size() && (first == '-' || (first >= '0' && first <= '9')) &&
-           text.find_first_of("xXnN") == std::string_view::npos;
+// A whole number as the TMX reader takes it, "09" say, as JSON writes it; nothing when the
+// text is no such number.
+std::optional<std::string> AsJsonNumber(std::string_view text) {
+    if (TiledTextWriter::IsJsonNumber(text)) return std::string(text);
+    const std::string_view digits = text;
+    int64_t whole = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
+        return std::nullopt;
+    return std::to_string(whole);
+}
+
+// "0,1,2": what JSON can write as an array of numbers; a damaged list stays text.
+bool IsNumberList(std::string_view text) {
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view item = text.substr(start, comma - start);
+        if (!TiledTextWriter::IsJsonNumber(item)) return false;
+        if (comma == std::string_view::npos) return true;
+        start = comma + 1;
+    }
 }
 
 // A property's value by its type, as a TMX file wrote it.
@@ -79,8 +98,8 @@ private:
     void Value(std::string_view text, TiledValueKind kind) {
         switch (kind) {
             case TiledValueKind::Number:
-                if (IsJsonNumber(text)) {
-                    m_w.Text(text);
+                if (const std::optional<std::string> number = AsJsonNumber(text)) {
+                    m_w.Text(*number);
                     return;
                 }
                 break;
@@ -101,7 +120,7 @@ private:
 
     void Scalar(const TiledElement& element, const TiledAttribute& a, int depth, bool& first) {
         Key(a.name, depth, first);
-        if (a.name == "wangid") {
+        if (a.name == "wangid" && IsNumberList(a.value)) {
             m_w.Text("[");
             m_w.Text(a.value);
             m_w.Text("]");
@@ -246,6 +265,11 @@ private:
     }
 
     void TileData(const TiledElement& data, int depth, bool& first) {
+        // Each tile layer's data has its grid; a write that finds more of them fails.
+        if (m_layer >= m_output.layers.size()) {
+            m_ok = false;
+            return;
+        }
         const CellGrid& grid = *m_output.layers[m_layer++];
         const std::string_view encoding = data.Value("encoding", "csv");
         Key("encoding", depth, first);
@@ -366,7 +390,10 @@ TiledValueKind TmjFileWriter::KindOf(const TiledElement& element, const TiledAtt
     if (element.Is("property") && attribute.name == "value") return PropertyKind(element);
     if (kBoolKeys.count(attribute.name) != 0) return TiledValueKind::Bool;
     if (kStringKeys.count(attribute.name) != 0) return TiledValueKind::String;
-    return IsJsonNumber(attribute.value) ? TiledValueKind::Number : TiledValueKind::String;
+    if (TiledTextWriter::IsJsonNumber(attribute.value)) return TiledValueKind::Number;
+    const bool wholeNumber =
+        kWholeNumberKeys.count(attribute.name) != 0 && AsJsonNumber(attribute.value).has_value();
+    return wholeNumber ? TiledValueKind::Number : TiledValueKind::String;
 }
 
 bool TmjFileWriter::Write(const TiledOutput& output, std::ostream& out) {

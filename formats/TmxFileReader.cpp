@@ -1,6 +1,8 @@
 #include "TmxFileReader.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_set>
 
 #include "MessageText.h"
 #include "TmxNodes.h"
@@ -23,11 +25,13 @@ public:
     bool Element(pugi::xml_node node, TiledElement& element, int depth);
 
 private:
+    bool KeepAttributes(pugi::xml_node node, TiledElement& element);
     bool TileLayer(pugi::xml_node layer, TiledElement& element, int depth);
     void Comment(pugi::xml_node node, TiledElement& element);
     bool FiniteBlock(pugi::xml_node layer, pugi::xml_node data, const Encoding& encoding,
                      TiledLayerSource& source);
     bool Chunks(pugi::xml_node data, const Encoding& encoding, TiledLayerSource& source);
+    bool ChunkedLayerSize(pugi::xml_node layer);
 
     pugi::xml_node m_map;
     TiledFileRead& m_read;
@@ -37,8 +41,7 @@ private:
 bool Walk::Element(pugi::xml_node node, TiledElement& element, int depth) {
     if (depth > kMaxTiledDepth) return m_reader.Fail(Text(IDS_TILED_GROUPS_TOO_DEEP), node.name());
     element.name = node.name();
-    for (pugi::xml_attribute attribute : node.attributes())
-        element.attributes.push_back({attribute.name(), Unescaped(attribute.value())});
+    if (!KeepAttributes(node, element)) return false;
     if (IsNamed(node, "layer")) return TileLayer(node, element, depth);
     for (pugi::xml_node child : node.children()) {
         switch (child.type()) {
@@ -62,6 +65,20 @@ bool Walk::Element(pugi::xml_node node, TiledElement& element, int depth) {
     return true;
 }
 
+// XML allows an attribute once an element; read twice, one reader of the file could take the
+// first and another the last, so such a file is refused.
+bool Walk::KeepAttributes(pugi::xml_node node, TiledElement& element) {
+    std::unordered_set<std::string_view> names;
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        if (!names.insert(attribute.name()).second) {
+            return m_reader.Fail(MessageText::TiledRepeatedAttribute(attribute.name()),
+                                 attribute.name());
+        }
+        element.attributes.push_back({attribute.name(), Unescaped(attribute.value())});
+    }
+    return true;
+}
+
 // A tile layer keeps its other children; its data keeps only how it is written.
 void Walk::Comment(pugi::xml_node node, TiledElement& element) {
     element.children.emplace_back(std::string(), TiledElement::Kind::Comment);
@@ -80,16 +97,16 @@ bool Walk::TileLayer(pugi::xml_node layer, TiledElement& element, int depth) {
     const pugi::xml_node data = layer.child("data");
     if (!data) return m_reader.Fail(Text(IDS_TILED_NO_DATA), layer.name());
     TiledElement& kept = element.Add("data");
-    for (pugi::xml_attribute attribute : data.attributes())
-        kept.attributes.push_back({attribute.name(), Unescaped(attribute.value())});
+    if (!KeepAttributes(data, kept)) return false;
     Encoding encoding;
     if (!CheckEncoding(data, encoding, m_reader)) return false;
     TiledLayerSource source;
     source.at = layer.name();
     if (data.child("chunk")) {
         source.at = data.name();  // an infinite layer's block is told at its data
-        if (!Chunks(data, encoding, source)) return false;
+        if (!ChunkedLayerSize(layer) || !Chunks(data, encoding, source)) return false;
     } else if (std::strcmp(m_map.attribute("infinite").value(), "1") == 0) {
+        if (!ChunkedLayerSize(layer)) return false;
         source.chunked = true;
     } else if (!FiniteBlock(layer, data, encoding, source)) {
         return false;
@@ -112,6 +129,19 @@ bool Walk::FiniteBlock(pugi::xml_node layer, pugi::xml_node data, const Encoding
         return FillBlock(data, encoding, at, grid, reader);
     };
     source.blocks.push_back(std::move(block));
+    return true;
+}
+
+// The chunks give an infinite layer its cells, but its size is written back as read, so it
+// must be one that either format can hold.
+bool Walk::ChunkedLayerSize(pugi::xml_node layer) {
+    int64_t size = 0;
+    for (pugi::xml_node node : {m_map, layer}) {
+        for (const char* name : {"width", "height"}) {
+            if (!ReadNumber(node.attribute(name), 1, kLargestCount, 1, size, m_reader))
+                return false;
+        }
+    }
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "TmxFileWriter.h"
 
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "TiledTextWriter.h"
 
@@ -20,8 +22,13 @@ private:
     void Indent(int depth) { m_w.Text(std::string(static_cast<std::size_t>(depth), ' ')); }
 
     void Attributes(const TiledElement& element) {
+        std::set<std::string_view> written;
         for (const TiledAttribute& a : element.attributes) {
-            if (a.kind == TiledValueKind::Null || a.kind == TiledValueKind::Json) continue;
+            // What XML cannot hold is named by the losses before writing: a JSON key given
+            // twice is written once, as XML allows.
+            if (a.kind == TiledValueKind::Null || a.kind == TiledValueKind::Json ||
+                !TiledTextWriter::IsXmlName(a.name) || !written.insert(a.name).second)
+                continue;
             m_w.Text(" ");
             m_w.Text(a.name);
             m_w.Text("=\"");
@@ -35,6 +42,7 @@ private:
     }
 
     void Element(const TiledElement& element, int depth) {
+        if (!element.IsComment() && !TiledTextWriter::IsXmlName(element.name)) return;
         Indent(depth);
         if (element.IsComment()) {
             m_w.Text("<!--");
@@ -92,6 +100,11 @@ private:
     }
 
     void Data(const TiledElement& data, int depth) {
+        // Each tile layer's data has its grid; a write that finds more of them fails.
+        if (m_layer >= m_output.layers.size()) {
+            m_ok = false;
+            return;
+        }
         const CellGrid& grid = *m_output.layers[m_layer++];
         Indent(depth);
         m_w.Text("<data");

@@ -247,6 +247,18 @@ std::string MessageText::TiledLosesText(std::string_view element, uint64_t count
     return Format(Shown(IDS_TILED_LOSES_TEXT), {element, Number(count)});
 }
 
+std::string MessageText::TiledLosesNotUtf8(uint64_t count) {
+    return Format(Shown(IDS_TILED_LOSES_NOT_UTF8), {Number(count)});
+}
+
+std::string MessageText::TiledRepeatedAttribute(std::string_view name) {
+    return Format(Shown(IDS_TILED_REPEATED_ATTRIBUTE), {name});
+}
+
+std::string MessageText::TiledLosesControls(uint64_t count) {
+    return Format(Shown(IDS_TILED_LOSES_CONTROLS), {Number(count)});
+}
+
 std::string MessageText::TiledOtherTileset(int64_t x, int64_t y, uint64_t gid) {
     return Format(Shown(IDS_TILED_OTHER_TILESET),
                   {std::to_string(x), std::to_string(y), Number(gid)});

@@ -91,6 +91,9 @@ public:
     static std::string TiledLosesJsonValue(std::string_view key, uint64_t count);
     static std::string TiledLosesRepeated(std::string_view element, uint64_t count);
     static std::string TiledLosesText(std::string_view element, uint64_t count);
+    static std::string TiledLosesNotUtf8(uint64_t count);
+    static std::string TiledRepeatedAttribute(std::string_view name);
+    static std::string TiledLosesControls(uint64_t count);
 
     // The zoom pane of the status bar: the zoom alone, with the map cell under the pointer, or
     // with the palette's tile under it.

@@ -189,6 +189,9 @@ inline constexpr unsigned IDS_TILED_LOSES_COMMENTS = 684;
 inline constexpr unsigned IDS_TILED_LOSES_JSON_VALUE = 685;
 inline constexpr unsigned IDS_TILED_LOSES_REPEATED = 686;
 inline constexpr unsigned IDS_TILED_LOSES_TEXT = 687;
+inline constexpr unsigned IDS_TILED_LOSES_NOT_UTF8 = 688;
+inline constexpr unsigned IDS_TILED_REPEATED_ATTRIBUTE = 689;
+inline constexpr unsigned IDS_TILED_LOSES_CONTROLS = 690;
 
 // The held-tile pane of the status bar: the tile held, none, or delete mode.
 inline constexpr unsigned ID_INDICATOR_HELD_TILE = 32810;

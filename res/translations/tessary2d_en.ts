@@ -968,6 +968,21 @@ The earlier contents of the file &quot;%2&quot; were not put back; they are stil
             <translation>The text inside &quot;%1&quot; elements (%2): the TMJ format has no way to write it.</translation>
         </message>
         <message>
+            <extracomment>string 688</extracomment>
+            <source>%1 处文字不是 UTF-8 编码：TMJ 格式只能保存 UTF-8，其中无法读出的字节将写成 U+FFFD。</source>
+            <translation>Text that is not UTF-8 (%1 places): TMJ holds UTF-8 only, so the bytes that cannot be read are written as U+FFFD.</translation>
+        </message>
+        <message>
+            <extracomment>string 689</extracomment>
+            <source>属性“%1”在同一个元素中出现了不止一次。</source>
+            <translation>The attribute “%1” appears more than once in the same element.</translation>
+        </message>
+        <message>
+            <extracomment>string 690</extracomment>
+            <source>%1 处文字含有控制字符：TMX 格式无法保存它们，将写成 U+FFFD。</source>
+            <translation>Text with control characters (%1 places): TMX cannot hold them, so they are written as U+FFFD.</translation>
+        </message>
+        <message>
             <extracomment>string 32776</extracomment>
             <source>打开地图元文件</source>
             <translation>Open a tileset for a new map</translation>

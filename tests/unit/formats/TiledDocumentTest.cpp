@@ -180,8 +180,20 @@ TEST(TiledDocumentRead, HostileAndDamagedFilesAreRefusedWithTheirMessages) {
         {"{\"type\":\"map\", \"layers\":[",
          std::string(StringTable::LoadString(IDS_TILED_NOT_JSON))},
         {"plain text", std::string(StringTable::LoadString(IDS_TILED_NO_MAP))},
+        {std::string("{\"type\":\"map\",\"version\":1\x01\0}", 28),
+         std::string(StringTable::LoadString(IDS_TILED_NOT_JSON))},
+        {"{\"type\":\"map\",\"infinite\":true,\"layers\":[{\"type\":\"tilelayer\","
+         "\"chunks\":[{\"data\":[1],\"x\":0,\"y\":0,\"width\":1,\"height\":1} 0]}]}",
+         std::string(StringTable::LoadString(IDS_TILED_NOT_JSON))},
+        {"{\"type\":\"map\",\"layers\":[{\"type\":\"tilelayer\",\"width\":nextlayerid=\"2\"}]}",
+         std::string(StringTable::LoadString(IDS_TILED_NOT_JSON))},
         {"<map><group><layer width=\"1\" height=\"1\"/></group></map>",
          std::string(StringTable::LoadString(IDS_TILED_NO_DATA))},
+        // An infinite layer's size is written back as read: it must be a size.
+        {"<map orientation=\"orthogonal\" infinite=\"1\" width=\"4\" height=\"4\">"
+         "<layer id=\"1\" width=\"4\" height=\"4<data\"><data encoding=\"csv\">"
+         "<chunk x=\"0\" y=\"0\" width=\"1\" height=\"1\">1</chunk></data></layer></map>",
+         MessageText::TiledBadNumber("height", 1, 4294967295)},
     };
     for (const Case& c : cases) {
         MapModel model;
@@ -239,6 +251,144 @@ TEST(TiledDocumentWrite, TmxToTmjAndBackKeepsEverythingButTheComment) {
     EXPECT_EQ(Describe(back), Describe(model));
     EXPECT_EQ(Kept(reread->Map()), Kept(document->Map()));
     EXPECT_EQ(Kept(fromJson->Map()), Kept(document->Map()));
+}
+
+// XML as read keeps any bytes; JSON holds UTF-8 only, so a TMJ written from such a file says
+// what it changes and still reads back.
+TEST(TiledDocumentWrite, TextThatIsNotUtf8IsNamedAndTheTmjStillReads) {
+    const std::string tmx =
+        "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-d\xf0\xf0own\" "
+        "width=\"2\" height=\"1\" tilewidth=\"32\" tileheight=\"32\">"
+        "<properties><property name=\"\xc3\xa9t\xc3\" value=\"caf\xc3\xa9\"/></properties>"
+        "<layer id=\"1\" name=\"ground\" width=\"2\" height=\"1\">"
+        "<data encoding=\"csv\">0,0</data></layer></map>";
+    MapModel model;
+    FormatError error;
+    const auto document = Read(tmx, model, error);
+    ASSERT_TRUE(document) << error.message;
+    EXPECT_EQ(document->Losses(TiledFileFormat::Tmj),
+              std::vector<std::string>{MessageText::TiledLosesNotUtf8(2)});
+    const std::string tmj = Written(*document, model, TiledFileFormat::Tmj);
+    EXPECT_NE(tmj.find("right-d\\ufffd\\ufffdown"), std::string::npos) << tmj;
+    EXPECT_NE(tmj.find("caf\xc3\xa9"), std::string::npos) << "whole characters stay as they are";
+    MapModel json;
+    ASSERT_TRUE(Read(tmj, json, error)) << error.message << "\n" << tmj;
+    EXPECT_EQ(Describe(json), Describe(model));
+}
+
+// A JSON key may be any text; XML names may not: such a key is named and left out of a TMX.
+TEST(TiledDocumentWrite, AKeyThatIsNoXmlNameIsNamedAndTheTmxStillReads) {
+    const std::string tmj =
+        R"({"type":"map","version":"1.10","orientation":"orthogonal","renderorder":"right-down",)"
+        R"("width":2,"height":1,"tilewidth":32,"tileheight":32,"t)le width":5,"infinite":false,)"
+        R"("layers":[{"type":"tilelayer","id":1,"name":"ground","width":2,"height":1,)"
+        R"("x":0,"y":0,"opacity":1,"visible":true,"data":[0,1]}],"tilesets":[]})";
+    MapModel model;
+    FormatError error;
+    const auto document = Read(tmj, model, error);
+    ASSERT_TRUE(document) << error.message;
+    EXPECT_EQ(document->Losses(TiledFileFormat::Tmx),
+              std::vector<std::string>{MessageText::TiledLosesJsonValue("t)le width", 1)});
+    const std::string tmx = Written(*document, model, TiledFileFormat::Tmx);
+    EXPECT_EQ(tmx.find("t)le"), std::string::npos) << tmx;
+    MapModel again;
+    ASSERT_TRUE(Read(tmx, again, error)) << error.message << "\n" << tmx;
+    EXPECT_EQ(Describe(again), Describe(model));
+}
+
+// JSON escapes any control character; XML cannot hold most of them at all.
+TEST(TiledDocumentWrite, AControlCharacterIsNamedAndTheTmxStillReads) {
+    const std::string tmj =
+        R"({"type":"map","version":"1.10","orientation":"orthogonal","renderorder":"right-down",)"
+        R"("width":1,"height":1,"tilewidth":32,"tileheight":32,"infinite":false,"class":"a\u0001b",)"
+        R"("layers":[{"type":"tilelayer","id":1,"name":"ground","width":1,"height":1,)"
+        R"("x":0,"y":0,"opacity":1,"visible":true,"data":[1]}],"tilesets":[]})";
+    MapModel model;
+    FormatError error;
+    const auto document = Read(tmj, model, error);
+    ASSERT_TRUE(document) << error.message;
+    EXPECT_EQ(document->Losses(TiledFileFormat::Tmx),
+              std::vector<std::string>{MessageText::TiledLosesControls(1)});
+    const std::string tmx = Written(*document, model, TiledFileFormat::Tmx);
+    EXPECT_NE(tmx.find("a\xef\xbf\xbd"
+                       "b"),
+              std::string::npos)
+        << tmx;
+    MapModel again;
+    ASSERT_TRUE(Read(tmx, again, error)) << error.message << "\n" << tmx;
+    EXPECT_EQ(Describe(again), Describe(model));
+}
+
+// TMX writes a number as any text its reader takes; JSON has one way to write each.
+TEST(TiledDocumentWrite, NumbersTmxReadsAreWrittenAsJsonNumbers) {
+    const std::string tmx =
+        "<map version=\"1.10\" orientation=\"orthogonal\" width=\"09\" height=\"1\" "
+        "tilewidth=\"32\" tileheight=\"32\" infinite=\"1\" code=\"007\">"
+        "<layer id=\"1\" name=\"ground\" width=\"9\" height=\"1\"><data encoding=\"csv\">"
+        "<chunk x=\"0\" y=\"0\" width=\"1\" height=\"1\">1</chunk></data></layer></map>";
+    MapModel model;
+    FormatError error;
+    const auto document = Read(tmx, model, error);
+    ASSERT_TRUE(document) << error.message;
+    const std::string tmj = Written(*document, model, TiledFileFormat::Tmj);
+    EXPECT_NE(tmj.find("\"code\":\"007\""), std::string::npos) << "not a size: kept as text";
+    MapModel json;
+    ASSERT_TRUE(Read(tmj, json, error)) << error.message << "\n" << tmj;
+    EXPECT_EQ(Describe(json), Describe(model));
+}
+
+// JSON allows a key twice in an object; XML an attribute once: it is named and written once.
+TEST(TiledDocumentWrite, AKeyGivenTwiceIsNamedAndTheTmxStillReads) {
+    const std::string tmj =
+        R"({"type":"map","version":"1.10","orientation":"orthogonal","nextlayerid":2,)"
+        R"("width":1,"height":1,"tilewidth":32,"tileheight":32,"infinite":false,"nextlayerid":5,)"
+        R"("layers":[{"type":"tilelayer","id":1,"name":"ground","width":1,"height":1,)"
+        R"("x":0,"y":0,"opacity":1,"visible":true,"data":[1]}],"tilesets":[]})";
+    MapModel model;
+    FormatError error;
+    const auto document = Read(tmj, model, error);
+    ASSERT_TRUE(document) << error.message;
+    EXPECT_EQ(document->Losses(TiledFileFormat::Tmx),
+              std::vector<std::string>{MessageText::TiledLosesJsonValue("nextlayerid", 1)});
+    const std::string tmx = Written(*document, model, TiledFileFormat::Tmx);
+    MapModel again;
+    ASSERT_TRUE(Read(tmx, again, error)) << error.message << "\n" << tmx;
+    EXPECT_EQ(Describe(again), Describe(model));
+}
+
+// A wang tile's ids are an array of numbers in JSON; a damaged list is kept as its text.
+TEST(TiledDocumentWrite, ADamagedWangIdListStaysTextAndTheTmjStillReads) {
+    const std::string tmx =
+        "<map version=\"1.10\" orientation=\"orthogonal\" width=\"1\" height=\"1\" "
+        "tilewidth=\"32\" tileheight=\"32\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" "
+        "tileheight=\"32\"><wangsets><wangset name=\"w\" type=\"corner\" tile=\"-1\">"
+        "<wangtile tileid=\"0\" wangid=\"0,11,,0,0,1,0,1\"/></wangset></wangsets></tileset>"
+        "<layer id=\"1\" name=\"ground\" width=\"1\" height=\"1\"><data encoding=\"csv\">0"
+        "</data></layer></map>";
+    MapModel model;
+    FormatError error;
+    const auto document = Read(tmx, model, error);
+    ASSERT_TRUE(document) << error.message;
+    const std::string tmj = Written(*document, model, TiledFileFormat::Tmj);
+    EXPECT_NE(tmj.find("\"wangid\":\"0,11,,0,0,1,0,1\""), std::string::npos) << tmj;
+    MapModel json;
+    ASSERT_TRUE(Read(tmj, json, error)) << error.message << "\n" << tmj;
+}
+
+// Read twice, one reader could take the first value and another the last.
+TEST(TiledDocumentRead, AnAttributeRepeatedInAnElementIsRefusedWhereItStands) {
+    const std::string tmx =
+        "<map version=\"1.10\" orientation=\"orthogonal\" width=\"2\" height=\"1\"\n"
+        " tilewidth=\"32\" tileheight=\"32\" orientation=\"2\">"
+        "<layer id=\"1\" name=\"ground\" width=\"2\" height=\"1\">"
+        "<data encoding=\"csv\">0,0</data></layer></map>";
+    MapModel model;
+    FormatError error;
+    EXPECT_FALSE(Read(tmx, model, error));
+    EXPECT_EQ(error.message, MessageText::TiledRepeatedAttribute("orientation"));
+    EXPECT_EQ(error.line, 2u);
+    EXPECT_EQ(error.column, 33u);
+    EXPECT_EQ(model.LayerCount(), 0u) << "the model is left as it was";
 }
 
 TEST(TiledDocumentWrite, InfiniteMapIsWrittenBackInfiniteAtTheSamePlace) {
