@@ -8,6 +8,7 @@
 #include <new>
 
 #include "CArchive.h"
+#include "EmptyCellOutlines.h"
 #include "MapCompositor.h"
 #include "MapModel.h"
 #include "MessageText.h"
@@ -17,11 +18,9 @@ namespace {
 
 // Pixels as the compositor writes them, 0xAARRGGBB; libpng is told that they lie B, G, R, A in
 // memory.
-constexpr uint32_t kClear = 0;
-constexpr uint32_t kEmptyCellPen = 0xff0000ff;
-// The editor's dotted pen: three pixels on, three off.
-constexpr uint32_t kDotOn = 3;
-constexpr uint32_t kDotPeriod = 6;
+// The editor's blue dots; the gaps between them and the cells inside stay as the compositor
+// left them, clear.
+constexpr EmptyCellOutlines::Colors kOutlineColors{0xff0000ff, 0, 0, false};
 // The most pixels composed at a time, whatever the image's size (but a row wider than that).
 constexpr uint64_t kBandPixels = uint64_t{1} << 15;
 
@@ -77,6 +76,7 @@ std::optional<std::string> PngMapRenderer::Refusal() const {
 struct PngMapRenderer::Band {
     MapModel cells;
     MapCompositor compositor;
+    EmptyCellOutlines outlines;
     std::vector<PixelBuffer> tileset;
     std::vector<uint32_t> pixels;
     // The map's rows a band holds, and the first of those it holds now.
@@ -196,12 +196,11 @@ bool PngMapRenderer::DrawBand(Band& band, uint64_t y, uint32_t& count) const {
         const PixelTarget target{band.pixels.data(), static_cast<std::size_t>(width),
                                  PixelAlpha::Straight};
         band.compositor.Compose(band.cells, band.tileset, rect, deviceScale, target);
+        // Drawn at 1:1 and enlarged, as the editor's view at 100 % would be.
+        if (m_options.grid)
+            band.outlines.Draw(band.cells, rect, deviceScale, target, kOutlineColors, scale);
     } catch (const std::bad_alloc&) {
         return false;
-    }
-    if (m_options.grid) {
-        for (uint32_t i = 0; i < count; ++i)
-            DrawOutlines(y + i, band.pixels.data() + std::size_t{i} * ImageWidth());
     }
     return true;
 }
@@ -228,48 +227,4 @@ void PngMapRenderer::LoadBand(Band& band, uint32_t firstRow) const {
     }
     band.firstRow = firstRow;
     band.loaded = true;
-}
-
-// The dotted outline of the row's empty cells, over the clear pixels the compositor gave them.
-void PngMapRenderer::DrawOutlines(uint64_t y, uint32_t* row) const {
-    const uint32_t width = m_options.tileWidth;
-    const uint32_t scale = m_options.scale;
-    const uint64_t cellHeight = uint64_t{m_options.tileHeight} * scale;
-    const auto mapRow = static_cast<uint32_t>(y / cellHeight);
-    const auto pixelY = static_cast<uint32_t>(y % cellHeight / scale);
-    const bool edgeRow = pixelY == 0 || pixelY + 1 == m_options.tileHeight;
-    const int32_t* cells = m_map.cells.data() + std::size_t{mapRow} * m_map.columns;
-    const std::size_t cellPixels = std::size_t{width} * scale;
-    for (uint32_t column = 0; column < m_map.columns; ++column) {
-        if (HoldsTile(cells[column])) continue;
-        uint32_t* out = row + column * cellPixels;
-        auto put = [&](uint32_t x) {
-            std::fill_n(out + std::size_t{x} * scale, scale, OutlinePixel(x, pixelY));
-        };
-        if (edgeRow) {
-            for (uint32_t x = 0; x < width; ++x) put(x);
-        } else {
-            put(0);
-            put(width - 1);
-        }
-    }
-}
-
-// The empty cell's outline as the editor's pen draws it: clockwise from the top-left pixel
-// along the cell's outermost pixels, the dots carried on around the corners.
-uint32_t PngMapRenderer::OutlinePixel(uint32_t x, uint32_t y) const {
-    const uint64_t w = m_options.tileWidth, h = m_options.tileHeight;
-    uint64_t step = 0;
-    if (y == 0) {
-        step = x;
-    } else if (x + 1 == w) {
-        step = w - 1 + y;
-    } else if (y + 1 == h) {
-        step = w + h - 1 + (w - 2 - x);
-    } else if (x == 0) {
-        step = 2 * w + h - 2 + (h - 2 - y);
-    } else {
-        return kClear;
-    }
-    return step % kDotPeriod < kDotOn ? kEmptyCellPen : kClear;
 }

@@ -20,9 +20,9 @@ struct RenderOptions {
 };
 
 // Draws a map as the editor's map view does, through the map compositor (the same tile source
-// rules and missing-tile colour), into a PNG file a band of pixel rows at a time, so that the
-// memory taken does not grow with the image's height. Empty cells are transparent; the gaps of
-// their outline too.
+// rules and missing-tile colour) and the view's outline of the empty cells, into a PNG file a
+// band of pixel rows at a time, so that the memory taken does not grow with the image's height.
+// Empty cells are transparent; the gaps of their outline too.
 class PngMapRenderer {
 public:
     static constexpr uint64_t kMaxPngSide = 0x7fffffff;
@@ -43,8 +43,6 @@ private:
     void PrepareBand(Band& band) const;
     bool DrawBand(Band& band, uint64_t y, uint32_t& count) const;
     void LoadBand(Band& band, uint32_t firstRow) const;
-    void DrawOutlines(uint64_t y, uint32_t* row) const;
-    uint32_t OutlinePixel(uint32_t x, uint32_t y) const;
 
     const TileMap& m_map;
     const TilesetImage& m_tileset;
