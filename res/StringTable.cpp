@@ -167,6 +167,9 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_CLI_SHOWN, "显示"},
         {IDS_CLI_HIDDEN, "隐藏"},
         {IDS_CLI_NOT_KEPT, "写入时不保留：%1"},
+        {IDS_CLI_TILESET_DRAWN_MISSING, "不能载入地图元图片（%1），它的地图元画成缺失的品红色。"},
+        {IDS_CLI_TILESET_WITHOUT_IMAGE,
+         "首个编号为 %1 的地图元集没有能载入的图片，它的地图元不能画出。"},
         {IDS_CLI_HELP_CONVERT,
          "用法：tessary2d-map convert IN OUT [--tileset IMAGE --tile-size WxH] [--layer NAME] "
          "[--drop-flips] [--force]\n"

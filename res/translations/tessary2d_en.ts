@@ -603,6 +603,16 @@ Largest tile number: %7
             <translation>not kept when writing: %1</translation>
         </message>
         <message>
+            <extracomment>string 491</extracomment>
+            <source>不能载入地图元图片（%1），它的地图元画成缺失的品红色。</source>
+            <translation>The tileset image could not be loaded (%1); its tiles are drawn as missing, in magenta.</translation>
+        </message>
+        <message>
+            <extracomment>string 492</extracomment>
+            <source>首个编号为 %1 的地图元集没有能载入的图片，它的地图元不能画出。</source>
+            <translation>The tileset of first gid %1 has no image that could be loaded; its tiles cannot be drawn.</translation>
+        </message>
+        <message>
             <extracomment>string 495</extracomment>
             <source>这个文件的一次保存没有完成，它之前的内容保存在 %1。</source>
             <translation>A save of this file was not completed; its earlier contents are kept in %1.</translation>
