@@ -15,11 +15,12 @@ class CommandLine;
 class ConvertCommand {
 public:
     static int Run(const std::vector<std::string>& args);
+    // TMX or TMJ, read whole into a map model.
+    static bool IsTiled(MapFormatKind kind);
 
 private:
     using Writing = std::function<bool(std::ostream& out, FormatError& error)>;
 
-    static bool IsTiled(MapFormatKind kind);
     static int ConvertWhole(const CommandLine& line, const std::string& in, const std::string& out,
                             MapFormatKind outKind);
     // Writes the output file with the editor's save code; kExitOk or the status after saying why.

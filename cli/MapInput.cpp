@@ -49,16 +49,18 @@ int MapInput::ReadDocument(const std::string& path, MapModel& model,
                            std::optional<TiledDocument>& document) {
     std::string bytes;
     if (const std::optional<int> status = ReadBytes(path, bytes)) return *status;
-    const std::string folder = InputFile::IsStandardInput(path)
-                                   ? std::string()
-                                   : std::filesystem::path(path).parent_path().string();
     FormatError error;
-    document = TiledDocument::Read(bytes, folder, model, error);
+    document = TiledDocument::Read(bytes, FolderOf(path), model, error);
     if (!document) {
         Diagnostics::ReportAt(path, error.line, error.column, error.message);
         return kExitFailed;
     }
     return kExitOk;
+}
+
+std::string MapInput::FolderOf(const std::string& path) {
+    if (InputFile::IsStandardInput(path)) return {};
+    return std::filesystem::path(path).parent_path().string();
 }
 
 int MapInput::Read(const std::string& path, const ReadOptions& options, TileMap& map) {

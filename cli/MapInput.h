@@ -15,4 +15,6 @@ public:
     // external tilesets are looked for beside it.
     static int ReadDocument(const std::string& path, MapModel& model,
                             std::optional<TiledDocument>& document);
+    // Where the paths a map names start: its folder, or the working folder for standard input.
+    static std::string FolderOf(const std::string& path);
 };

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "CArchive.h"
+#include "EmptyCellOutlines.h"
 #include "MapCompositor.h"
 #include "MapModel.h"
 #include "MessageText.h"
@@ -17,11 +18,9 @@ namespace {
 
 // Pixels as the compositor writes them, 0xAARRGGBB; libpng is told that they lie B, G, R, A in
 // memory.
-constexpr uint32_t kClear = 0;
-constexpr uint32_t kEmptyCellPen = 0xff0000ff;
-// The editor's dotted pen: three pixels on, three off.
-constexpr uint32_t kDotOn = 3;
-constexpr uint32_t kDotPeriod = 6;
+// The editor's blue dots; the gaps between them and the cells inside stay as the compositor
+// left them, clear.
+constexpr EmptyCellOutlines::Colors kOutlineColors{0xff0000ff, 0, 0, false};
 // The most pixels composed at a time, whatever the image's size (but a row wider than that).
 constexpr uint64_t kBandPixels = uint64_t{1} << 15;
 
@@ -50,36 +49,54 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 
 PngMapRenderer::PngMapRenderer(const TileMap& map, const TilesetImage& tileset,
                                const RenderOptions& options)
-    : m_map(map), m_tileset(tileset), m_options(options) {}
+    : m_cells(&map), m_tilesets{tileset.Pixels()}, m_options(options) {}
+
+PngMapRenderer::PngMapRenderer(const MapModel& map, std::vector<PixelBuffer> tilesets,
+                               const RenderOptions& options)
+    : m_model(&map), m_tilesets(std::move(tilesets)), m_options(options) {
+    m_options.tileWidth = map.TileWidth();
+    m_options.tileHeight = map.TileHeight();
+}
+
+uint32_t PngMapRenderer::Columns() const {
+    return m_cells != nullptr ? m_cells->columns : m_model->Columns();
+}
+
+uint32_t PngMapRenderer::Rows() const {
+    return m_cells != nullptr ? m_cells->rows : m_model->Rows();
+}
 
 uint64_t PngMapRenderer::ImageWidth() const {
-    return uint64_t{m_map.columns} * m_options.tileWidth * m_options.scale;
+    return uint64_t{Columns()} * m_options.tileWidth * m_options.scale;
 }
 
 uint64_t PngMapRenderer::ImageHeight() const {
-    return uint64_t{m_map.rows} * m_options.tileHeight * m_options.scale;
+    return uint64_t{Rows()} * m_options.tileHeight * m_options.scale;
 }
 
 std::optional<std::string> PngMapRenderer::Refusal() const {
     // Each factor is below 2^32, so the products of two fit and the third is checked apart.
     const uint64_t cellWidth = uint64_t{m_options.tileWidth} * m_options.scale;
     const uint64_t cellHeight = uint64_t{m_options.tileHeight} * m_options.scale;
-    const bool tooWide = cellWidth > kMaxPngSide || m_map.columns > kMaxPngSide / cellWidth;
-    const bool tooHigh = cellHeight > kMaxPngSide || m_map.rows > kMaxPngSide / cellHeight;
+    // A map's cells may be of no size: its image is empty then.
+    const bool tooWide =
+        cellWidth > kMaxPngSide || (cellWidth != 0 && Columns() > kMaxPngSide / cellWidth);
+    const bool tooHigh =
+        cellHeight > kMaxPngSide || (cellHeight != 0 && Rows() > kMaxPngSide / cellHeight);
     if (tooWide || tooHigh) {
         return MessageText::CliPngTooLarge(ImageWidth(), ImageHeight(), kMaxPngSide);
     }
     return std::nullopt;
 }
 
-// A few of the map's rows at a time, copied into a map of their own for the compositor, and the
-// image's rows it composes of them at a time.
+// A few of one layer's rows at a time, copied into a map of their own for the compositor (a
+// whole map's rows are its own), and the image's rows composed of them at a time.
 struct PngMapRenderer::Band {
     MapModel cells;
     MapCompositor compositor;
-    std::vector<PixelBuffer> tileset;
+    EmptyCellOutlines outlines;
     std::vector<uint32_t> pixels;
-    // The map's rows a band holds, and the first of those it holds now.
+    // The map's rows a band holds, and the first of those it holds now: all of a whole map's.
     uint32_t cellRows = 0;
     uint32_t firstRow = 0;
     bool loaded = false;
@@ -165,15 +182,18 @@ void PngMapRenderer::PrepareBand(Band& band) const {
     if (width == 0 || ImageHeight() == 0) return;
     const uint64_t rowsFit = std::max<uint64_t>(kBandPixels / width, 1);
     band.cellRows =
-        static_cast<uint32_t>(std::clamp<uint64_t>(rowsFit / cellHeight, 1, m_map.rows));
+        m_model != nullptr
+            ? Rows()
+            : static_cast<uint32_t>(std::clamp<uint64_t>(rowsFit / cellHeight, 1, Rows()));
     band.deviceRows = static_cast<std::size_t>(std::min(rowsFit, band.cellRows * cellHeight));
     band.pixels.resize(band.deviceRows * static_cast<std::size_t>(width));
+    band.loaded = m_model != nullptr;
+    if (m_model != nullptr) return;
     band.cells.SetCellSize(m_options.tileWidth, m_options.tileHeight);
-    if (!band.cells.AddLayer({}) || !band.cells.Reset(m_map.columns, band.cellRows))
+    if (!band.cells.AddLayer({}) || !band.cells.Reset(Columns(), band.cellRows))
         throw std::bad_alloc();
     const TileCut cut{m_options.tileWidth, m_options.tileHeight, 0, 0};
-    band.cells.AddTileset(Tileset({}, {m_tileset.Width(), m_tileset.Height()}, cut, 1));
-    band.tileset = {m_tileset.Pixels()};
+    band.cells.AddTileset(Tileset({}, {m_tilesets[0].width, m_tilesets[0].height}, cut, 1));
 }
 
 // Composes the image's rows from y on, as many as the band draws at a time up to the end of the
@@ -186,7 +206,7 @@ bool PngMapRenderer::DrawBand(Band& band, uint64_t y, uint32_t& count) const {
         if (!band.loaded || mapRow < band.firstRow || mapRow - band.firstRow >= band.cellRows)
             LoadBand(band, mapRow);
         const uint64_t top = y - uint64_t{band.firstRow} * cellHeight;
-        const uint32_t rowsHeld = std::min(band.cellRows, m_map.rows - band.firstRow);
+        const uint32_t rowsHeld = std::min(band.cellRows, Rows() - band.firstRow);
         count =
             static_cast<uint32_t>(std::min<uint64_t>(band.deviceRows, rowsHeld * cellHeight - top));
         const auto width = static_cast<int64_t>(ImageWidth());
@@ -195,13 +215,13 @@ bool PngMapRenderer::DrawBand(Band& band, uint64_t y, uint32_t& count) const {
         const DeviceScale deviceScale{AxisScale(scale, 1), AxisScale(scale, 1)};
         const PixelTarget target{band.pixels.data(), static_cast<std::size_t>(width),
                                  PixelAlpha::Straight};
-        band.compositor.Compose(band.cells, band.tileset, rect, deviceScale, target);
+        const MapModel& cells = m_model != nullptr ? *m_model : band.cells;
+        band.compositor.Compose(cells, m_tilesets, rect, deviceScale, target);
+        // Drawn at 1:1 and enlarged, as the editor's view at 100 % would be.
+        if (m_options.grid)
+            band.outlines.Draw(cells, rect, deviceScale, target, kOutlineColors, scale);
     } catch (const std::bad_alloc&) {
         return false;
-    }
-    if (m_options.grid) {
-        for (uint32_t i = 0; i < count; ++i)
-            DrawOutlines(y + i, band.pixels.data() + std::size_t{i} * ImageWidth());
     }
     return true;
 }
@@ -211,9 +231,9 @@ bool PngMapRenderer::DrawBand(Band& band, uint64_t y, uint32_t& count) const {
 // as the check (a band that turns out to need 4 bytes is copied again).
 void PngMapRenderer::LoadBand(Band& band, uint32_t firstRow) const {
     CellGrid& cells = band.cells.CellsToFill(0);
-    const uint32_t rows = std::min(band.cellRows, m_map.rows - firstRow);
-    const int32_t* from = m_map.cells.data() + std::size_t{firstRow} * m_map.columns;
-    const std::size_t count = std::size_t{rows} * m_map.columns;
+    const uint32_t rows = std::min(band.cellRows, m_cells->rows - firstRow);
+    const int32_t* from = m_cells->cells.data() + std::size_t{firstRow} * m_cells->columns;
+    const std::size_t count = std::size_t{rows} * m_cells->columns;
     bool narrow = !cells.IsWide();
     if (narrow) {
         int16_t* to = cells.NarrowRow(0);
@@ -228,48 +248,4 @@ void PngMapRenderer::LoadBand(Band& band, uint32_t firstRow) const {
     }
     band.firstRow = firstRow;
     band.loaded = true;
-}
-
-// The dotted outline of the row's empty cells, over the clear pixels the compositor gave them.
-void PngMapRenderer::DrawOutlines(uint64_t y, uint32_t* row) const {
-    const uint32_t width = m_options.tileWidth;
-    const uint32_t scale = m_options.scale;
-    const uint64_t cellHeight = uint64_t{m_options.tileHeight} * scale;
-    const auto mapRow = static_cast<uint32_t>(y / cellHeight);
-    const auto pixelY = static_cast<uint32_t>(y % cellHeight / scale);
-    const bool edgeRow = pixelY == 0 || pixelY + 1 == m_options.tileHeight;
-    const int32_t* cells = m_map.cells.data() + std::size_t{mapRow} * m_map.columns;
-    const std::size_t cellPixels = std::size_t{width} * scale;
-    for (uint32_t column = 0; column < m_map.columns; ++column) {
-        if (HoldsTile(cells[column])) continue;
-        uint32_t* out = row + column * cellPixels;
-        auto put = [&](uint32_t x) {
-            std::fill_n(out + std::size_t{x} * scale, scale, OutlinePixel(x, pixelY));
-        };
-        if (edgeRow) {
-            for (uint32_t x = 0; x < width; ++x) put(x);
-        } else {
-            put(0);
-            put(width - 1);
-        }
-    }
-}
-
-// The empty cell's outline as the editor's pen draws it: clockwise from the top-left pixel
-// along the cell's outermost pixels, the dots carried on around the corners.
-uint32_t PngMapRenderer::OutlinePixel(uint32_t x, uint32_t y) const {
-    const uint64_t w = m_options.tileWidth, h = m_options.tileHeight;
-    uint64_t step = 0;
-    if (y == 0) {
-        step = x;
-    } else if (x + 1 == w) {
-        step = w - 1 + y;
-    } else if (y + 1 == h) {
-        step = w + h - 1 + (w - 2 - x);
-    } else if (x == 0) {
-        step = 2 * w + h - 2 + (h - 2 - y);
-    } else {
-        return kClear;
-    }
-    return step % kDotPeriod < kDotOn ? kEmptyCellPen : kClear;
 }

@@ -167,6 +167,9 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_CLI_SHOWN, "显示"},
         {IDS_CLI_HIDDEN, "隐藏"},
         {IDS_CLI_NOT_KEPT, "写入时不保留：%1"},
+        {IDS_CLI_TILESET_DRAWN_MISSING, "不能载入地图元图片（%1），它的地图元画成缺失的品红色。"},
+        {IDS_CLI_TILESET_WITHOUT_IMAGE,
+         "首个编号为 %1 的地图元集没有能载入的图片，它的地图元不能画出。"},
         {IDS_CLI_HELP_CONVERT,
          "用法：tessary2d-map convert IN OUT [--tileset IMAGE --tile-size WxH] [--layer NAME] "
          "[--drop-flips] [--force]\n"
@@ -183,16 +186,24 @@ std::vector<StringTable::Entry> WrittenEntries() {
          "  --drop-flips       读取 TMX 或 TMJ 时去掉翻转标志，而不是报错\n"
          "  --force            替换已存在的输出文件\n"},
         {IDS_CLI_HELP_RENDER,
-         "用法：tessary2d-map render IN OUT.png --tileset IMAGE --tile-size WxH [--scale S] "
-         "[--grid] [--force]\n"
+         "用法：tessary2d-map render IN OUT.png [--tileset IMAGE --tile-size WxH [--layer NAME]] "
+         "[--scale S] [--grid] [--force]\n"
          "把地图按编辑器的画法绘制成 PNG "
          "图像：地图元取自地图元图片，图片中没有的地图元显示为品红色，\n"
          "空格子透明。图像逐行写入，占用的内存与图像的高度无关。\n"
+         "TMX 或 TMJ 地图不带 --tileset、--tile-size 和 --layer "
+         "时绘制整个地图：显示的图层按顺序叠加（含不透明度和翻转），\n"
+         "地图元取自地图自己的地图元集，图片从地图所在的文件夹找起；不能载入的图片在标准错误中列出"
+         "，\n"
+         "它的地图元画成缺失的品红色，退出状态仍为 0。其他格式的地图需要 --tileset 和 "
+         "--tile-size。\n"
          "\n"
-         "  --tileset IMAGE    地图元图片（BMP、PNG、GIF 或 JPEG）\n"
+         "  --tileset IMAGE    地图元图片（BMP、PNG、GIF 或 JPEG），只绘制一个图层\n"
          "  --tile-size WxH    地图元的宽度和高度（像素）\n"
+         "  --layer NAME       与 --tileset 一起使用：绘制 TMX 或 TMJ "
+         "中这个名称的图块层（默认为第一个）\n"
          "  --scale S          把每个像素放大为 S × S 个像素（1 到 64，默认为 1）\n"
-         "  --grid             像编辑器一样用蓝色点线画出空格子的轮廓\n"
+         "  --grid             像编辑器一样用蓝色点线画出空格子（在每个显示的图层中都为空）的轮廓\n"
          "  --force            替换已存在的输出文件\n"},
         {IDS_CLI_INFO,
          "列数：%1\n"

@@ -126,6 +126,9 @@ inline constexpr unsigned IDS_CLI_INFO_TILESET = 487;
 inline constexpr unsigned IDS_CLI_SHOWN = 488;
 inline constexpr unsigned IDS_CLI_HIDDEN = 489;
 inline constexpr unsigned IDS_CLI_NOT_KEPT = 490;
+// render's warnings of a Tiled map's tileset whose tiles it draws as missing.
+inline constexpr unsigned IDS_CLI_TILESET_DRAWN_MISSING = 491;
+inline constexpr unsigned IDS_CLI_TILESET_WITHOUT_IMAGE = 492;
 inline constexpr unsigned IDS_CLI_HELP_INFO = 480;
 inline constexpr unsigned IDS_CLI_HELP_CONVERT = 481;
 inline constexpr unsigned IDS_CLI_HELP_RENDER = 482;

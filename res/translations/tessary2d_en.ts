@@ -525,24 +525,32 @@ The output file is written atomically, the way the editor saves a file.
         </message>
         <message>
             <extracomment>string 482</extracomment>
-            <source>用法：tessary2d-map render IN OUT.png --tileset IMAGE --tile-size WxH [--scale S] [--grid] [--force]
+            <source>用法：tessary2d-map render IN OUT.png [--tileset IMAGE --tile-size WxH [--layer NAME]] [--scale S] [--grid] [--force]
 把地图按编辑器的画法绘制成 PNG 图像：地图元取自地图元图片，图片中没有的地图元显示为品红色，
 空格子透明。图像逐行写入，占用的内存与图像的高度无关。
+TMX 或 TMJ 地图不带 --tileset、--tile-size 和 --layer 时绘制整个地图：显示的图层按顺序叠加（含不透明度和翻转），
+地图元取自地图自己的地图元集，图片从地图所在的文件夹找起；不能载入的图片在标准错误中列出，
+它的地图元画成缺失的品红色，退出状态仍为 0。其他格式的地图需要 --tileset 和 --tile-size。
 
-  --tileset IMAGE    地图元图片（BMP、PNG、GIF 或 JPEG）
+  --tileset IMAGE    地图元图片（BMP、PNG、GIF 或 JPEG），只绘制一个图层
   --tile-size WxH    地图元的宽度和高度（像素）
+  --layer NAME       与 --tileset 一起使用：绘制 TMX 或 TMJ 中这个名称的图块层（默认为第一个）
   --scale S          把每个像素放大为 S × S 个像素（1 到 64，默认为 1）
-  --grid             像编辑器一样用蓝色点线画出空格子的轮廓
+  --grid             像编辑器一样用蓝色点线画出空格子（在每个显示的图层中都为空）的轮廓
   --force            替换已存在的输出文件
 </source>
-            <translation>Usage: tessary2d-map render IN OUT.png --tileset IMAGE --tile-size WxH [--scale S] [--grid] [--force]
+            <translation>Usage: tessary2d-map render IN OUT.png [--tileset IMAGE --tile-size WxH [--layer NAME]] [--scale S] [--grid] [--force]
 Draws the map as the editor does, into a PNG image: the tiles come from the tileset image, a tile the image does not have is magenta,
 and empty cells are transparent. The image is written row by row; the memory it takes does not grow with its height.
+A TMX or TMJ map without --tileset, --tile-size and --layer is drawn whole: its shown layers one over another in order (with their opacity and flips),
+the tiles from the map's own tilesets, whose images are looked for from the map's folder; an image that cannot be loaded is named on standard error,
+its tiles are drawn as missing, in magenta, and the exit status is still 0. A map in another format needs --tileset and --tile-size.
 
-  --tileset IMAGE    the tileset image (BMP, PNG, GIF or JPEG)
+  --tileset IMAGE    the tileset image (BMP, PNG, GIF or JPEG), to draw one layer
   --tile-size WxH    the tile width and height in pixels
+  --layer NAME       with --tileset: draw the tile layer of this name from TMX or TMJ (the first by default)
   --scale S          enlarge each pixel to S × S pixels (1 to 64, 1 by default)
-  --grid             outline the empty cells with blue dotted lines, as the editor does
+  --grid             outline the empty cells (empty in every shown layer) with blue dotted lines, as the editor does
   --force            replace an existing output file
 </translation>
         </message>
@@ -601,6 +609,16 @@ Largest tile number: %7
             <extracomment>string 490</extracomment>
             <source>写入时不保留：%1</source>
             <translation>not kept when writing: %1</translation>
+        </message>
+        <message>
+            <extracomment>string 491</extracomment>
+            <source>不能载入地图元图片（%1），它的地图元画成缺失的品红色。</source>
+            <translation>The tileset image could not be loaded (%1); its tiles are drawn as missing, in magenta.</translation>
+        </message>
+        <message>
+            <extracomment>string 492</extracomment>
+            <source>首个编号为 %1 的地图元集没有能载入的图片，它的地图元不能画出。</source>
+            <translation>The tileset of first gid %1 has no image that could be loaded; its tiles cannot be drawn.</translation>
         </message>
         <message>
             <extracomment>string 495</extracomment>

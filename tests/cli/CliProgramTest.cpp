@@ -25,6 +25,7 @@
 #include "ProgramFolders.h"
 #include "ProgramRun.h"
 #include "StringTable.h"
+#include "TilesetImage.h"
 #include "resource.h"
 
 namespace {
@@ -430,6 +431,160 @@ TEST_F(CliProgram, ConvertBetweenTiledFormatsKeepsTheWholeMap) {
     const ProgramRun csv = Run({"convert", "b.tmx", "plain.csv", "--layer", "plain"});
     EXPECT_EQ(csv.status, 0) << csv.err;
     EXPECT_EQ(Read("plain.csv"), "0,1,2,3\n-1,-1,-1,-1\n-1,-1,-1,47\n");
+}
+#endif
+
+// The layered fixture: a ground layer of an embedded tileset cut with a margin and spacing, a
+// layer at half opacity and one with a flipped cell from an external tileset, and a hidden layer
+// whose tiles must not show. Cells are 4 x 4 pixels, 3 across and 2 down.
+class CliLayeredRender : public CliProgram {
+protected:
+    void CopyFixture(const std::vector<std::string>& leftOut = {}) const {
+        for (const char* name : {"layers.tmx", "ground.bmp", "props.tsx", "props.bmp"}) {
+            if (std::find(leftOut.begin(), leftOut.end(), name) != leftOut.end()) continue;
+            std::ifstream in(std::string(TESSARY_TILED_FIXTURES) + "/layers/" + name,
+                             std::ios::binary);
+            Write(name, std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    }
+    // The picture the program wrote, as 0xAARRGGBB (premultiplied, which the opaque and clear
+    // pixels checked are the same in).
+    TilesetImage Picture(const std::string& name) const {
+        TilesetImage picture;
+        EXPECT_EQ(picture.Load(Path(name)), "");
+        return picture;
+    }
+};
+
+constexpr uint32_t kRed = 0xffff0000, kBlue = 0xff0000ff, kYellow = 0xffffff00,
+                   kMagenta = 0xffff00ff, kClear = 0;
+
+// Each channel within one of the expected, for a blend's rounding.
+::testing::AssertionResult Near(uint32_t actual, uint32_t expected) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int a = int(actual >> shift & 0xff), e = int(expected >> shift & 0xff);
+        if (std::abs(a - e) > 1)
+            return ::testing::AssertionFailure() << std::hex << actual << " is not " << expected;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+#if defined(TESSARY_HAVE_TMX) && defined(TESSARY_HAVE_TMJ)
+TEST_F(CliLayeredRender, EveryShownLayerIsDrawnInOrderWithTheMapsOwnTilesets) {
+    CopyFixture();
+    // The TMJ is the same map, its external tileset found as the TMX finds it.
+    ASSERT_EQ(Run({"convert", "layers.tmx", "layers.tmj"}).status, 0);
+    for (const char* map : {"layers.tmx", "layers.tmj"}) {
+        SCOPED_TRACE(map);
+        const ProgramRun run = Run({"render", map, "out.png", "--force"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const TilesetImage png = Picture("out.png");
+        ASSERT_EQ(png.Width(), 12u);
+        ASSERT_EQ(png.Height(), 8u);
+        const struct {
+            uint32_t x, y, expected;
+        } points[] = {
+            // Tile 0 of the ground tileset, inside its margin: red to the cell's edges; the
+            // hidden layer's white over it does not show.
+            {0, 0, kRed},
+            {3, 3, kRed},
+            // Half of the blue and yellow tile over the ground's tile 1, past the spacing: green.
+            {5, 1, 0xff008080},
+            {6, 2, 0xff80ff00},
+            // The flipped tile over the green: its yellow half on the left, blue on the right.
+            {0, 5, kYellow},
+            {3, 6, kBlue},
+            // Empty cells; the hidden layer's tile in the last one does not show.
+            {9, 1, kClear},
+            {5, 5, kClear},
+            {9, 5, kClear},
+        };
+        for (const auto& point : points)
+            EXPECT_TRUE(Near(png.Pixel(point.x, point.y), point.expected))
+                << point.x << "," << point.y;
+    }
+    // The grid outlines the cells empty in every shown layer, the hidden layer's tile
+    // notwithstanding; a cell painted in any shown layer keeps its pixels.
+    const ProgramRun grid = Run({"render", "layers.tmx", "grid.png", "--grid", "--scale", "2"});
+    EXPECT_EQ(grid.status, 0) << grid.err;
+    const TilesetImage png = Picture("grid.png");
+    for (const auto& [x, y] : std::vector<std::pair<uint32_t, uint32_t>>{{8, 8}, {16, 8}, {17, 0}})
+        EXPECT_EQ(png.Pixel(x, y), kBlue) << x << "," << y;
+    // The dots are three pattern pixels of 2 x 2 long, then as many clear.
+    EXPECT_EQ(png.Pixel(22, 0), kClear);
+    EXPECT_EQ(png.Pixel(20, 4), kClear);
+    EXPECT_EQ(png.Pixel(0, 0), kRed);
+    EXPECT_EQ(png.Pixel(0, 8), kYellow);
+}
+#endif
+
+#ifdef TESSARY_HAVE_TMX
+// As convert does with what it cannot keep: the picture is made, each loss named.
+TEST_F(CliLayeredRender, ATilesetWhoseImageCannotBeLoadedIsNamedAndItsTilesDrawnAsMissing) {
+    CopyFixture({"props.bmp"});
+    TilesetImage probe;
+    const std::string why = probe.Load(Path("props.bmp"));
+    const ProgramRun run = Run({"render", "layers.tmx", "out.png"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "props.bmp: " +
+                           MessageText::CliWithArgument(IDS_CLI_TILESET_DRAWN_MISSING, why) + "\n");
+    const TilesetImage png = Picture("out.png");
+    EXPECT_EQ(png.Pixel(0, 0), kRed);
+    EXPECT_EQ(png.Pixel(0, 5), kMagenta);
+    EXPECT_TRUE(Near(png.Pixel(5, 1), 0xff807f80));  // half magenta over green
+
+    // A tileset file that cannot be read leaves its tileset without an image, nor a tile size
+    // to draw its tiles at.
+    Write("props.tsx", "not a tileset");
+    const ProgramRun unread = Run({"render", "layers.tmx", "out.png", "--force"});
+    EXPECT_EQ(unread.status, 0);
+    EXPECT_EQ(
+        unread.err,
+        "layers.tmx: " + MessageText::CliWithArgument(IDS_CLI_TILESET_WITHOUT_IMAGE, "3") + "\n");
+    EXPECT_EQ(Picture("out.png").Pixel(0, 0), kRed);
+    EXPECT_NE(Picture("out.png").Pixel(0, 5), kYellow);
+}
+
+// With a tileset given, a Tiled map is drawn as before: the one layer --layer names (else the
+// first), with that tileset from its first tile, whatever the map's own tilesets.
+TEST_F(CliLayeredRender, AGivenTilesetDrawsOneLayerAsBefore) {
+    CopyFixture();
+    const ProgramRun run = Run({"render", "layers.tmx", "out.png", "--layer", "ground", "--tileset",
+                                kTileset, "--tile-size", "8x8"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(Run({"convert", "layers.tmx", "ground.csv", "--layer", "ground"}).status, 0);
+    ASSERT_EQ(Run({"render", "ground.csv", "map.png", "--tileset", kTileset, "--tile-size", "8x8"})
+                  .status,
+              0);
+    EXPECT_EQ(Read("out.png"), Read("map.png"));
+    // --layer alone still asks for the tileset, as it always did.
+    const ProgramRun layerOnly = Run({"render", "layers.tmx", "b.png", "--layer", "ground"});
+    EXPECT_EQ(layerOnly.status, 2);
+    EXPECT_FALSE(Exists("b.png"));
+}
+
+// Tiled's own example map, a tileset with a margin and spacing in an external file: every tile
+// found.
+TEST_F(CliProgram, TiledsDesertExampleRendersWithNoMissingTile) {
+    const std::string desert = "/usr/share/doc/tiled/examples/desert.tmx";
+    if (!std::filesystem::exists(desert)) GTEST_SKIP() << "no " << desert << " (Tiled's examples)";
+    const ProgramRun run = Run({"render", desert, "desert.png"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    TilesetImage png;
+    ASSERT_EQ(png.Load(Path("desert.png")), "");
+    EXPECT_EQ(png.Width(), 40u * 32);
+    EXPECT_EQ(png.Height(), 40u * 32);
+    uint64_t missing = 0, clear = 0;
+    for (uint32_t y = 0; y < png.Height(); ++y) {
+        for (uint32_t x = 0; x < png.Width(); ++x) {
+            missing += png.Pixel(x, y) == kMagenta ? 1 : 0;
+            clear += png.Pixel(x, y) == kClear ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(missing, 0u);
+    EXPECT_EQ(clear, 0u);
 }
 #endif
 

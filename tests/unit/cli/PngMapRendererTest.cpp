@@ -10,6 +10,7 @@
 
 #include "CArchive.h"
 #include "CMemoryArchiveStream.h"
+#include "EmptyCellOutlines.h"
 #include "MapCompositor.h"
 #include "MessageText.h"
 #include "PngMapRenderer.h"
@@ -67,6 +68,12 @@ std::string Render(const TileMap& map, const TilesetImage& tiles, RenderOptions 
     return out.Bytes();
 }
 
+// Red moved to the lowest byte, as the PNG holds it.
+void ToPngOrder(std::vector<uint32_t>& pixels) {
+    for (uint32_t& pixel : pixels)
+        pixel = (pixel & 0xff00ff00u) | (pixel >> 16 & 0xffu) | (pixel & 0xffu) << 16;
+}
+
 // The whole map composed at once, red moved to the lowest byte as the PNG holds it.
 std::vector<uint32_t> ComposedAtOnce(const TileMap& cells, const TilesetImage& tiles,
                                      const RenderOptions& options) {
@@ -82,8 +89,7 @@ std::vector<uint32_t> ComposedAtOnce(const TileMap& cells, const TilesetImage& t
     MapCompositor().Compose(
         map, {tiles.Pixels()}, {0, 0, size.width, size.height}, scale,
         {pixels.data(), static_cast<std::size_t>(size.width), PixelAlpha::Straight});
-    for (uint32_t& pixel : pixels)
-        pixel = (pixel & 0xff00ff00u) | (pixel >> 16 & 0xffu) | (pixel & 0xffu) << 16;
+    ToPngOrder(pixels);
     return pixels;
 }
 
@@ -169,6 +175,58 @@ TEST(PngMapRendererTest, ImagesDrawnInBandsOfRowsAreTheMapComposedAtOnce) {
         }
         const Decoded png = DecodePng(Render(map, tiles, c.options));
         EXPECT_EQ(png.rgba, ComposedAtOnce(map, tiles, c.options));
+    }
+}
+
+// A whole map's rows are composed a band at a time straight from the map: the picture is the
+// one composed at once, the empty cells' outline (of cells no shown layer paints) drawn over it
+// as the view draws it at 100 % and enlarged.
+TEST(PngMapRendererTest, AWholeMapDrawnInBandsIsItsLayersComposedAtOnce) {
+    const TilesetImage tiles = SmallTileset();
+    const struct {
+        uint32_t columns, rows, scale;
+    } cases[] = {{30, 700, 1}, {9, 300, 3}, {20000, 3, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows << " at " << c.scale);
+        MapModel map;
+        map.SetCellSize(2, 3);
+        ASSERT_TRUE(map.AddLayer("under") && map.AddLayer("half") && map.AddLayer("hidden"));
+        ASSERT_TRUE(map.Reset(c.columns, c.rows));
+        for (uint32_t y = 0; y < c.rows; ++y) {
+            for (uint32_t x = 0; x < c.columns; ++x) {
+                map.SetCell(0, x, y, int32_t((x + 2 * y) % 4) - 1);
+                map.SetCell(1, x, y, (x * y) % 3 == 0 ? 1 : kEmptyCell,
+                            x % 2 == 0 ? kFlipHorizontal : kNoFlips);
+                map.SetCell(2, x, y, 0);
+            }
+        }
+        map.SetLayerOpacity(1, 0.5);
+        map.SetLayerVisible(2, false);
+        // The second tileset's image is missing: its tiles are magenta.
+        const TileCut cut{2, 3, 0, 0};
+        ASSERT_TRUE(map.AddTileset(Tileset({}, {tiles.Width(), tiles.Height()}, cut, 1)));
+        ASSERT_TRUE(map.AddTileset(Tileset("gone.png", {4, 4}, cut, 3)));
+        const std::vector<PixelBuffer> pixels = {tiles.Pixels(), {}};
+
+        RenderOptions options;
+        options.scale = c.scale;
+        options.grid = true;
+        CMemoryArchiveStream out;
+        std::string error;
+        ASSERT_TRUE(PngMapRenderer(map, pixels, options).Write(out, error)) << error;
+        const Decoded png = DecodePng(out.Bytes());
+
+        const DeviceScale scale{AxisScale(c.scale, 1), AxisScale(c.scale, 1)};
+        const WidePixelSize size = MapCompositor::DeviceExtent(map, scale);
+        std::vector<uint32_t> expected(static_cast<std::size_t>(size.width * size.height));
+        const WidePixelRect whole{0, 0, size.width, size.height};
+        const PixelTarget target{expected.data(), static_cast<std::size_t>(size.width),
+                                 PixelAlpha::Straight};
+        MapCompositor().Compose(map, pixels, whole, scale, target);
+        EmptyCellOutlines().Draw(map, whole, scale, target, {0xff0000ff, 0, 0, false}, c.scale);
+        ToPngOrder(expected);
+        ASSERT_EQ(png.width, size.width);
+        EXPECT_EQ(png.rgba, expected);
     }
 }
 
