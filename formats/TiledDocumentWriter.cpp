@@ -345,6 +345,9 @@ TiledOutput TiledDocumentWriter::Output(const TiledDocument& document, const Map
     if (!output.infinite) {
         SetNumber(map, "width", model.Columns());
         SetNumber(map, "height", model.Rows());
+    } else {
+        // Chunks make a map infinite however the file said it; written back, it says so.
+        map.Set("infinite", "true", TiledValueKind::Bool);
     }
     if (model.TileWidth() != 0) SetNumber(map, "tilewidth", model.TileWidth());
     if (model.TileHeight() != 0) SetNumber(map, "tileheight", model.TileHeight());

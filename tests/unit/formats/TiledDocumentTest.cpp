@@ -375,6 +375,27 @@ TEST(TiledDocumentWrite, ADamagedWangIdListStaysTextAndTheTmjStillReads) {
     ASSERT_TRUE(Read(tmj, json, error)) << error.message << "\n" << tmj;
 }
 
+// Chunks make a map infinite though the file does not say so; written back, the map says it.
+TEST(TiledDocumentWrite, AMapOfChunksIsWrittenInfiniteThoughItDidNotSaySo) {
+    const std::string tmj =
+        R"({"type":"map","version":"1.10","orientation":"orthogonal","width":10,"height":10,)"
+        R"("tilewidth":16,"tileheight":16,"layers":[{"type":"tilelayer","id":1,"name":"g",)"
+        R"("width":10,"height":10,"x":0,"y":0,"opacity":1,"visible":true,)"
+        R"("chunks":[{"data":[0],"x":0,"y":0,"width":1,"height":1}]}],"tilesets":[]})";
+    MapModel model;
+    FormatError error;
+    const auto document = Read(tmj, model, error);
+    ASSERT_TRUE(document) << error.message;
+    EXPECT_TRUE(document->IsInfinite());
+    for (const TiledFileFormat format : {TiledFileFormat::Tmx, TiledFileFormat::Tmj}) {
+        const std::string written = Written(*document, model, format);
+        MapModel again;
+        const auto reread = Read(written, again, error);
+        ASSERT_TRUE(reread) << error.message << "\n" << written;
+        EXPECT_TRUE(reread->IsInfinite());
+    }
+}
+
 // Read twice, one reader could take the first value and another the last.
 TEST(TiledDocumentRead, AnAttributeRepeatedInAnElementIsRefusedWhereItStands) {
     const std::string tmx =
