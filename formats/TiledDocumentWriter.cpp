@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "MessageText.h"
 #include "TiledGids.h"
@@ -346,8 +347,15 @@ TiledOutput TiledDocumentWriter::Output(const TiledDocument& document, const Map
         SetNumber(map, "width", model.Columns());
         SetNumber(map, "height", model.Rows());
     } else {
-        // Chunks make a map infinite however the file said it; written back, it says so.
+        // Chunks make a map infinite however the file said it; written back, it says so. Its
+        // size is only a note then, kept as read unless it is no size, when the block's is.
         map.Set("infinite", "true", TiledValueKind::Bool);
+        const std::pair<const char*, uint32_t> sizes[] = {{"width", model.Columns()},
+                                                          {"height", model.Rows()}};
+        for (const auto& [name, count] : sizes) {
+            const uint64_t read = Unsigned(map.Value(name));
+            if (read < 1 || read > UINT32_MAX) SetNumber(map, name, count);
+        }
     }
     if (model.TileWidth() != 0) SetNumber(map, "tilewidth", model.TileWidth());
     if (model.TileHeight() != 0) SetNumber(map, "tileheight", model.TileHeight());

@@ -375,10 +375,11 @@ TEST(TiledDocumentWrite, ADamagedWangIdListStaysTextAndTheTmjStillReads) {
     ASSERT_TRUE(Read(tmj, json, error)) << error.message << "\n" << tmj;
 }
 
-// Chunks make a map infinite though the file does not say so; written back, the map says it.
+// Chunks make a map infinite though the file does not say so; written back, the map says it,
+// with a size that is a size.
 TEST(TiledDocumentWrite, AMapOfChunksIsWrittenInfiniteThoughItDidNotSaySo) {
     const std::string tmj =
-        R"({"type":"map","version":"1.10","orientation":"orthogonal","width":10,"height":10,)"
+        R"({"type":"map","version":"1.10","orientation":"orthogonal","width":-0,"height":10,)"
         R"("tilewidth":16,"tileheight":16,"layers":[{"type":"tilelayer","id":1,"name":"g",)"
         R"("width":10,"height":10,"x":0,"y":0,"opacity":1,"visible":true,)"
         R"("chunks":[{"data":[0],"x":0,"y":0,"width":1,"height":1}]}],"tilesets":[]})";
