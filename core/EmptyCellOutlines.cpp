@@ -53,7 +53,7 @@ void EmptyCellOutlines::Draw(const MapModel& map, const WidePixelRect& deviceRec
         if (place.boxHeight == 0) continue;
         if (place.cellRow != shownRow) FindEmptyRuns(place.cellRow);
         shownRow = place.cellRow;
-        if (m_emptyRuns.empty()) continue;
+        if (m_emptyCount == 0) continue;
         uint32_t* out = target.pixels +
                         static_cast<std::size_t>(y - deviceRect.top) * target.stride +
                         static_cast<std::size_t>(left - deviceRect.left);
@@ -87,12 +87,15 @@ void EmptyCellOutlines::PrepareColumns(const ColumnsKey& key) {
     }
     m_runs.back().end = static_cast<uint32_t>(right - left);
     for (CellRun& run : m_runs) FindSides(run);
+    m_runHasBox.resize(m_runs.size());
+    for (std::size_t r = 0; r < m_runs.size(); ++r)
+        m_runHasBox[r] = static_cast<uint8_t>(m_runs[r].boxWidth != 0);
     m_runIsEmpty.resize(m_runs.size());
     m_runColumns.resize(m_runs.size());
     for (std::size_t r = 0; r < m_runs.size(); ++r) m_runColumns[r] = m_runs[r].column;
     m_endColumn = m_runs.back().column + 1;
     m_columnsInSequence = m_endColumn - m_runs.front().column == m_runs.size();
-    m_emptyRuns.reserve(m_runs.size());
+    m_emptyRuns.resize(m_runs.size());
     m_topRow.resize(m_boxX.size());
     m_bottomRow.resize(m_boxX.size());
     m_columnsKey = key;
@@ -112,7 +115,7 @@ EmptyCellOutlines::RowPlace EmptyCellOutlines::PlaceOfRow(int64_t deviceY, const
 void EmptyCellOutlines::FindEmptyRuns(uint32_t cellRow) {
     const std::size_t count = m_runs.size();
     uint8_t* empty = m_runIsEmpty.data();
-    std::fill(empty, empty + count, uint8_t{1});
+    std::copy(m_runHasBox.begin(), m_runHasBox.end(), empty);
     for (const CellGrid* cells : m_layers) {
         if (cellRow >= cells->Rows() || cells->Columns() < m_endColumn) continue;
         cells->VisitRow(cellRow, [&](const auto* values) {
@@ -126,23 +129,40 @@ void EmptyCellOutlines::FindEmptyRuns(uint32_t cellRow) {
                 empty[r] &= static_cast<uint8_t>(!HoldsTile(values[m_runColumns[r]]));
         });
     }
-    m_emptyRuns.clear();
+    uint32_t* emptyRun = m_emptyRuns.data();
+    std::size_t found = 0;
     for (std::size_t r = 0; r < count; ++r) {
-        if (empty[r] != 0 && m_runs[r].boxWidth != 0) m_emptyRuns.push_back(uint32_t(r));
+        emptyRun[found] = static_cast<uint32_t>(r);
+        found += empty[r];
     }
+    m_emptyCount = found;
 }
 
 void EmptyCellOutlines::DrawRow(const RowPlace& place, const Colors& colors, uint32_t* out) {
     const bool edgeRow = place.y == 0 || place.y + 1 == place.boxHeight;
-    const uint32_t* edge = edgeRow ? EdgeRow(place, colors) : nullptr;
-    for (const uint32_t r : m_emptyRuns) {
-        const CellRun& run = m_runs[r];
-        if (edgeRow) {
-            std::copy(edge + run.first, edge + run.end, out + run.first);
-        } else {
-            DrawSideRun(run, place, colors, out);
+    if (edgeRow) {
+        const uint32_t* edge = EdgeRow(place, colors);
+        for (std::size_t i = 0; i < m_emptyCount; ++i) {
+            const CellRun& run = m_runs[m_emptyRuns[i]];
+            for (uint32_t x = run.first; x < run.end; ++x) out[x] = edge[x];
         }
+        return;
     }
+    SidePixels sides;
+    for (std::size_t i = 0; i < m_emptyCount; ++i) {
+        const CellRun& run = m_runs[m_emptyRuns[i]];
+        if (run.boxWidth != sides.boxWidth) sides = SidesOf(run.boxWidth, place, colors);
+        DrawSideRun(run, sides, colors, out);
+    }
+}
+
+// The line's pixels on the left and the right side of a box in a row between its edge rows:
+// the same for every box of the width, as zoomed out every box is.
+EmptyCellOutlines::SidePixels EmptyCellOutlines::SidesOf(uint32_t boxWidth, const RowPlace& place,
+                                                         const Colors& colors) {
+    const uint64_t w = boxWidth, h = place.boxHeight;
+    return {boxWidth, LinePixel(LeftStep(w, h, place.y), colors),
+            LinePixel(RightStep(w, place.y), colors)};
 }
 
 // The top or the bottom row of every box across the rectangle, every pixel on the line: the
@@ -184,16 +204,11 @@ void EmptyCellOutlines::FindSides(CellRun& run) const {
 
 // A row between: the line's pixels at the box's sides, the inside between them. Zoomed out a
 // cell is a few pixels across, too few for a call to fill them.
-void EmptyCellOutlines::DrawSideRun(const CellRun& run, const RowPlace& place, const Colors& colors,
-                                    uint32_t* out) const {
-    const uint64_t w = run.boxWidth, h = place.boxHeight;
-    if (run.first < run.insideFirst) {
-        const uint32_t leftPixel = LinePixel(LeftStep(w, h, place.y), colors);
-        for (uint32_t i = run.first; i < run.insideFirst; ++i) out[i] = leftPixel;
-    }
+void EmptyCellOutlines::DrawSideRun(const CellRun& run, const SidePixels& sides,
+                                    const Colors& colors, uint32_t* out) {
+    for (uint32_t i = run.first; i < run.insideFirst; ++i) out[i] = sides.left;
     if (colors.fillInside) {
         for (uint32_t i = run.insideFirst; i < run.insideEnd; ++i) out[i] = colors.inside;
     }
-    const uint32_t rightPixel = LinePixel(RightStep(w, place.y), colors);
-    for (uint32_t i = run.insideEnd; i < run.end; ++i) out[i] = rightPixel;
+    for (uint32_t i = run.insideEnd; i < run.end; ++i) out[i] = sides.right;
 }

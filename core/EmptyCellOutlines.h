@@ -60,6 +60,13 @@ private:
         uint32_t boxHeight = 0;
     };
 
+    // A row's pixels of the line at the sides of the boxes of one width (0: none yet).
+    struct SidePixels {
+        uint32_t boxWidth = 0;
+        uint32_t left = 0;
+        uint32_t right = 0;
+    };
+
     // What the columns' runs depend on.
     struct ColumnsKey {
         int64_t left = 0;
@@ -78,8 +85,9 @@ private:
     void DrawRow(const RowPlace& place, const Colors& colors, uint32_t* out);
     const uint32_t* EdgeRow(const RowPlace& place, const Colors& colors);
     void FindSides(CellRun& run) const;
-    void DrawSideRun(const CellRun& run, const RowPlace& place, const Colors& colors,
-                     uint32_t* out) const;
+    static SidePixels SidesOf(uint32_t boxWidth, const RowPlace& place, const Colors& colors);
+    static void DrawSideRun(const CellRun& run, const SidePixels& sides, const Colors& colors,
+                            uint32_t* out);
 
     // For each device column of the rectangle's part on the map, its place across its cell's
     // box in pattern pixels.
@@ -88,12 +96,17 @@ private:
     std::vector<CellRun> m_runs;
     // Whether each run's cell in the current cell row is empty, and those that are.
     std::vector<uint8_t> m_runIsEmpty;
+    // Whether each run's cell has a box at all (cells may shrink to nothing).
+    std::vector<uint8_t> m_runHasBox;
     // Each run's cell column, and the column after the last; whether they follow one another
     // without a gap, as they do unless cells shrink to nothing.
     std::vector<uint32_t> m_runColumns;
     uint32_t m_endColumn = 0;
     bool m_columnsInSequence = false;
+    // The first m_emptyCount are the runs of empty cells, written for every run without a
+    // branch on whether it is one.
     std::vector<uint32_t> m_emptyRuns;
+    std::size_t m_emptyCount = 0;
     // The line's pixels along the top and the bottom row of the boxes, which the edge rows of
     // every empty cell copy; the bottom one holds for boxes of one height (0: none yet). Made
     // afresh for each call, whose colours may differ from the last.

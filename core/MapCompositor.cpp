@@ -190,6 +190,7 @@ bool MapCompositor::Prepare(const MapModel& map, const std::vector<PixelBuffer>&
                              map.Columns(),   m_cellWidth,      m_shrunkWidth};
     if (!m_columnsReady || !(columns == m_columnsKey)) PrepareColumns(columns);
     PrepareTilesets(map, tilesets);
+    PrepareGidRows();
     m_runRows.resize(m_layers.size() * m_runs.size());
     m_cells.resize(m_runRows.size());
     if (m_layers.size() > 1) m_layerRow.resize(m_tileX.size());
@@ -294,6 +295,20 @@ void MapCompositor::PrepareTiles(TilesetDraw& draw) {
     draw.key = key;
 }
 
+// Rows found in the last call may lie in another atlas or tileset image now.
+void MapCompositor::PrepareGidRows() {
+    for (const std::size_t gid : m_foundGids) m_gidRows[gid].stride = kUnknown;
+    m_foundGids.clear();
+    if (m_tilesets.size() != 1 || !m_tilesets[0].fillsCell) {
+        m_gidRows.clear();
+        return;
+    }
+    const TilesetDraw& draw = m_tilesets[0];
+    m_gidRows.resize(draw.tileset->FirstGid() + draw.tileRows.size(), RunRows{nullptr, kUnknown});
+    m_gidRows[0] = ClearRows();
+    m_foundGids.push_back(0);
+}
+
 MapCompositor::TileEntry MapCompositor::EntryOf(const TilesetDraw& draw, uint32_t tile) {
     const TileSourceBlock block =
         draw.tileset->SourceIn(tile, draw.pixels.width, draw.pixels.height);
@@ -317,6 +332,10 @@ void MapCompositor::ResolveRow(uint32_t cellRow) {
         const TileFlips* flips = cells.FlipsRow(cellRow);
         RunRows* rows = m_runRows.data() + l * runs;
         CellSource* cellSources = m_cells.data() + l * runs;
+        if (flips == nullptr && !m_gidRows.empty()) {
+            ResolvePlainRow(cells, cellRow, rows, cellSources);
+            continue;
+        }
         cells.VisitRow(cellRow, [&](const auto* values) {
             int32_t lastValue = kEmptyCell;
             TileFlips lastFlips = kNoFlips;
@@ -341,6 +360,40 @@ void MapCompositor::ResolveRow(uint32_t cellRow) {
     for (RunRows& rows : m_runRows) {
         if (rows.atlasBlock != kNoBlock) rows.rows = m_atlas.data() + rows.atlasBlock;
     }
+    for (const std::size_t gid : m_foundGids) {
+        RunRows& rows = m_gidRows[gid];
+        if (rows.atlasBlock != kNoBlock) rows.rows = m_atlas.data() + rows.atlasBlock;
+    }
+}
+
+// A row without flips of the one tileset's cells: zoomed out a screen holds a hundred thousand
+// cells, each one lookup by its gid once the gid was resolved.
+void MapCompositor::ResolvePlainRow(const CellGrid& cells, uint32_t cellRow, RunRows* rows,
+                                    CellSource* cellSources) {
+    const std::size_t runs = m_runs.size();
+    const std::size_t gids = m_gidRows.size();
+    cells.VisitRow(cellRow, [&](const auto* values) {
+        for (std::size_t r = 0; r < runs; ++r) {
+            const uint32_t column = m_runs[r].cellColumn;
+            const int32_t value = column == kOutside ? kEmptyCell : values[column];
+            const auto gid = static_cast<std::size_t>(std::max<int64_t>(int64_t{value} + 1, 0));
+            if (gid < gids && m_gidRows[gid].stride != kUnknown) {
+                rows[r] = m_gidRows[gid];
+            } else {
+                ResolveAndKeep(value, rows[r], cellSources[r]);
+            }
+        }
+    });
+}
+
+// What the usual cells show is kept for the gid; the others are resolved for each cell.
+void MapCompositor::ResolveAndKeep(int32_t value, RunRows& rows, CellSource& cell) {
+    if (!KnownRows(value, kNoFlips, rows)) Resolve(value, kNoFlips, rows, cell);
+    RunRows known;
+    if (!KnownRows(value, kNoFlips, known)) return;
+    const auto gid = static_cast<std::size_t>(value) + 1;
+    m_gidRows[gid] = known;
+    m_foundGids.push_back(gid);
 }
 
 // The usual cell, an unflipped tile of the map's one tileset, found without a call.

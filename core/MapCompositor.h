@@ -144,6 +144,10 @@ private:
     void PrepareTiles(TilesetDraw& draw);
     static TileEntry EntryOf(const TilesetDraw& draw, uint32_t tile);
     void ResolveRow(uint32_t cellRow);
+    void PrepareGidRows();
+    void ResolvePlainRow(const CellGrid& cells, uint32_t cellRow, RunRows* rows,
+                         CellSource* cellSources);
+    void ResolveAndKeep(int32_t value, RunRows& rows, CellSource& cell);
     bool KnownRows(int32_t value, TileFlips flips, RunRows& rows) const;
     RunRows Located(RunRows rows) const;
     RunRows ClearRows() const;
@@ -197,6 +201,11 @@ private:
     // For each drawn layer, then each run: what the run's cell in the current cell row shows.
     std::vector<RunRows> m_runRows;
     std::vector<CellSource> m_cells;
+    // With the map's one tileset of the cell's size: for each gid (0 for an empty cell), what
+    // its unflipped cells show, where the lookup found it (stride kUnknown until then), and
+    // the gids found in this call, whose rows go with it.
+    std::vector<RunRows> m_gidRows;
+    std::vector<std::size_t> m_foundGids;
     // A layer's row before it is blended over the ones below.
     std::vector<uint32_t> m_layerRow;
 };
