@@ -65,6 +65,37 @@ bool SameCells(const MapModel& a, const MapModel& b) {
     return true;
 }
 
+// An infinite map is written as the chunks that hold painted cells, so the block read back may
+// be smaller: the same painted cells at the same places in Tiled's coordinates.
+uint64_t PaintedCells(const CellGrid& cells) {
+    uint64_t painted = 0;
+    for (uint32_t y = 0; y < cells.Rows(); ++y) {
+        for (uint32_t x = 0; x < cells.Columns(); ++x) painted += cells.Get(x, y) != kEmptyCell;
+    }
+    return painted;
+}
+
+bool SamePaintedCells(const MapModel& a, const TiledDocument& da, const MapModel& b,
+                      const TiledDocument& db) {
+    if (a.LayerCount() != b.LayerCount()) return false;
+    for (std::size_t l = 0; l < a.LayerCount(); ++l) {
+        const CellGrid& from = a.Layer(l).Cells();
+        const CellGrid& to = b.Layer(l).Cells();
+        if (PaintedCells(from) != PaintedCells(to)) return false;
+        for (uint32_t y = 0; y < from.Rows(); ++y) {
+            for (uint32_t x = 0; x < from.Columns(); ++x) {
+                if (from.Get(x, y) == kEmptyCell) continue;
+                const int64_t tx = da.OriginX() + x - db.OriginX();
+                const int64_t ty = da.OriginY() + y - db.OriginY();
+                if (tx < 0 || ty < 0 || tx >= to.Columns() || ty >= to.Rows()) return false;
+                if (to.Get(static_cast<uint32_t>(tx), static_cast<uint32_t>(ty)) != from.Get(x, y))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 void ReadDocument(std::string bytes) {
     MapModel model;
     FormatError error;
@@ -80,8 +111,10 @@ void ReadDocument(std::string bytes) {
         if (!document->Write(model, format, out, error)) continue;
         std::string written = out.str();
         MapModel again;
-        Check(TiledDocument::Read(written, "", again, error).has_value());
-        Check(SameCells(model, again));
+        const std::optional<TiledDocument> reread = TiledDocument::Read(written, "", again, error);
+        Check(reread.has_value());
+        Check(document->IsInfinite() ? SamePaintedCells(model, *document, again, *reread)
+                                     : SameCells(model, again));
     }
 }
 
