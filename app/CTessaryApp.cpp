@@ -25,6 +25,7 @@
 #include "RememberedTilesets.h"
 #include "StringTable.h"
 #include "TerminationSignals.h"
+#include "TilesetImages.h"
 #include "resource.h"
 
 namespace {
@@ -36,7 +37,16 @@ QString AppTitle() { return QString::fromStdString(ProgramFolders::Application()
 
 }  // namespace
 
-CTessaryApp::CTessaryApp() { RegisterMessageMap(); }
+CTessaryApp::CTessaryApp()
+    : m_pTilesetImages(std::make_unique<TilesetImages>(
+          [this](const std::string& file, CBitmap& image) -> std::optional<std::string> {
+              const std::optional<std::string> refusal =
+                  TilesetRefusal(QString::fromStdString(file), image);
+              if (!refusal) return std::nullopt;
+              return MessageText::TilesetImageMissing(file, *refusal);
+          })) {
+    RegisterMessageMap();
+}
 
 CTessaryApp::~CTessaryApp() = default;
 

@@ -28,6 +28,7 @@ class EditorOptions;
 class QString;
 class RememberedTilesets;
 class TerminationSignals;
+class TilesetImages;
 class ReadMapText;
 struct KeptMap;
 struct MapHeader;
@@ -48,6 +49,8 @@ public:
     bool TilesetLoaded() const { return m_pTileset != nullptr; }
     // The tileset image both views draw from; null before the first tileset.
     const CBitmap* GetTileset() const { return m_pTileset.get(); }
+    // The images of the map's other tilesets, which the map view draws from too.
+    const TilesetImages& GetTilesetImages() const { return *m_pTilesetImages; }
 
     // Start-up: settings, the document template, the command line, the main window.
     bool InitInstance() override;
@@ -119,6 +122,10 @@ private:
     std::unique_ptr<CRecoveryKeeper> m_pRecoveryKeeper;
     // The file the tileset was loaded from; kept aside with the map.
     std::string m_tilesetPath;
+    std::unique_ptr<TilesetImages> m_pTilesetImages;
+    // Loads the images of the map's tilesets past the first, telling once of each that fails.
+    // folder: where their relative paths start.
+    void FollowTilesetImages(const std::string& folder);
     std::vector<std::string> m_commandLine;
     void StartLanguage();
     void ChooseLanguage(Language language);

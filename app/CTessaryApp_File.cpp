@@ -25,6 +25,7 @@
 #include "MessageText.h"
 #include "ReadMapText.h"
 #include "RememberedTilesets.h"
+#include "TilesetImages.h"
 #include "resource.h"
 
 namespace {
@@ -411,6 +412,7 @@ bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32
     };
 
     GridResult result = GridResult::Ok;
+    GetMainFrame()->GetMapView()->DrawTilesetsFrom(m_pTilesetImages.get());
     try {
         result = GetMainFrame()->GetMapView()->StartMap(*m_pTileset, tileWidth, tileHeight, columns,
                                                         rows, readCells);
@@ -427,7 +429,14 @@ bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32
     GetMainFrame()->GetPaletteView()->ConfigurePalette(m_pTileset.get(), tileWidth, tileHeight);
     m_tilesetPath = tilesetPath;
     MapDocument()->UseTileset(tilesetPath, ImageSizeOf(*m_pTileset));
+    m_pTilesetImages->ForgetTold();
+    FollowTilesetImages(std::string());
     return true;
+}
+
+void CTessaryApp::FollowTilesetImages(const std::string& folder) {
+    for (const std::string& message : m_pTilesetImages->Follow(MapDocument()->Map(), folder))
+        Tell(message, IUserDialogs::Icon::Exclamation);
 }
 
 // Nobody to ask keeps the file as it is rather than guess.

@@ -49,6 +49,10 @@ std::string MessageText::AskSaveOneLayer(uint64_t layerCount, std::string_view l
     return Format(Shown(IDS_SAVE_ONE_LAYER), {Number(layerCount), layer});
 }
 
+std::string MessageText::TilesetImageMissing(std::string_view file, std::string_view why) {
+    return Format(Shown(IDS_TILESET_IMAGE_MISSING), {file, why});
+}
+
 std::string MessageText::TilesetTooLarge(uint64_t maxGigabytes) {
     return Format(Shown(IDS_TILESET_TOO_LARGE), {Number(maxGigabytes)});
 }

@@ -57,6 +57,8 @@ public:
     static std::string LayerName(uint64_t place);
     static std::string LayerCopyName(std::string_view name);
     static std::string AskSaveOneLayer(uint64_t layerCount, std::string_view layer);
+    // A tileset's image that could not be loaded, and why.
+    static std::string TilesetImageMissing(std::string_view file, std::string_view why);
     // Whether to restore the unsaved map of that title kept from the last run.
     static std::string AskRecovery(std::string_view title);
     // The earlier contents of file, kept in copy when a save in place of it was cut short: whether

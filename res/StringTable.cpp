@@ -267,6 +267,7 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_SAVE_ONE_LAYER,
          "地图文本只能保存一个图层，而这张地图有 %1 "
          "个图层。\n要只保存当前图层“%2”吗？其他图层不会写入文件。"},
+        {IDS_TILESET_IMAGE_MISSING, "地图元集的图像“%1”不能载入，它的地图元显示为缺失。\n%2"},
         {ID_LANGUAGE_CHINESE, "以简体中文显示程序的文字（下次启动时生效）\n中文(简体)"},
         {ID_LANGUAGE_ENGLISH, "以英文显示程序的文字（下次启动时生效）\nEnglish"},
         {IDS_LANGUAGE_NEXT_START, "程序将在下次启动时以所选的语言显示。"},

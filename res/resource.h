@@ -207,6 +207,8 @@ inline constexpr unsigned IDS_NEW_LAYER_NAME = 593;
 inline constexpr unsigned IDS_LAYER_COPY_NAME = 594;
 inline constexpr unsigned IDS_LAYER_OPACITY = 595;
 inline constexpr unsigned IDS_SAVE_ONE_LAYER = 596;
+// A tileset past the first whose image could not be loaded: its tiles are drawn as missing.
+inline constexpr unsigned IDS_TILESET_IMAGE_MISSING = 597;
 inline constexpr unsigned IDS_TILED_DATA_TOO_LONG = 412;
 inline constexpr unsigned IDS_TILED_DATA_TOO_SHORT = 413;
 inline constexpr unsigned IDS_TILED_DATA_CANNOT_FILL = 414;

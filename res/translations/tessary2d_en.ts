@@ -884,6 +884,13 @@ Do you want to reload it? The unsaved changes here will be lost.</translation>
 Save only the current layer “%2”? The other layers are not written to the file.</translation>
         </message>
         <message>
+            <extracomment>string 597</extracomment>
+            <source>地图元集的图像“%1”不能载入，它的地图元显示为缺失。
+%2</source>
+            <translation>The tileset image “%1” could not be loaded; its tiles are shown as missing.
+%2</translation>
+        </message>
+        <message>
             <extracomment>string 600</extracomment>
             <source>程序将在下次启动时以所选的语言显示。</source>
             <translation>The program will show the chosen language the next time it starts.</translation>
