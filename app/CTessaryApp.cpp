@@ -94,8 +94,14 @@ bool CTessaryApp::InitInstance() {
     }
     if (!ProcessShellCommand(cmdInfo)) return false;
     if (m_pMainFrame == nullptr) return false;
-    MapDocument()->SetSavedListener([this](const std::string& path) { RememberTileset(path); });
-    MapDocument()->SetSaveCheck([this] { return MayWriteMapText(); });
+    MapDocument()->SetSavedListener([this](const std::string& path) {
+        if (m_keptTiled.FormatFor(path)) m_keptTiled.SavedTo(path);
+        RememberTileset(path);
+    });
+    MapDocument()->SetSaveCheck([this] { return MaySaveMap(); });
+    MapDocument()->SetMapWriter([this](const std::string& path, const MapModel& map, CArchive& ar) {
+        return WriteKeptTiledMap(path, map, ar);
+    });
     MapDocument()->SetChangedFileQuestion(
         [](const std::string& path) { return MessageText::AskOverwriteChangedMap(path); });
 
@@ -168,6 +174,7 @@ int CTessaryApp::ExitInstance() {
     if (m_pMainFrame) {
         MapDocument()->SetSavedListener(nullptr);
         MapDocument()->SetSaveCheck(nullptr);
+        MapDocument()->SetMapWriter(nullptr);
         MapDocument()->SetDiskFileListener(nullptr);
     }
     SetWorkRunner(nullptr);

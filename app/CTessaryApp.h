@@ -10,9 +10,12 @@
 #include "CDocument.h"
 #include "CWinApp.h"
 #include "IUserDialogs.h"
+#include "KeptTiledMap.h"
 #include "LanguageChoice.h"
 
+class CArchive;
 class CellGrid;
+class MapModel;
 class CBitmap;
 class CCmdUI;
 class CMainFrame;
@@ -170,6 +173,13 @@ private:
     // Before a save: the map text holds one layer, so a map of several asks whether to write
     // the active layer alone. False stops the save.
     bool MayWriteMapText() const;
+    // Tiled maps (TMX, TMJ): told by their content, opened whole, and written back by the save
+    // into a file of their format.
+    static bool IsTiledMapFile(const std::string& path);
+    bool OpenTiledMap(const std::string& path);
+    bool MaySaveMap() const;
+    bool WriteKeptTiledMap(const std::string& path, const MapModel& map, CArchive& ar) const;
+    KeptTiledMap m_keptTiled;
     std::optional<MapHeader> ReadMapHeader(ReadMapText& reader);
     // A map file that another program changed while the user was away from the window.
     void OfferReloadOfChangedMap();

@@ -6,16 +6,12 @@
 #include "CBitmap.h"
 #include "MapModel.h"
 
-namespace {
-
-std::string FileOf(const std::string& imagePath, const std::string& folder) {
+std::string TilesetImages::FileOf(const std::string& imagePath, const std::string& folder) {
     if (imagePath.empty()) return {};
     const std::filesystem::path path(imagePath);
     if (path.is_absolute() || folder.empty()) return path.lexically_normal().string();
     return (std::filesystem::path(folder) / path).lexically_normal().string();
 }
-
-}  // namespace
 
 TilesetImages::TilesetImages(Loader loader) : m_loader(std::move(loader)) {}
 

@@ -28,6 +28,8 @@ public:
     // file did not change. folder: where a relative image path starts (the map file's). The
     // messages of the files that could not be loaded and were not told of before.
     std::vector<std::string> Follow(const MapModel& map, const std::string& folder);
+    // The file of a tileset's image: a relative path starts in folder.
+    static std::string FileOf(const std::string& imagePath, const std::string& folder);
     // Forgets which files were told of, for a map opened afresh.
     void ForgetTold() { m_told.clear(); }
 

@@ -47,8 +47,8 @@ protected:
 
     MapModel& Model() { return const_cast<MapModel&>(m_doc.Map()); }
     static Tileset CutTileset(const std::string& path, uint32_t firstGid = 0) {
-        return Tileset(path, PixelSize{kCutSide, kCutSide}, TileCut{kTile, kTile, kMargin, kSpacing},
-                       firstGid);
+        return Tileset(path, PixelSize{kCutSide, kCutSide},
+                       TileCut{kTile, kTile, kMargin, kSpacing}, firstGid);
     }
 
     QImage m_cutImage;
@@ -79,7 +79,8 @@ TEST_F(ViewTilesetsPaint, EachTilesetDrawsFromItsOwnImageAndAMissingOneAsMissing
     const QImage first = m_tileset.Image();
     for (const QPoint at : {QPoint(0, 0), QPoint(5, 11), QPoint(15, 15)}) {
         EXPECT_EQ(shown.pixel(at), first.pixel(kTile + at.x(), kTile + at.y())) << "first";
-        EXPECT_EQ(shown.pixel(kTile + at.x(), at.y()), m_cutImage.pixel(CutPixel(0, 0, at.x(), at.y())))
+        EXPECT_EQ(shown.pixel(kTile + at.x(), at.y()),
+                  m_cutImage.pixel(CutPixel(0, 0, at.x(), at.y())))
             << "cut tile 0 at " << at.x() << "," << at.y();
         EXPECT_EQ(shown.pixel(2 * kTile + at.x(), at.y()),
                   m_cutImage.pixel(CutPixel(1, 1, at.x(), at.y())))
@@ -107,11 +108,11 @@ TEST_F(ViewTilesetsPaint, APaletteOfMarginAndSpacingPicksItsTilesAndNotTheGaps) 
         int column, row;
     };
     const Case cases[] = {
-        {{0, 0}, false, 0, 0},                                   // the margin
-        {{int(kMargin) + kTile, 5}, false, 0, 0},                // the spacing
-        {{int(kMargin), int(kMargin)}, true, 0, 0},              // tile 0's corner
-        {CutPixel(1, 1, kTile - 1, kTile - 1), true, 1, 1},      // tile 3's far corner
-        {{kCutSide - 1, kCutSide - 1}, false, 0, 0},             // the far margin
+        {{0, 0}, false, 0, 0},                               // the margin
+        {{int(kMargin) + kTile, 5}, false, 0, 0},            // the spacing
+        {{int(kMargin), int(kMargin)}, true, 0, 0},          // tile 0's corner
+        {CutPixel(1, 1, kTile - 1, kTile - 1), true, 1, 1},  // tile 3's far corner
+        {{kCutSide - 1, kCutSide - 1}, false, 0, 0},         // the far margin
     };
     for (const Case& c : cases) {
         g_tileHeld = 0;
