@@ -25,6 +25,7 @@
 #include "RememberedTilesets.h"
 #include "StringTable.h"
 #include "TerminationSignals.h"
+#include "TilesetImages.h"
 #include "resource.h"
 
 namespace {
@@ -36,7 +37,16 @@ QString AppTitle() { return QString::fromStdString(ProgramFolders::Application()
 
 }  // namespace
 
-CTessaryApp::CTessaryApp() { RegisterMessageMap(); }
+CTessaryApp::CTessaryApp()
+    : m_pTilesetImages(std::make_unique<TilesetImages>(
+          [this](const std::string& file, CBitmap& image) -> std::optional<std::string> {
+              const std::optional<std::string> refusal =
+                  TilesetRefusal(QString::fromStdString(file), image);
+              if (!refusal) return std::nullopt;
+              return MessageText::TilesetImageMissing(file, *refusal);
+          })) {
+    RegisterMessageMap();
+}
 
 CTessaryApp::~CTessaryApp() = default;
 
@@ -84,8 +94,14 @@ bool CTessaryApp::InitInstance() {
     }
     if (!ProcessShellCommand(cmdInfo)) return false;
     if (m_pMainFrame == nullptr) return false;
-    MapDocument()->SetSavedListener([this](const std::string& path) { RememberTileset(path); });
-    MapDocument()->SetSaveCheck([this] { return MayWriteMapText(); });
+    MapDocument()->SetSavedListener([this](const std::string& path) {
+        if (m_keptTiled.FormatFor(path)) m_keptTiled.SavedTo(path);
+        RememberTileset(path);
+    });
+    MapDocument()->SetSaveCheck([this] { return MaySaveMap(); });
+    MapDocument()->SetMapWriter([this](const std::string& path, const MapModel& map, CArchive& ar) {
+        return WriteKeptTiledMap(path, map, ar);
+    });
     MapDocument()->SetChangedFileQuestion(
         [](const std::string& path) { return MessageText::AskOverwriteChangedMap(path); });
 
@@ -158,6 +174,7 @@ int CTessaryApp::ExitInstance() {
     if (m_pMainFrame) {
         MapDocument()->SetSavedListener(nullptr);
         MapDocument()->SetSaveCheck(nullptr);
+        MapDocument()->SetMapWriter(nullptr);
         MapDocument()->SetDiskFileListener(nullptr);
     }
     SetWorkRunner(nullptr);

@@ -10,9 +10,12 @@
 #include "CDocument.h"
 #include "CWinApp.h"
 #include "IUserDialogs.h"
+#include "KeptTiledMap.h"
 #include "LanguageChoice.h"
 
+class CArchive;
 class CellGrid;
+class MapModel;
 class CBitmap;
 class CCmdUI;
 class CMainFrame;
@@ -28,6 +31,7 @@ class EditorOptions;
 class QString;
 class RememberedTilesets;
 class TerminationSignals;
+class TilesetImages;
 class ReadMapText;
 struct KeptMap;
 struct MapHeader;
@@ -48,6 +52,8 @@ public:
     bool TilesetLoaded() const { return m_pTileset != nullptr; }
     // The tileset image both views draw from; null before the first tileset.
     const CBitmap* GetTileset() const { return m_pTileset.get(); }
+    // The images of the map's other tilesets, which the map view draws from too.
+    const TilesetImages& GetTilesetImages() const { return *m_pTilesetImages; }
 
     // Start-up: settings, the document template, the command line, the main window.
     bool InitInstance() override;
@@ -119,6 +125,10 @@ private:
     std::unique_ptr<CRecoveryKeeper> m_pRecoveryKeeper;
     // The file the tileset was loaded from; kept aside with the map.
     std::string m_tilesetPath;
+    std::unique_ptr<TilesetImages> m_pTilesetImages;
+    // Loads the images of the map's tilesets past the first, telling once of each that fails.
+    // folder: where their relative paths start.
+    void FollowTilesetImages(const std::string& folder);
     std::vector<std::string> m_commandLine;
     void StartLanguage();
     void ChooseLanguage(Language language);
@@ -163,6 +173,13 @@ private:
     // Before a save: the map text holds one layer, so a map of several asks whether to write
     // the active layer alone. False stops the save.
     bool MayWriteMapText() const;
+    // Tiled maps (TMX, TMJ): told by their content, opened whole, and written back by the save
+    // into a file of their format.
+    static bool IsTiledMapFile(const std::string& path);
+    bool OpenTiledMap(const std::string& path);
+    bool MaySaveMap() const;
+    bool WriteKeptTiledMap(const std::string& path, const MapModel& map, CArchive& ar) const;
+    KeptTiledMap m_keptTiled;
     std::optional<MapHeader> ReadMapHeader(ReadMapText& reader);
     // A map file that another program changed while the user was away from the window.
     void OfferReloadOfChangedMap();

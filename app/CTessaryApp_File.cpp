@@ -25,6 +25,7 @@
 #include "MessageText.h"
 #include "ReadMapText.h"
 #include "RememberedTilesets.h"
+#include "TilesetImages.h"
 #include "resource.h"
 
 namespace {
@@ -74,6 +75,14 @@ DialogStart TilesetDialogStart(const std::string& remembered) {
         return {pattern};
     }
     return {folder + QLatin1Char('/') + pattern};
+}
+
+bool HasFlippedCell(const CellGrid& grid) {
+    if (!grid.HasFlips()) return false;
+    for (uint32_t row = 0; row < grid.Rows(); ++row)
+        for (uint32_t column = 0; column < grid.Columns(); ++column)
+            if (grid.Flips(column, row) != kNoFlips) return true;
+    return false;
 }
 
 PixelSize ImageSizeOf(const CBitmap& image) {
@@ -200,6 +209,7 @@ bool CTessaryApp::OpenNamedMap(const std::string& path, RememberedUse use) {
     // The opened map is never saved into its own file by itself: the first Save asks.
     document->OnNewDocument();
 
+    if (IsTiledMapFile(path)) return OpenTiledMap(path);
     // Read only, and closed when the reader goes out of scope, on every path.
     ReadMapText reader(path);
     if (!reader.IsOpen()) {
@@ -400,6 +410,7 @@ bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32
                            uint32_t tileHeight, uint32_t columns, uint32_t rows,
                            CellGrid* readCells) {
     const bool firstTileset = m_pTileset == nullptr;
+    m_keptTiled.Forget();
     if (firstTileset) m_pTileset = std::make_unique<CBitmap>();
     CBitmap previous = std::exchange(*m_pTileset, std::move(image));
     const auto restore = [&] {
@@ -411,6 +422,7 @@ bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32
     };
 
     GridResult result = GridResult::Ok;
+    GetMainFrame()->GetMapView()->DrawTilesetsFrom(m_pTilesetImages.get());
     try {
         result = GetMainFrame()->GetMapView()->StartMap(*m_pTileset, tileWidth, tileHeight, columns,
                                                         rows, readCells);
@@ -427,17 +439,32 @@ bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32
     GetMainFrame()->GetPaletteView()->ConfigurePalette(m_pTileset.get(), tileWidth, tileHeight);
     m_tilesetPath = tilesetPath;
     MapDocument()->UseTileset(tilesetPath, ImageSizeOf(*m_pTileset));
+    m_pTilesetImages->ForgetTold();
+    FollowTilesetImages(std::string());
     return true;
 }
 
-// Nobody to ask keeps the file as it is rather than guess.
+void CTessaryApp::FollowTilesetImages(const std::string& folder) {
+    for (const std::string& message : m_pTilesetImages->Follow(MapDocument()->Map(), folder))
+        Tell(message, IUserDialogs::Icon::Exclamation);
+}
+
+// Nobody to ask keeps the file as it is rather than guess. A map of several layers asks whether
+// to write the active one alone, and flipped cells in it whether to write them unflipped.
 bool CTessaryApp::MayWriteMapText() const {
     const CTessaryDoc* document = MapDocument();
     const MapModel& map = document->Map();
-    if (map.LayerCount() < 2) return true;
+    const bool layered = map.LayerCount() >= 2;
+    const bool flipped = HasFlippedCell(document->Grid());
+    if (!layered && !flipped) return true;
     IUserDialogs* dialogs = GetUserDialogs();
     if (dialogs == nullptr) return false;
-    const std::string name = CLayerPanel::ShownName(map, document->ActiveLayer());
-    return dialogs->AskYesCancel(MessageText::AskSaveOneLayer(map.LayerCount(), name)) ==
-           IUserDialogs::Answer::Yes;
+    if (layered) {
+        const std::string name = CLayerPanel::ShownName(map, document->ActiveLayer());
+        if (dialogs->AskYesCancel(MessageText::AskSaveOneLayer(map.LayerCount(), name)) !=
+            IUserDialogs::Answer::Yes)
+            return false;
+    }
+    return !flipped ||
+           dialogs->AskYesCancel(Text(IDS_SAVE_LOSES_FLIPS)) == IUserDialogs::Answer::Yes;
 }

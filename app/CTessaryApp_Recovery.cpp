@@ -130,6 +130,7 @@ bool CTessaryApp::RestoreKeptMap(KeptMap& map) {
     MapModel kept;
     FillKeptModel(map, document->Map().TilesetAt(0), kept);
     document->TakeMap(kept);
+    FollowTilesetImages(std::string());
     document->RestoreUsedBlock(map.lastUsedColumn, map.lastUsedRow);
     if (map.pathName.empty()) {
         document->OnNewDocument();

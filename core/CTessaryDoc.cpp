@@ -351,14 +351,17 @@ bool CTessaryDoc::OnNewDocument() {
 }
 
 bool CTessaryDoc::OnSaveDocument(const std::string& pathName) {
-    if (m_saveCheck && !m_saveCheck()) return false;
-    if (!CDocument::OnSaveDocument(pathName)) return false;
+    m_saveTarget = pathName;
+    const bool saved = (!m_saveCheck || m_saveCheck()) && CDocument::OnSaveDocument(pathName);
+    m_saveTarget.clear();
+    if (!saved) return false;
     if (m_savedListener) m_savedListener(pathName);
     return true;
 }
 
 void CTessaryDoc::Serialize(CArchive& ar) {
     if (ar.IsLoading()) return;
+    if (m_mapWriter && m_mapWriter(m_saveTarget, m_map, ar)) return;
     RaiseUsedBlockToCells();
     MapTextWriter writer(ar, SaveProgress());
     writer.WriteUsedBlock(Grid(), m_lastUsedColumn, m_lastUsedRow);

@@ -138,6 +138,13 @@ public:
     // Asked before every save, once the file is chosen: false stops the save, and nothing is
     // written.
     void SetSaveCheck(std::function<bool()> check) { m_saveCheck = std::move(check); }
+    // The file the save under way writes, for the save check; empty outside a save.
+    const std::string& SaveTarget() const { return m_saveTarget; }
+    // Writes the map into a save's archive in a format other than map text: false leaves that
+    // file to map text; an exception fails the save, and nothing is written.
+    using MapWriter =
+        std::function<bool(const std::string& pathName, const MapModel& map, CArchive& ar)>;
+    void SetMapWriter(MapWriter writer) { m_mapWriter = std::move(writer); }
     bool OnSaveDocument(const std::string& pathName) override;
     // Forgets the path and file only: the grid, the used block and the modified flag stay.
     bool OnNewDocument() override;
@@ -206,6 +213,8 @@ private:
     std::function<void(bool)> m_modifiedListener;
     std::function<void(const std::string&)> m_savedListener;
     std::function<bool()> m_saveCheck;
+    MapWriter m_mapWriter;
+    std::string m_saveTarget;
     EditHistory m_history;
     // The step being gathered between BeginEdit and EndEdit.
     std::optional<EditStep> m_openStep;

@@ -49,6 +49,19 @@ std::string MessageText::AskSaveOneLayer(uint64_t layerCount, std::string_view l
     return Format(Shown(IDS_SAVE_ONE_LAYER), {Number(layerCount), layer});
 }
 
+std::string MessageText::TilesetImageMissing(std::string_view file, std::string_view why) {
+    return Format(Shown(IDS_TILESET_IMAGE_MISSING), {file, why});
+}
+
+std::string MessageText::TiledOpenRefused(std::string_view why, uint64_t line, uint64_t column) {
+    if (line == 0) return Format(Shown(IDS_TILED_OPEN_REFUSED), {why});
+    return Format(Shown(IDS_TILED_OPEN_REFUSED_AT), {Number(line), Number(column), why});
+}
+
+std::string MessageText::TiledAskLosses(std::string_view format, std::string_view losses) {
+    return Format(Shown(IDS_TILED_ASK_LOSSES), {format, losses});
+}
+
 std::string MessageText::TilesetTooLarge(uint64_t maxGigabytes) {
     return Format(Shown(IDS_TILESET_TOO_LARGE), {Number(maxGigabytes)});
 }

@@ -278,6 +278,13 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_SAVE_ONE_LAYER,
          "地图文本只能保存一个图层，而这张地图有 %1 "
          "个图层。\n要只保存当前图层“%2”吗？其他图层不会写入文件。"},
+        {IDS_TILESET_IMAGE_MISSING, "地图元集的图像“%1”不能载入，它的地图元显示为缺失。\n%2"},
+        {IDS_TILED_OPEN_REFUSED_AT,
+         "不能打开这个 Tiled 地图：第 %1 行第 %2 列：%3\n屏幕上的地图没有改变。"},
+        {IDS_TILED_OPEN_REFUSED, "不能打开这个 Tiled 地图：%1\n屏幕上的地图没有改变。"},
+        {IDS_SAVE_LOSES_FLIPS,
+         "地图文本不能保存格子的翻转，翻转的格子会按未翻转保存。\n仍要保存吗？"},
+        {IDS_TILED_ASK_LOSSES, "以 %1 格式保存不能保留以下内容：\n%2\n仍要保存吗？"},
         {ID_LANGUAGE_CHINESE, "以简体中文显示程序的文字（下次启动时生效）\n中文(简体)"},
         {ID_LANGUAGE_ENGLISH, "以英文显示程序的文字（下次启动时生效）\nEnglish"},
         {IDS_LANGUAGE_NEXT_START, "程序将在下次启动时以所选的语言显示。"},

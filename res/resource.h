@@ -213,6 +213,15 @@ inline constexpr unsigned IDS_NEW_LAYER_NAME = 593;
 inline constexpr unsigned IDS_LAYER_COPY_NAME = 594;
 inline constexpr unsigned IDS_LAYER_OPACITY = 595;
 inline constexpr unsigned IDS_SAVE_ONE_LAYER = 596;
+// A tileset past the first whose image could not be loaded: its tiles are drawn as missing.
+inline constexpr unsigned IDS_TILESET_IMAGE_MISSING = 597;
+// A Tiled map the editor opens: refused (at a place in the file, or not), and what a save in
+// its format would not keep.
+inline constexpr unsigned IDS_TILED_OPEN_REFUSED_AT = 598;
+inline constexpr unsigned IDS_TILED_OPEN_REFUSED = 599;
+inline constexpr unsigned IDS_TILED_ASK_LOSSES = 606;
+// Map text keeps no flips: whether to save the flipped cells unflipped.
+inline constexpr unsigned IDS_SAVE_LOSES_FLIPS = 607;
 inline constexpr unsigned IDS_TILED_DATA_TOO_LONG = 412;
 inline constexpr unsigned IDS_TILED_DATA_TOO_SHORT = 413;
 inline constexpr unsigned IDS_TILED_DATA_CANNOT_FILL = 414;

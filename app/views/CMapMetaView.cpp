@@ -58,12 +58,58 @@ bool CMapMetaView::ShowsPicture() const { return m_pTileset != nullptr && m_pTil
 std::optional<int32_t> CMapMetaView::TileUnderPointer() const {
     const std::optional<CPoint> pointer = PointerPosition();
     if (!pointer || !ShowsPicture()) return std::nullopt;
-    const PixelSize image = PaletteExtent(m_imageWidth, m_imageHeight);
-    const auto tile =
-        PaletteTileAtDevicePoint(AsPixelPoint(*pointer + GetScrollPosition()), GetZoom(),
-                                 image.width, image.height, m_tileWidth, m_tileHeight);
+    const PixelPoint devicePoint = AsPixelPoint(*pointer + GetScrollPosition());
+    const auto tile = TileAtImagePoint(MapPixelAtDevicePoint(devicePoint, GetZoom()));
     if (!tile) return std::nullopt;
-    return TileNumber(tile->column, tile->row, TilesPerRow(image.width, m_tileWidth));
+    const auto* doc = dynamic_cast<const CTessaryDoc*>(GetDocument());
+    if (doc == nullptr || doc->Map().TilesetCount() == 0 || IsPlainCut(ShownCut())) {
+        const PixelSize image = PaletteExtent(m_imageWidth, m_imageHeight);
+        return TileNumber(tile->column, tile->row, TilesPerRow(image.width, m_tileWidth));
+    }
+    return TileNumber(tile->column, tile->row, doc->Map().TilesetAt(0).Columns());
+}
+
+// The tiles of the size the palette was given, with the margin and spacing of the map's first
+// tileset, which the palette shows.
+TileCut CMapMetaView::ShownCut() const {
+    TileCut cut{m_tileWidth, m_tileHeight, 0, 0};
+    const auto* doc = dynamic_cast<const CTessaryDoc*>(GetDocument());
+    if (doc != nullptr && doc->Map().TilesetCount() != 0) {
+        cut.margin = doc->Map().TilesetAt(0).Margin();
+        cut.spacing = doc->Map().TilesetAt(0).Spacing();
+    }
+    return cut;
+}
+
+// Tiles of the palette's own size side by side from the corner: the palette as it always was,
+// whose tiles the image's edge may cut.
+bool CMapMetaView::IsPlainCut(const TileCut& cut) { return cut.margin == 0 && cut.spacing == 0; }
+
+std::optional<TileCoord> CMapMetaView::TileAtImagePoint(PixelPoint point) const {
+    const PixelSize image = PaletteExtent(m_imageWidth, m_imageHeight);
+    const TileCut cut = ShownCut();
+    if (IsPlainCut(cut))
+        return PaletteTileAtPoint(point, image.width, image.height, m_tileWidth, m_tileHeight);
+    if (!PointInImage(point, image.width, image.height)) return std::nullopt;
+    if (cut.tileWidth == 0 || cut.tileHeight == 0) return std::nullopt;
+    if (point.x < cut.margin || point.y < cut.margin) return std::nullopt;
+    const uint64_t stepX = uint64_t{cut.tileWidth} + cut.spacing;
+    const uint64_t stepY = uint64_t{cut.tileHeight} + cut.spacing;
+    const uint64_t x = point.x - cut.margin;
+    const uint64_t y = point.y - cut.margin;
+    if (x % stepX >= cut.tileWidth || y % stepY >= cut.tileHeight) return std::nullopt;
+    const TileCoord tile{static_cast<uint32_t>(x / stepX), static_cast<uint32_t>(y / stepY)};
+    // Only whole tiles: the pixels past the last one belong to none.
+    const WidePixelRect rect = TileRectInImage(tile);
+    if (rect.right > image.width || rect.bottom > image.height) return std::nullopt;
+    return tile;
+}
+
+WidePixelRect CMapMetaView::TileRectInImage(TileCoord tile) const {
+    const TileCut cut = ShownCut();
+    const int64_t left = cut.margin + int64_t{tile.column} * (int64_t{cut.tileWidth} + cut.spacing);
+    const int64_t top = cut.margin + int64_t{tile.row} * (int64_t{cut.tileHeight} + cut.spacing);
+    return {left, top, left + cut.tileWidth, top + cut.tileHeight};
 }
 
 void CMapMetaView::SetScrollSizesToImage() {
@@ -88,7 +134,13 @@ void CMapMetaView::OnDraw(CDC* pDC) {
     CPen dotted(PS_DOT, 1, kHoverColor);
     CPen* previousPen = pDC->SelectObject(&dotted);
     pDC->SelectStockObject(NULL_BRUSH);
-    if (m_hasHover) DrawTileRectAround(pDC, m_hover, m_tileWidth, m_tileHeight);
+    if (m_hasHover) {
+        if (IsPlainCut(ShownCut())) {
+            DrawTileRectAround(pDC, m_hover, m_tileWidth, m_tileHeight);
+        } else if (const auto tile = TileAtImagePoint(AsPixelPoint(m_hover))) {
+            DrawTileRect(pDC, TileRectInImage(*tile));
+        }
+    }
     pDC->SelectObject(previousPen);
     DrawHeldTileMark(pDC);
     image.DeleteDC();
@@ -101,9 +153,11 @@ void CMapMetaView::DrawHeldTileMark(CDC* pDC) const {
     if (!g_tileHeld || g_deleteMode || g_selTileCol < 0 || g_selTileRow < 0) return;
     if (m_tileWidth == 0 || m_tileHeight == 0) return;
     const DeviceScale scale = pDC->GetScale();
+    const TileCoord held{static_cast<uint32_t>(g_selTileCol), static_cast<uint32_t>(g_selTileRow)};
     const WidePixelRect tile =
-        CellDeviceRect(static_cast<uint32_t>(g_selTileCol), static_cast<uint32_t>(g_selTileRow),
-                       m_tileWidth, m_tileHeight, scale);
+        IsPlainCut(ShownCut())
+            ? CellDeviceRect(held.column, held.row, m_tileWidth, m_tileHeight, scale)
+            : DeviceRectOf(TileRectInImage(held), scale);
     CPen frame(PS_SOLID, 1, kHeldFrameColor);
     CPen inner(PS_SOLID, 1, kHeldInnerColor);
     CPen* previousPen = pDC->SelectObject(&frame);
@@ -146,10 +200,8 @@ void CMapMetaView::OnMouseMove(unsigned flags, CPoint point) {
 
 void CMapMetaView::OnLButtonUp(unsigned flags, CPoint point) {
     const CPoint imagePoint = DocumentPointAt(point);
-    const PixelSize image = PaletteExtent(m_imageWidth, m_imageHeight);
     // A tile size of 0 picks nothing: there is no tile to hold.
-    const auto tile = PaletteTileAtPoint(AsPixelPoint(imagePoint), image.width, image.height,
-                                         m_tileWidth, m_tileHeight);
+    const auto tile = TileAtImagePoint(AsPixelPoint(imagePoint));
     if (tile && !g_deleteMode) {
         g_selTileCol = static_cast<int32_t>(tile->column);
         g_selTileRow = static_cast<int32_t>(tile->row);

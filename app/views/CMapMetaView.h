@@ -6,12 +6,16 @@
 #include "CPoint.h"
 #include "CTileScrollView.h"
 #include "MapListening.h"
+#include "TileGeometry.h"
+#include "Tileset.h"
 
 class CBitmap;
 class CDC;
 
 // The tile palette: shows the whole tileset image, outlines the tile under the pointer, and
-// picks a tile and holds it (or lets it go) on a left-button release. It zooms on its own.
+// picks a tile and holds it (or lets it go) on a left-button release. It zooms on its own. The
+// tiles lie as the map's tileset cuts its image: a tileset with a margin or spacing has its
+// tiles only there, and the pixels between them pick nothing.
 class CMapMetaView : public CTileScrollView {
     Q_OBJECT
 
@@ -50,6 +54,11 @@ protected:
 private:
     void SetScrollSizesToImage();
     void ListenToMap();
+    // How the image is cut into the palette's tiles.
+    TileCut ShownCut() const;
+    static bool IsPlainCut(const TileCut& cut);
+    std::optional<TileCoord> TileAtImagePoint(PixelPoint imagePoint) const;
+    WidePixelRect TileRectInImage(TileCoord tile) const;
     bool IsInsideImage(CPoint imagePoint) const;
     void DrawHeldTileMark(CDC* pDC) const;
 

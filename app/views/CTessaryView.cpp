@@ -18,6 +18,7 @@
 #include "PrintedMapImage.h"
 #include "TileGeometry.h"
 #include "TileOutline.h"
+#include "TilesetImages.h"
 #include "WorkProgress.h"
 #include "resource.h"
 
@@ -182,7 +183,7 @@ void CTessaryView::OnDraw(CDC* pDC) {
     const CTessaryDoc* doc = GetDocument();
     if (pDC == nullptr || doc == nullptr || !m_tilesetLoaded) return;
     if (!m_gridInWork && GridMatchesDocument(*doc) && m_pTileset != nullptr)
-        m_cellPainter.Paint(*pDC, doc->Map(), m_pTileset->Image());
+        m_cellPainter.Paint(*pDC, doc->Map(), DrawnTilesets());
     DrawPointerOutlines(pDC);
 }
 
@@ -219,7 +220,7 @@ bool CTessaryView::DrawCellsAsImage(CDC* pDC, double scale) {
     if (doc == nullptr || !m_tilesetLoaded || m_pTileset == nullptr || !GridMatchesDocument(*doc))
         return false;
     const QImage image =
-        PrintedMapImage::Compose(m_cellPainter, doc->Map(), m_pTileset->Image(), scale);
+        PrintedMapImage::Compose(m_cellPainter, doc->Map(), DrawnTilesets(), scale);
     const CSize extent = GetPrintExtent();
     return !image.isNull() && pDC->StretchImage(CRect(0, 0, extent.cx, extent.cy), image);
 }
@@ -257,10 +258,23 @@ IWorkRunner* CTessaryView::WorkRunner() {
     return app != nullptr ? app->GetWorkRunner() : nullptr;
 }
 
+// The picked tile of the palette's tileset, as the cell value of its global id.
 int32_t CTessaryView::HeldValue() const {
-    return g_deleteMode ? kEmptyCell
-                        : TileNumber(static_cast<uint32_t>(g_selTileCol),
-                                     static_cast<uint32_t>(g_selTileRow), m_tilesPerRow);
+    if (g_deleteMode) return kEmptyCell;
+    const auto column = static_cast<uint32_t>(g_selTileCol);
+    const auto row = static_cast<uint32_t>(g_selTileRow);
+    const CTessaryDoc* doc = GetDocument();
+    if (doc == nullptr || doc->Map().TilesetCount() == 0)
+        return TileNumber(column, row, m_tilesPerRow);
+    const Tileset& tileset = doc->Map().TilesetAt(0);
+    return TileNumber(column, row, tileset.Columns()) + static_cast<int32_t>(tileset.FirstGid()) -
+           1;
+}
+
+// The first tileset's image is the application's, drawn from as it always was.
+std::vector<QImage> CTessaryView::DrawnTilesets() const {
+    const QImage first = m_pTileset != nullptr ? m_pTileset->Image() : QImage();
+    return m_pImages != nullptr ? m_pImages->Images(first) : std::vector<QImage>{first};
 }
 
 // Not limited to the grid: a stroke may pass beyond its edges.
@@ -436,7 +450,7 @@ QRect CTessaryView::OpaqueClientRect() const {
         return QRect();
     }
     // Pixels that let the background through need it filled below them.
-    if (m_pTileset == nullptr || !MapCellPainter::DrawsOpaqueCells(doc->Map(), m_pTileset->Image()))
+    if (m_pTileset == nullptr || !MapCellPainter::DrawsOpaqueCells(doc->Map(), DrawnTilesets()))
         return QRect();
     const CSize total = GetDeviceTotalSize();
     const CPoint scroll = GetScrollPosition();

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include <QImage>
 
 #include "CPoint.h"
 #include "CTessaryDoc.h"
@@ -19,6 +22,7 @@ class CellGrid;
 class CBitmap;
 class CDC;
 class IWorkRunner;
+class TilesetImages;
 
 // The map view: draws the grid with the tileset's tiles, outlines empty cells and the cell
 // under the pointer, hands the mouse's gestures over the map to the editing tool chosen (the
@@ -45,6 +49,9 @@ public:
     // Enlarges the map to the given size, keeping every cell and the tileset. A size smaller in
     // either direction is refused with a message; on any refusal nothing changes.
     GridResult EnlargeMap(uint32_t columns, uint32_t rows, RowAnchor anchor);
+    // The images of the map's tilesets past the first, which the cells are drawn with too;
+    // without them, those tilesets' tiles are drawn as missing.
+    void DrawTilesetsFrom(const TilesetImages* images) { m_pImages = images; }
 
     // The sizes of the document's map as last reported to the view.
     uint32_t Columns() const { return m_cols; }
@@ -115,8 +122,10 @@ private:
     void InvalidateMapRect(const WidePixelRect& rect);
     void InvalidateHover();
     void MoveHoverTo(CPoint mapPoint);
+    std::vector<QImage> DrawnTilesets() const;
 
     CBitmap* m_pTileset = nullptr;
+    const TilesetImages* m_pImages = nullptr;
     CPoint m_hover;
     uint32_t m_tileWidth = 0;
     uint32_t m_tileHeight = 0;

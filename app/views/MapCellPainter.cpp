@@ -17,7 +17,7 @@ constexpr EmptyCellOutlines::Colors kEmptyCellLook{MapCellPainter::kOutlineColor
 
 }  // namespace
 
-bool MapCellPainter::Paint(CDC& dc, const MapModel& map, const QImage& tileset) {
+bool MapCellPainter::Paint(CDC& dc, const MapModel& map, const std::vector<QImage>& tilesets) {
     const QRect clip = dc.DeviceClip();
     if (clip.isEmpty()) return false;
     const CPoint origin = dc.GetViewportOrg();
@@ -33,15 +33,15 @@ bool MapCellPainter::Paint(CDC& dc, const MapModel& map, const QImage& tileset) 
     const auto rows =
         static_cast<int>(std::clamp<int64_t>(kBandPixels / width, 1, shown.bottom - shown.top));
     try {
-        const std::vector<PixelBuffer>& tilesets = TilesetPixels(tileset);
+        const std::vector<PixelBuffer>& pixels = TilesetPixels(tilesets);
         // Where every pixel drawn is opaque, nothing below shows: the cells go straight into
         // an image target's own rows.
         QRgb* first = dc.DeviceLine(int(shown.top + origin.y));
-        if (first != nullptr && DrawsOpaqueCells(map, tileset)) {
+        if (first != nullptr && DrawsOpaqueCells(map, tilesets)) {
             const PixelTarget target{first + (shown.left + origin.x),
                                      static_cast<std::size_t>(dc.DeviceLineStride()),
                                      PixelAlpha::Premultiplied};
-            m_compositor.Compose(map, tilesets, shown, scale, target);
+            m_compositor.Compose(map, pixels, shown, scale, target);
             m_outlines.Draw(map, shown, scale, target, kEmptyCellLook);
             return true;
         }
@@ -52,7 +52,7 @@ bool MapCellPainter::Paint(CDC& dc, const MapModel& map, const QImage& tileset) 
         for (int64_t top = shown.top; top < shown.bottom; top += rows) {
             const WidePixelRect band{shown.left, top, shown.right,
                                      std::min<int64_t>(top + rows, shown.bottom)};
-            m_compositor.Compose(map, tilesets, band, scale, target);
+            m_compositor.Compose(map, pixels, band, scale, target);
             m_outlines.Draw(map, band, scale, target, kEmptyCellLook);
             dc.DrawImage(QPoint(int(band.left + origin.x), int(band.top + origin.y)), m_band,
                          QRect(0, 0, width, int(band.bottom - band.top)));
@@ -66,8 +66,9 @@ bool MapCellPainter::Paint(CDC& dc, const MapModel& map, const QImage& tileset) 
 
 // Opaque tiles in layers of full opacity: a cell shows its tiles, the missing-tile colour or
 // its white inside and outline, in every pixel.
-bool MapCellPainter::DrawsOpaqueCells(const MapModel& map, const QImage& tileset) {
-    if (tileset.hasAlphaChannel()) return false;
+bool MapCellPainter::DrawsOpaqueCells(const MapModel& map, const std::vector<QImage>& tilesets) {
+    for (const QImage& tileset : tilesets)
+        if (tileset.hasAlphaChannel()) return false;
     for (std::size_t i = 0; i < map.LayerCount(); ++i) {
         const MapLayer& layer = map.Layer(i);
         if (layer.IsVisible() && layer.OpacityByte() != 0 && layer.OpacityByte() != 255)
@@ -76,24 +77,31 @@ bool MapCellPainter::DrawsOpaqueCells(const MapModel& map, const QImage& tileset
     return true;
 }
 
-// The compositor reads opaque or premultiplied pixels, which the tileset holds already unless
+// The compositor reads opaque or premultiplied pixels, which a tileset holds already unless
 // it came in another format.
-const std::vector<PixelBuffer>& MapCellPainter::TilesetPixels(const QImage& tileset) {
-    if (tileset.cacheKey() == m_tilesetKey && !m_tilesetPixels.empty()) return m_tilesetPixels;
+const std::vector<PixelBuffer>& MapCellPainter::TilesetPixels(const std::vector<QImage>& tilesets) {
+    std::vector<qint64> keys;
+    keys.reserve(tilesets.size());
+    for (const QImage& tileset : tilesets) keys.push_back(tileset.cacheKey());
+    if (keys == m_tilesetKeys && !m_tilesetPixels.empty()) return m_tilesetPixels;
     m_tilesetPixels.clear();
-    m_tileset = tileset.format() == QImage::Format_RGB32 ||
-                        tileset.format() == QImage::Format_ARGB32_Premultiplied || tileset.isNull()
-                    ? tileset
-                    : tileset.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    PixelBuffer pixels;
-    if (!m_tileset.isNull()) {
-        pixels = {reinterpret_cast<const uint32_t*>(m_tileset.constBits()),
-                  static_cast<uint32_t>(m_tileset.width()),
-                  static_cast<uint32_t>(m_tileset.height()),
-                  static_cast<std::size_t>(m_tileset.bytesPerLine()) / sizeof(uint32_t)};
+    m_tilesets.clear();
+    for (const QImage& tileset : tilesets) {
+        m_tilesets.push_back(tileset.format() == QImage::Format_RGB32 ||
+                                     tileset.format() == QImage::Format_ARGB32_Premultiplied ||
+                                     tileset.isNull()
+                                 ? tileset
+                                 : tileset.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        const QImage& held = m_tilesets.back();
+        PixelBuffer pixels;
+        if (!held.isNull()) {
+            pixels = {reinterpret_cast<const uint32_t*>(held.constBits()),
+                      static_cast<uint32_t>(held.width()), static_cast<uint32_t>(held.height()),
+                      static_cast<std::size_t>(held.bytesPerLine()) / sizeof(uint32_t)};
+        }
+        m_tilesetPixels.push_back(pixels);
     }
-    m_tilesetPixels.push_back(pixels);
-    m_tilesetKey = tileset.cacheKey();
+    m_tilesetKeys = std::move(keys);
     return m_tilesetPixels;
 }
 

@@ -44,8 +44,9 @@ CellPixels CellPixelsFor(const MapModel& map, double scale, int64_t maxPixels) {
 
 // Every step-th composed pixel of every step-th composed row, a strip of cells at a time, so
 // that the composed map is never held whole.
-bool ComposeSampled(MapCellPainter& painter, const MapModel& map, const QImage& tileset,
-                    const DeviceScale& scale, const CellPixels& cell, QImage& image) {
+bool ComposeSampled(MapCellPainter& painter, const MapModel& map,
+                    const std::vector<QImage>& tilesets, const DeviceScale& scale,
+                    const CellPixels& cell, QImage& image) {
     const int64_t composedWidth = int64_t{map.Columns()} * cell.width;
     const int64_t stripWidth = std::min(composedWidth, kStripCells * cell.step);
     QImage strip(int(stripWidth), 1, QImage::Format_RGB32);
@@ -59,7 +60,7 @@ bool ComposeSampled(MapCellPainter& painter, const MapModel& map, const QImage& 
             strip.fill(Qt::white);
             CDC dc(&strip, clip.topLeft(), clip);
             dc.SetScale(scale);
-            if (!painter.Paint(dc, map, tileset)) return false;
+            if (!painter.Paint(dc, map, tilesets)) return false;
             const auto* from = reinterpret_cast<const QRgb*>(strip.constScanLine(0));
             // The first kept pixel of this strip: strips start at multiples of the step.
             for (int64_t x = 0; x < width; x += cell.step) to[(left + x) / cell.step] = from[x];
@@ -70,8 +71,9 @@ bool ComposeSampled(MapCellPainter& painter, const MapModel& map, const QImage& 
 
 }  // namespace
 
-QImage PrintedMapImage::Compose(MapCellPainter& painter, const MapModel& map, const QImage& tileset,
-                                double pageScale, int64_t maxPixels) {
+QImage PrintedMapImage::Compose(MapCellPainter& painter, const MapModel& map,
+                                const std::vector<QImage>& tilesets, double pageScale,
+                                int64_t maxPixels) {
     if (!map.HasCells() || map.TileWidth() == 0 || map.TileHeight() == 0 || maxPixels <= 0 ||
         !(pageScale > 0.0))
         return QImage();
@@ -84,9 +86,9 @@ QImage PrintedMapImage::Compose(MapCellPainter& painter, const MapModel& map, co
     const DeviceScale scale{AxisScale(cell.width, map.TileWidth()),
                             AxisScale(cell.height, map.TileHeight())};
     if (cell.step > 1)
-        return ComposeSampled(painter, map, tileset, scale, cell, image) ? image : QImage();
+        return ComposeSampled(painter, map, tilesets, scale, cell, image) ? image : QImage();
     image.fill(Qt::white);
     CDC dc(&image);
     dc.SetScale(scale);
-    return painter.Paint(dc, map, tileset) ? image : QImage();
+    return painter.Paint(dc, map, tilesets) ? image : QImage();
 }

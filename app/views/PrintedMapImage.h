@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <vector>
 
 #include "MapCellPainter.h"
 
@@ -19,6 +20,7 @@ public:
     // pageScale: the page's device units a map pixel, below 1. Where whole cells would need
     // more than maxPixels, the cells get fewer pixels, down to one; beyond that only every
     // n-th pixel along each axis is kept. Null when there is nothing to compose.
-    static QImage Compose(MapCellPainter& painter, const MapModel& map, const QImage& tileset,
-                          double pageScale, int64_t maxPixels = kMaxPixels);
+    static QImage Compose(MapCellPainter& painter, const MapModel& map,
+                          const std::vector<QImage>& tilesets, double pageScale,
+                          int64_t maxPixels = kMaxPixels);
 };

@@ -902,6 +902,43 @@ Do you want to reload it? The unsaved changes here will be lost.</translation>
 Save only the current layer “%2”? The other layers are not written to the file.</translation>
         </message>
         <message>
+            <extracomment>string 597</extracomment>
+            <source>地图元集的图像“%1”不能载入，它的地图元显示为缺失。
+%2</source>
+            <translation>The tileset image “%1” could not be loaded; its tiles are shown as missing.
+%2</translation>
+        </message>
+        <message>
+            <extracomment>string 598</extracomment>
+            <source>不能打开这个 Tiled 地图：第 %1 行第 %2 列：%3
+屏幕上的地图没有改变。</source>
+            <translation>Cannot open this Tiled map: line %1, column %2: %3
+The map on screen is unchanged.</translation>
+        </message>
+        <message>
+            <extracomment>string 599</extracomment>
+            <source>不能打开这个 Tiled 地图：%1
+屏幕上的地图没有改变。</source>
+            <translation>Cannot open this Tiled map: %1
+The map on screen is unchanged.</translation>
+        </message>
+        <message>
+            <extracomment>string 606</extracomment>
+            <source>以 %1 格式保存不能保留以下内容：
+%2
+仍要保存吗？</source>
+            <translation>Saving in the %1 format cannot keep the following:
+%2
+Save anyway?</translation>
+        </message>
+        <message>
+            <extracomment>string 607</extracomment>
+            <source>地图文本不能保存格子的翻转，翻转的格子会按未翻转保存。
+仍要保存吗？</source>
+            <translation>Map text cannot keep the flips of cells: the flipped cells are saved unflipped.
+Save anyway?</translation>
+        </message>
+        <message>
             <extracomment>string 600</extracomment>
             <source>程序将在下次启动时以所选的语言显示。</source>
             <translation>The program will show the chosen language the next time it starts.</translation>

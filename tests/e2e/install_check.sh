@@ -57,6 +57,12 @@ fi
 grep -qx 'Exec=tessary2d --open %f' "$desktop" ||
   e2e_fail "the desktop entry's Exec is not 'tessary2d --open %f'"
 grep -qx "Icon=$APP_ID" "$desktop" || e2e_fail "the desktop entry names another icon"
+# Tiled's own type for TMX maps, which the editor opens.
+grep -qx 'MimeType=application/x-tiled-tmx;' "$desktop" ||
+  e2e_fail "the desktop entry does not declare Tiled's TMX type"
+grep -q '<mediatype>application/x-tiled-tmx</mediatype>' \
+  "$prefix/share/metainfo/$APP_ID.metainfo.xml" ||
+  e2e_fail "the metainfo does not declare Tiled's TMX type"
 appstreamcli validate --no-net "$prefix/share/metainfo/$APP_ID.metainfo.xml" \
   >"$E2E_TMP/appstream.log" 2>&1 ||
   { cat "$E2E_TMP/appstream.log" >&2; e2e_fail "appstreamcli validate failed"; }

@@ -40,6 +40,8 @@ fi
 # A file manager opens a map through the packaged desktop entry.
 dpkg-deb --fsys-tarfile "$deb" |
   tar -xO ./usr/share/applications/io.github.tessary2d.Tessary2D.desktop >"$scratch/entry"
+grep -qx 'MimeType=application/x-tiled-tmx;' "$scratch/entry" ||
+  fail "the packaged desktop entry does not declare Tiled's TMX type"
 grep -qx 'Exec=tessary2d --open %f' "$scratch/entry" ||
   fail "the packaged desktop entry's Exec is not 'tessary2d --open %f': $(grep Exec "$scratch/entry")"
 

@@ -25,7 +25,8 @@ protected:
     }
     QImage Compose(double scale, int64_t maxPixels = PrintedMapImage::kMaxPixels) {
         MapCellPainter painter;
-        return PrintedMapImage::Compose(painter, m_doc.Map(), m_tileset.Image(), scale, maxPixels);
+        return PrintedMapImage::Compose(painter, m_doc.Map(), {m_tileset.Image()}, scale,
+                                        maxPixels);
     }
     static int TileAt(const QImage& image, int x, int y) { return qBlue(image.pixel(x, y)) / 7; }
 

@@ -1,0 +1,124 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <string>
+#include <utility>
+
+#include "CBitmap.h"
+#include "CMainFrame.h"
+#include "CMapMetaView.h"
+#include "CTessaryApp.h"
+#include "CTessaryDoc.h"
+#include "EditorState.h"
+#include "FileIdentity.h"
+#include "MessageText.h"
+#include "TiledDocument.h"
+#include "TilesetImages.h"
+#include "resource.h"
+
+namespace {
+
+// What a map file begins with tells a Tiled map from map text, whatever its name.
+constexpr qint64 kSniffBytes = 4096;
+
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : "\n") + line;
+    return joined;
+}
+
+}  // namespace
+
+// Only a regular file is looked into: a pipe is never waited on.
+bool CTessaryApp::IsTiledMapFile(const std::string& path) {
+    if (!QFileInfo(QString::fromStdString(path)).isFile()) return false;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray start = file.read(kSniffBytes);
+    return TiledDocument::FormatOf(std::string_view(start.constData(), std::size_t(start.size())))
+        .has_value();
+}
+
+// The whole map from the file, with its layers and tilesets: no tileset or tile size is asked
+// for. A file the reader refuses is told with the reader's reason and leaves the map on screen
+// as it was. The map takes the file's name, so that Save writes it back in its format.
+bool CTessaryApp::OpenTiledMap(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        Tell(MessageText::Shown(IDS_FILE_OPEN_FAILED), IUserDialogs::Icon::Exclamation);
+        return false;
+    }
+    const QByteArray read = file.readAll();
+    file.close();
+    std::string bytes(read.constData(), std::size_t(read.size()));
+    const std::string fullPath = QFileInfo(file).absoluteFilePath().toStdString();
+    const std::string folder = QFileInfo(file).absolutePath().toStdString();
+    MapModel model;
+    FormatError error;
+    std::optional<TiledDocument> document = TiledDocument::Read(bytes, folder, model, error);
+    if (!document) {
+        Tell(MessageText::TiledOpenRefused(error.message, error.line, error.column),
+             IUserDialogs::Icon::Error);
+        return false;
+    }
+    if (model.LayerCount() == 0 || !model.HasCells()) {
+        Tell(MessageText::TiledOpenRefused(MessageText::Shown(IDS_TILED_NO_TILE_LAYER), 0, 0),
+             IUserDialogs::Icon::Error);
+        return false;
+    }
+    g_deleteMode = 0;
+    // The first tileset's image is the one the palette shows; one that does not load draws
+    // its tiles as missing.
+    CBitmap image;
+    std::string imageFile;
+    if (model.TilesetCount() != 0) imageFile = TilesetImages::FileOf(model.TilesetAt(0).ImagePath(), folder);
+    if (!imageFile.empty()) {
+        if (const auto refusal = TilesetRefusal(QString::fromStdString(imageFile), image))
+            Tell(MessageText::TilesetImageMissing(imageFile, *refusal),
+                 IUserDialogs::Icon::Exclamation);
+    }
+    if (!StartMap(std::move(image), imageFile, model.TileWidth(), model.TileHeight(),
+                  model.Columns(), model.Rows())) {
+        return false;
+    }
+    CTessaryDoc* map = MapDocument();
+    map->TakeMap(model);
+    FollowTilesetImages(folder);
+    if (map->Map().TilesetCount() != 0) {
+        const Tileset& first = map->Map().TilesetAt(0);
+        GetMainFrame()->GetPaletteView()->ConfigurePalette(m_pTileset.get(), first.TileWidth(),
+                                                           first.TileHeight());
+    }
+    m_keptTiled.Keep(std::move(*document), fullPath);
+    map->SetPathName(fullPath);
+    if (const std::optional<FileIdentity> identity = FileIdentity::Of(fullPath))
+        map->RememberDiskFile(fullPath, *identity);
+    map->SetModifiedFlag(false);
+    const std::vector<std::string>& notes = m_keptTiled.Notes();
+    if (!notes.empty()) Tell(JoinedLines(notes), IUserDialogs::Icon::Information);
+    return true;
+}
+
+// Before a save: a Tiled format that cannot keep all the file held asks; map text asks as
+// ever. Nobody to ask keeps the file as it is rather than guess.
+bool CTessaryApp::MaySaveMap() const {
+    const std::optional<TiledFileFormat> format =
+        m_keptTiled.FormatFor(MapDocument()->SaveTarget());
+    if (!format) return MayWriteMapText();
+    const std::vector<std::string> losses = m_keptTiled.Losses(*format);
+    if (losses.empty()) return true;
+    IUserDialogs* dialogs = GetUserDialogs();
+    if (dialogs == nullptr) return false;
+    const std::string question =
+        MessageText::TiledAskLosses(KeptTiledMap::FormatName(*format), JoinedLines(losses));
+    return dialogs->AskYesNo(question) == IUserDialogs::Answer::Yes;
+}
+
+// Runs with the save, maybe off the window's thread: it reads the kept map and asks nobody.
+bool CTessaryApp::WriteKeptTiledMap(const std::string& path, const MapModel& map,
+                                    CArchive& ar) const {
+    const std::optional<TiledFileFormat> format = m_keptTiled.FormatFor(path);
+    if (!format) return false;
+    m_keptTiled.Write(map, *format, ar);
+    return true;
+}
