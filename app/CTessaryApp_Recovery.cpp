@@ -132,7 +132,9 @@ bool CTessaryApp::RestoreKeptMap(KeptMap& map) {
     document->TakeMap(kept);
     FollowTilesetImages(std::string());
     document->RestoreUsedBlock(map.lastUsedColumn, map.lastUsedRow);
-    if (map.pathName.empty()) {
+    // The copy keeps the cells, not the rest of a Tiled file; saved over it, the map text would
+    // take that file's place, so such a map comes back without a file and Save asks for one.
+    if (map.pathName.empty() || IsTiledMapFile(map.pathName)) {
         document->OnNewDocument();
     } else {
         document->SetPathName(map.pathName, false);

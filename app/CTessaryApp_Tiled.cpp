@@ -71,7 +71,8 @@ bool CTessaryApp::OpenTiledMap(const std::string& path) {
     // its tiles as missing.
     CBitmap image;
     std::string imageFile;
-    if (model.TilesetCount() != 0) imageFile = TilesetImages::FileOf(model.TilesetAt(0).ImagePath(), folder);
+    if (model.TilesetCount() != 0)
+        imageFile = TilesetImages::FileOf(model.TilesetAt(0).ImagePath(), folder);
     if (!imageFile.empty()) {
         if (const auto refusal = TilesetRefusal(QString::fromStdString(imageFile), image))
             Tell(MessageText::TilesetImageMissing(imageFile, *refusal),

@@ -402,6 +402,33 @@ TEST_F(RestoreWithFile, SaveWritesToTheMapsOwnFile) {
     EXPECT_EQ(ReadFile(m_mapFile), kSavedKeptMap);
 }
 
+// The copy holds the cells, not the rest of a Tiled file: the map comes back without that file,
+// so Save asks for a name instead of writing map text over the TMX.
+class RestoreFromTiledFile : public RestoreYes {
+protected:
+    void KeepCrashedMap() override {
+        RestoreYes::KeepCrashedMap();
+        m_tmx = CommandTestSupport::WriteFile(m_folder, "level.tmx", kTmx);
+        m_kept.pathName = m_tmx.toStdString();
+        ASSERT_EQ(RecoveryFile::Write(m_orphanPath, m_kept), 0);
+    }
+    static constexpr const char* kTmx =
+        "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"16\" "
+        "tileheight=\"16\"><layer id=\"1\" name=\"g\"><data encoding=\"csv\">0</data>"
+        "</layer><objectgroup id=\"2\" name=\"doors\"/></map>";
+    QString m_tmx;
+};
+
+TEST_F(RestoreFromTiledFile, SaveAsksForANameAndTheTmxStaysAsItWas) {
+    EXPECT_TRUE(Doc()->GetPathName().empty());
+    EXPECT_EQ(Doc()->GetTitle(), "first");
+    m_user.m_saveAsAnswers.push_back(std::nullopt);  // the user cancels the name
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(m_user.m_saveAsRequests.size(), 1u);
+    EXPECT_EQ(ReadFile(m_tmx), kTmx);
+    EXPECT_TRUE(Doc()->IsModified());
+}
+
 class RestoreNo : public Restore {
 protected:
     void KeepCrashedMap() override {

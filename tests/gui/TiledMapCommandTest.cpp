@@ -105,8 +105,8 @@ TEST_F(TiledMap, OpensWholeWithoutDialogsDrawsEveryTilesetAndSavesBackKeepingThe
         EXPECT_EQ(shown.pixel(at), plain.pixel(at));
     }
 
-    // An edit of the active (bottom) layer, Save, and the file read again: the cells, layers and tilesets, and the object
-    // layer the editor never showed.
+    // An edit of the active (bottom) layer, Save, and the file read again: the cells, layers and
+    // tilesets, and the object layer the editor never showed.
     ASSERT_TRUE(Doc()->SetCell(1, 1, 4));
     ASSERT_TRUE(Command(ID_FILE_SAVE));
     EXPECT_TRUE(m_user.m_questions.empty());
@@ -133,7 +133,8 @@ TEST_F(TiledMap, SavingAsMapTextAsksForEachLossFirst) {
     const struct {
         std::vector<Answer> answers;
         bool written;
-    } cases[] = {{{Answer::Cancel}, false}, {{Answer::Yes, Answer::Cancel}, false},
+    } cases[] = {{{Answer::Cancel}, false},
+                 {{Answer::Yes, Answer::Cancel}, false},
                  {{Answer::Yes, Answer::Yes}, true}};
     for (const auto& c : cases) {
         m_user.m_questions.clear();
@@ -166,7 +167,8 @@ TEST_F(TiledMap, SavingInAFormatThatLosesSomethingAsksFirst) {
     commented.replace("<objectgroup", "<!-- spawn points -->\n <objectgroup");
     ASSERT_TRUE(Open(WriteFile(m_folder, QStringLiteral("noted.tmx"), commented)));
     const std::string json = m_folder.filePath(QStringLiteral("noted.tmj")).toStdString();
-    for (const IUserDialogs::Answer answer : {IUserDialogs::Answer::No, IUserDialogs::Answer::Yes}) {
+    for (const IUserDialogs::Answer answer :
+         {IUserDialogs::Answer::No, IUserDialogs::Answer::Yes}) {
         m_user.m_questions.clear();
         m_user.m_saveAsAnswers.push_back(json);
         m_user.m_answers.push_back(answer);
@@ -183,8 +185,8 @@ TEST_F(TiledMap, SavingInAFormatThatLosesSomethingAsksFirst) {
 // The companion's hostile and damaged files: the reader's message, and the edited map stays
 // on screen with its cells.
 TEST_F(TiledMap, AHostileOrDamagedFileIsRefusedAndTheMapOnScreenStays) {
-    const char* const files[] = {"billion-laughs.tmx", "zlib-bomb.tmx", "truncated-base64.tmx",
-                                 "size-overflow.tmx", "huge-layer.tmx", "isometric.tmj"};
+    const char* const files[] = {"billion-laughs.tmx", "zlib-bomb.tmx",  "truncated-base64.tmx",
+                                 "size-overflow.tmx",  "huge-layer.tmx", "isometric.tmj"};
     StartMap(10, 6);
     ASSERT_TRUE(Doc()->SetCell(2, 3, 5));
     const std::vector<int32_t> before = Cells();
