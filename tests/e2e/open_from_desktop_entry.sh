@@ -18,7 +18,7 @@ mkdir -p "$work"
 saved="$work/level one.map"
 
 # e2e_start_from_entry [FILE]: the entry's Exec line, its program this build's editor, %f the
-# file as one argument, or nothing without one, as the desktop specification has it.
+# file as one argument, or nothing without one, as a file manager expands it.
 e2e_start_from_entry() {
   local exec_line words=() args=() word
   exec_line=$(sed -n 's/^Exec=//p' "$ENTRY")

@@ -253,126 +253,101 @@ TEST(TiledDocumentWrite, TmxToTmjAndBackKeepsEverythingButTheComment) {
     EXPECT_EQ(Kept(fromJson->Map()), Kept(document->Map()));
 }
 
-// XML as read keeps any bytes; JSON holds UTF-8 only, so a TMJ written from such a file says
-// what it changes and still reads back.
-TEST(TiledDocumentWrite, TextThatIsNotUtf8IsNamedAndTheTmjStillReads) {
-    const std::string tmx =
-        "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-d\xf0\xf0own\" "
-        "width=\"2\" height=\"1\" tilewidth=\"32\" tileheight=\"32\">"
-        "<properties><property name=\"\xc3\xa9t\xc3\" value=\"caf\xc3\xa9\"/></properties>"
-        "<layer id=\"1\" name=\"ground\" width=\"2\" height=\"1\">"
-        "<data encoding=\"csv\">0,0</data></layer></map>";
-    MapModel model;
-    FormatError error;
-    const auto document = Read(tmx, model, error);
-    ASSERT_TRUE(document) << error.message;
-    EXPECT_EQ(document->Losses(TiledFileFormat::Tmj),
-              std::vector<std::string>{MessageText::TiledLosesNotUtf8(2)});
-    const std::string tmj = Written(*document, model, TiledFileFormat::Tmj);
-    EXPECT_NE(tmj.find("right-d\\ufffd\\ufffdown"), std::string::npos) << tmj;
-    EXPECT_NE(tmj.find("caf\xc3\xa9"), std::string::npos) << "whole characters stay as they are";
-    MapModel json;
-    ASSERT_TRUE(Read(tmj, json, error)) << error.message << "\n" << tmj;
-    EXPECT_EQ(Describe(json), Describe(model));
-}
-
-// A JSON key may be any text; XML names may not: such a key is named and left out of a TMX.
-TEST(TiledDocumentWrite, AKeyThatIsNoXmlNameIsNamedAndTheTmxStillReads) {
-    const std::string tmj =
+// What one format holds and the other cannot: each file, written in the other format, names
+// what it changes, writes it as that format allows, and reads back as the same map.
+TEST(TiledDocumentWrite, WhatTheOtherFormatCannotHoldIsNamedAndTheFileStillReads) {
+    struct Case {
+        const char* what;
+        std::string input;
+        TiledFileFormat target;
+        std::vector<std::string> losses;
+        std::string written;  // a piece the written file holds
+        std::string left;     // a piece it leaves out
+    };
+    const std::string tmjHead =
         R"({"type":"map","version":"1.10","orientation":"orthogonal","renderorder":"right-down",)"
-        R"("width":2,"height":1,"tilewidth":32,"tileheight":32,"t)le width":5,"infinite":false,)"
-        R"("layers":[{"type":"tilelayer","id":1,"name":"ground","width":2,"height":1,)"
-        R"("x":0,"y":0,"opacity":1,"visible":true,"data":[0,1]}],"tilesets":[]})";
-    MapModel model;
-    FormatError error;
-    const auto document = Read(tmj, model, error);
-    ASSERT_TRUE(document) << error.message;
-    EXPECT_EQ(document->Losses(TiledFileFormat::Tmx),
-              std::vector<std::string>{MessageText::TiledLosesJsonValue("t)le width", 1)});
-    const std::string tmx = Written(*document, model, TiledFileFormat::Tmx);
-    EXPECT_EQ(tmx.find("t)le"), std::string::npos) << tmx;
-    MapModel again;
-    ASSERT_TRUE(Read(tmx, again, error)) << error.message << "\n" << tmx;
-    EXPECT_EQ(Describe(again), Describe(model));
-}
-
-// JSON escapes any control character; XML cannot hold most of them at all.
-TEST(TiledDocumentWrite, AControlCharacterIsNamedAndTheTmxStillReads) {
-    const std::string tmj =
-        R"({"type":"map","version":"1.10","orientation":"orthogonal","renderorder":"right-down",)"
-        R"("width":1,"height":1,"tilewidth":32,"tileheight":32,"infinite":false,"class":"a\u0001b",)"
+        R"("width":1,"height":1,"tilewidth":32,"tileheight":32,"infinite":false,)";
+    const std::string tmjLayer =
         R"("layers":[{"type":"tilelayer","id":1,"name":"ground","width":1,"height":1,)"
         R"("x":0,"y":0,"opacity":1,"visible":true,"data":[1]}],"tilesets":[]})";
-    MapModel model;
-    FormatError error;
-    const auto document = Read(tmj, model, error);
-    ASSERT_TRUE(document) << error.message;
-    EXPECT_EQ(document->Losses(TiledFileFormat::Tmx),
-              std::vector<std::string>{MessageText::TiledLosesControls(1)});
-    const std::string tmx = Written(*document, model, TiledFileFormat::Tmx);
-    EXPECT_NE(tmx.find("a\xef\xbf\xbd"
-                       "b"),
-              std::string::npos)
-        << tmx;
-    MapModel again;
-    ASSERT_TRUE(Read(tmx, again, error)) << error.message << "\n" << tmx;
-    EXPECT_EQ(Describe(again), Describe(model));
-}
-
-// TMX writes a number as any text its reader takes; JSON has one way to write each.
-TEST(TiledDocumentWrite, NumbersTmxReadsAreWrittenAsJsonNumbers) {
-    const std::string tmx =
-        "<map version=\"1.10\" orientation=\"orthogonal\" width=\"09\" height=\"1\" "
-        "tilewidth=\"32\" tileheight=\"32\" infinite=\"1\" code=\"007\">"
-        "<layer id=\"1\" name=\"ground\" width=\"9\" height=\"1\"><data encoding=\"csv\">"
-        "<chunk x=\"0\" y=\"0\" width=\"1\" height=\"1\">1</chunk></data></layer></map>";
-    MapModel model;
-    FormatError error;
-    const auto document = Read(tmx, model, error);
-    ASSERT_TRUE(document) << error.message;
-    const std::string tmj = Written(*document, model, TiledFileFormat::Tmj);
-    EXPECT_NE(tmj.find("\"code\":\"007\""), std::string::npos) << "not a size: kept as text";
-    MapModel json;
-    ASSERT_TRUE(Read(tmj, json, error)) << error.message << "\n" << tmj;
-    EXPECT_EQ(Describe(json), Describe(model));
-}
-
-// JSON allows a key twice in an object; XML an attribute once: it is named and written once.
-TEST(TiledDocumentWrite, AKeyGivenTwiceIsNamedAndTheTmxStillReads) {
-    const std::string tmj =
-        R"({"type":"map","version":"1.10","orientation":"orthogonal","nextlayerid":2,)"
-        R"("width":1,"height":1,"tilewidth":32,"tileheight":32,"infinite":false,"nextlayerid":5,)"
-        R"("layers":[{"type":"tilelayer","id":1,"name":"ground","width":1,"height":1,)"
-        R"("x":0,"y":0,"opacity":1,"visible":true,"data":[1]}],"tilesets":[]})";
-    MapModel model;
-    FormatError error;
-    const auto document = Read(tmj, model, error);
-    ASSERT_TRUE(document) << error.message;
-    EXPECT_EQ(document->Losses(TiledFileFormat::Tmx),
-              std::vector<std::string>{MessageText::TiledLosesJsonValue("nextlayerid", 1)});
-    const std::string tmx = Written(*document, model, TiledFileFormat::Tmx);
-    MapModel again;
-    ASSERT_TRUE(Read(tmx, again, error)) << error.message << "\n" << tmx;
-    EXPECT_EQ(Describe(again), Describe(model));
-}
-
-// A wang tile's ids are an array of numbers in JSON; a damaged list is kept as its text.
-TEST(TiledDocumentWrite, ADamagedWangIdListStaysTextAndTheTmjStillReads) {
-    const std::string tmx =
-        "<map version=\"1.10\" orientation=\"orthogonal\" width=\"1\" height=\"1\" "
-        "tilewidth=\"32\" tileheight=\"32\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" "
-        "tileheight=\"32\"><wangsets><wangset name=\"w\" type=\"corner\" tile=\"-1\">"
-        "<wangtile tileid=\"0\" wangid=\"0,11,,0,0,1,0,1\"/></wangset></wangsets></tileset>"
+    const std::string tmxLayer =
         "<layer id=\"1\" name=\"ground\" width=\"1\" height=\"1\"><data encoding=\"csv\">0"
         "</data></layer></map>";
-    MapModel model;
-    FormatError error;
-    const auto document = Read(tmx, model, error);
-    ASSERT_TRUE(document) << error.message;
-    const std::string tmj = Written(*document, model, TiledFileFormat::Tmj);
-    EXPECT_NE(tmj.find("\"wangid\":\"0,11,,0,0,1,0,1\""), std::string::npos) << tmj;
-    MapModel json;
-    ASSERT_TRUE(Read(tmj, json, error)) << error.message << "\n" << tmj;
+    const std::vector<Case> cases = {
+        {"XML keeps any bytes; JSON holds UTF-8 only",
+         "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-d\xf0\xf0own\" "
+         "width=\"1\" height=\"1\" tilewidth=\"32\" tileheight=\"32\"><properties>"
+         "<property name=\"\xc3\xa9t\xc3\" value=\"caf\xc3\xa9\"/></properties>" +
+             tmxLayer,
+         TiledFileFormat::Tmj,
+         {MessageText::TiledLosesNotUtf8(2)},
+         "right-d\\ufffd\\ufffdown",
+         "\xf0"},
+        {"whole characters stay as they are",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"32\" "
+         "tileheight=\"32\"><properties><property name=\"n\" value=\"caf\xc3\xa9\"/>"
+         "</properties>" +
+             tmxLayer,
+         TiledFileFormat::Tmj,
+         {},
+         "caf\xc3\xa9",
+         "\\ufffd"},
+        {"a JSON key may be any text, an XML name may not",
+         tmjHead + R"("t)le width":5,)" + tmjLayer,
+         TiledFileFormat::Tmx,
+         {MessageText::TiledLosesJsonValue("t)le width", 1)},
+         "tilewidth",
+         "t)le"},
+        {"JSON escapes control characters, XML cannot hold them",
+         tmjHead + R"("class":"a\u0001b",)" + tmjLayer,
+         TiledFileFormat::Tmx,
+         {MessageText::TiledLosesControls(1)},
+         "a\xef\xbf\xbd"
+         "b",
+         "\x01"},
+        {"JSON allows a key twice, XML an attribute once",
+         tmjHead + R"("nextlayerid":2,"nextlayerid":5,)" + tmjLayer,
+         TiledFileFormat::Tmx,
+         {MessageText::TiledLosesJsonValue("nextlayerid", 1)},
+         "nextlayerid",
+         ""},
+        {"a size TMX writes its own way becomes a JSON number; other text stays text",
+         "<map version=\"1.10\" orientation=\"orthogonal\" width=\"09\" height=\"1\" "
+         "tilewidth=\"32\" tileheight=\"32\" infinite=\"1\" code=\"007\">"
+         "<layer id=\"1\" name=\"ground\" width=\"9\" height=\"1\"><data encoding=\"csv\">"
+         "<chunk x=\"0\" y=\"0\" width=\"1\" height=\"1\">1</chunk></data></layer></map>",
+         TiledFileFormat::Tmj,
+         {},
+         "\"code\":\"007\"",
+         "\"width\":09"},
+        {"a damaged wang id list stays text",
+         "<map version=\"1.10\" orientation=\"orthogonal\" width=\"1\" height=\"1\" "
+         "tilewidth=\"32\" tileheight=\"32\"><tileset firstgid=\"1\" name=\"t\" "
+         "tilewidth=\"32\" tileheight=\"32\"><wangsets><wangset name=\"w\" type=\"corner\" "
+         "tile=\"-1\"><wangtile tileid=\"0\" wangid=\"0,11,,0,0,1,0,1\"/></wangset></wangsets>"
+         "</tileset>" +
+             tmxLayer,
+         TiledFileFormat::Tmj,
+         {},
+         "\"wangid\":\"0,11,,0,0,1,0,1\"",
+         "[0,11,,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapModel model;
+        FormatError error;
+        const auto document = Read(c.input, model, error);
+        ASSERT_TRUE(document) << error.message;
+        EXPECT_EQ(document->Losses(c.target), c.losses);
+        const std::string written = Written(*document, model, c.target);
+        EXPECT_NE(written.find(c.written), std::string::npos) << written;
+        if (!c.left.empty()) {
+            EXPECT_EQ(written.find(c.left), std::string::npos) << written;
+        }
+        MapModel again;
+        ASSERT_TRUE(Read(written, again, error)) << error.message << "\n" << written;
+        EXPECT_EQ(Describe(again), Describe(model));
+    }
 }
 
 // Chunks make a map infinite though the file does not say so; written back, the map says it,
