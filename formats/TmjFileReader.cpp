@@ -436,7 +436,9 @@ bool Walk::AddBlock(const Cells& cells, const Data& data, TiledLayerSource& sour
 bool Walk::TileLayer(const Cells& cells, TiledElement& element, const char* at) {
     if (cells.encoding != "csv" && cells.encoding != "base64")
         return m_reader.Fail(MessageText::TiledBadEncoding(cells.encoding), at);
-    if (!cells.compression.empty() && cells.compression != "zlib" && cells.compression != "gzip")
+    // As in TMX, plain CSV cells ignore a compression they cannot have, which is kept as read.
+    if (cells.encoding == "base64" && !cells.compression.empty() && cells.compression != "zlib" &&
+        cells.compression != "gzip")
         return m_reader.Fail(MessageText::TiledBadCompression(cells.compression), at);
     TiledElement& data = element.Add("data");
     if (cells.encoding != "csv")

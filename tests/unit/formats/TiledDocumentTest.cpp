@@ -331,6 +331,14 @@ TEST(TiledDocumentWrite, WhatTheOtherFormatCannotHoldIsNamedAndTheFileStillReads
          {},
          "\"wangid\":\"0,11,,0,0,1,0,1\"",
          "[0,11,,"},
+        {"CSV cells ignore a compression they cannot have, in either format",
+         "<map version=\"1.10\" orientation=\"orthogonal\" width=\"1\" height=\"1\" "
+         "tilewidth=\"32\" tileheight=\"32\"><layer id=\"1\" name=\"ground\" width=\"1\" "
+         "height=\"1\"><data encoding=\"csv\" compression=\"zstd\">1</data></layer></map>",
+         TiledFileFormat::Tmj,
+         {},
+         "\"compression\":\"zstd\"",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
