@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "MapGridView.h"
+#include "PixelCopy.h"
 
 namespace {
 
 // The editor's dotted pen: so many pixels on, then as many off.
 constexpr uint64_t kDotLength = 3;
 constexpr uint64_t kDotPeriod = 2 * kDotLength;
+
+// The rows between the edge rows that are kept: zoomed out a box has a few of them, each seen
+// in every cell row; zoomed in the boxes are few and drawn as they come.
+constexpr std::size_t kMostSideRows = 16;
 
 // `step` pixels along the line from the box's top-left pixel.
 uint32_t LinePixel(uint64_t step, const EmptyCellOutlines::Colors& colors) {
@@ -44,9 +49,15 @@ void EmptyCellOutlines::Draw(const MapModel& map, const WidePixelRect& deviceRec
     }
     // A view's paint draws band after band of the same columns.
     const ColumnsKey columns{left, right, scale.x, cellWidth, magnification};
-    if (m_runs.empty() || !(columns == m_columnsKey)) PrepareColumns(columns);
-    m_topRowReady = false;
-    m_bottomRowHeight = 0;
+    const bool sameColumns = !m_runs.empty() && columns == m_columnsKey;
+    if (!sameColumns) PrepareColumns(columns);
+    // The kept rows hold for strip after strip of one paint.
+    if (!sameColumns || !(colors == m_rowsColors)) {
+        m_topRowReady = false;
+        m_bottomRowHeight = 0;
+        m_sideRowCount = 0;
+        m_rowsColors = colors;
+    }
     uint32_t shownRow = UINT32_MAX;
     for (int64_t y = top; y < bottom; ++y) {
         const RowPlace place = PlaceOfRow(y, scale.y, cellHeight, magnification);
@@ -59,6 +70,11 @@ void EmptyCellOutlines::Draw(const MapModel& map, const WidePixelRect& deviceRec
                         static_cast<std::size_t>(left - deviceRect.left);
         DrawRow(place, colors, out);
     }
+}
+
+bool EmptyCellOutlines::Colors::operator==(const Colors& other) const {
+    return dot == other.dot && gap == other.gap && inside == other.inside &&
+           fillInside == other.fillInside;
 }
 
 bool EmptyCellOutlines::ColumnsKey::operator==(const ColumnsKey& other) const {
@@ -136,16 +152,28 @@ void EmptyCellOutlines::FindEmptyRuns(uint32_t cellRow) {
         found += empty[r];
     }
     m_emptyCount = found;
+    FindEmptySpans();
+}
+
+// Empty cells side by side, found once for each cell row and copied as one in each of its
+// device rows.
+void EmptyCellOutlines::FindEmptySpans() {
+    m_emptySpans.clear();
+    for (std::size_t i = 0; i < m_emptyCount; ++i) {
+        const CellRun& run = m_runs[m_emptyRuns[i]];
+        if (!m_emptySpans.empty() && m_emptySpans.back().end == run.first) {
+            m_emptySpans.back().end = run.end;
+        } else {
+            m_emptySpans.push_back({run.first, run.end});
+        }
+    }
 }
 
 void EmptyCellOutlines::DrawRow(const RowPlace& place, const Colors& colors, uint32_t* out) {
     const bool edgeRow = place.y == 0 || place.y + 1 == place.boxHeight;
-    if (edgeRow) {
-        const uint32_t* edge = EdgeRow(place, colors);
-        for (std::size_t i = 0; i < m_emptyCount; ++i) {
-            const CellRun& run = m_runs[m_emptyRuns[i]];
-            for (uint32_t x = run.first; x < run.end; ++x) out[x] = edge[x];
-        }
+    const uint32_t* pattern = edgeRow ? EdgeRow(place, colors) : SideRow(place, colors);
+    if (pattern != nullptr) {
+        CopyEmptySpans(pattern, out);
         return;
     }
     SidePixels sides;
@@ -154,6 +182,34 @@ void EmptyCellOutlines::DrawRow(const RowPlace& place, const Colors& colors, uin
         if (run.boxWidth != sides.boxWidth) sides = SidesOf(run.boxWidth, place, colors);
         DrawSideRun(run, sides, colors, out);
     }
+}
+
+void EmptyCellOutlines::CopyEmptySpans(const uint32_t* pattern, uint32_t* out) const {
+    for (const Span& span : m_emptySpans)
+        PixelCopy::CopyPixels(pattern + span.first, span.end - span.first, out + span.first);
+}
+
+// A row between the edge rows of every box across the rectangle, as if every cell were empty:
+// kept for the rows of the same place in boxes of the same height. None when the inside is
+// not drawn (the rows would cover it) or enough rows are kept already.
+const uint32_t* EmptyCellOutlines::SideRow(const RowPlace& place, const Colors& colors) {
+    if (!colors.fillInside) return nullptr;
+    for (std::size_t i = 0; i < m_sideRowCount; ++i) {
+        if (m_sideRows[i].y == place.y && m_sideRows[i].boxHeight == place.boxHeight)
+            return m_sideRows[i].pixels.data();
+    }
+    if (m_sideRowCount == kMostSideRows) return nullptr;
+    if (m_sideRows.size() == m_sideRowCount) m_sideRows.emplace_back();
+    KeptRow& kept = m_sideRows[m_sideRowCount++];
+    kept.y = place.y;
+    kept.boxHeight = place.boxHeight;
+    kept.pixels.resize(m_boxX.size());
+    SidePixels sides;
+    for (const CellRun& run : m_runs) {
+        if (run.boxWidth != sides.boxWidth) sides = SidesOf(run.boxWidth, place, colors);
+        DrawSideRun(run, sides, colors, kept.pixels.data());
+    }
+    return kept.pixels.data();
 }
 
 // The line's pixels on the left and the right side of a box in a row between its edge rows:

@@ -32,6 +32,8 @@ public:
         // The pixels inside the line, unless fillInside is false.
         uint32_t inside = 0;
         bool fillInside = true;
+
+        bool operator==(const Colors& other) const;
     };
 
     // Throws std::bad_alloc when its working rows (a few times the rectangle's width) could not
@@ -60,6 +62,13 @@ private:
         uint32_t boxHeight = 0;
     };
 
+    // A row of every box's pixels at one place between its edge rows.
+    struct KeptRow {
+        uint32_t y = 0;
+        uint32_t boxHeight = 0;
+        std::vector<uint32_t> pixels;
+    };
+
     // A row's pixels of the line at the sides of the boxes of one width (0: none yet).
     struct SidePixels {
         uint32_t boxWidth = 0;
@@ -83,7 +92,10 @@ private:
                         uint32_t magnification) const;
     void FindEmptyRuns(uint32_t cellRow);
     void DrawRow(const RowPlace& place, const Colors& colors, uint32_t* out);
+    void FindEmptySpans();
+    void CopyEmptySpans(const uint32_t* pattern, uint32_t* out) const;
     const uint32_t* EdgeRow(const RowPlace& place, const Colors& colors);
+    const uint32_t* SideRow(const RowPlace& place, const Colors& colors);
     void FindSides(CellRun& run) const;
     static SidePixels SidesOf(uint32_t boxWidth, const RowPlace& place, const Colors& colors);
     static void DrawSideRun(const CellRun& run, const SidePixels& sides, const Colors& colors,
@@ -107,12 +119,23 @@ private:
     // branch on whether it is one.
     std::vector<uint32_t> m_emptyRuns;
     std::size_t m_emptyCount = 0;
+    // The device columns of the empty cells, those side by side joined.
+    struct Span {
+        uint32_t first = 0;
+        uint32_t end = 0;
+    };
+    std::vector<Span> m_emptySpans;
     // The line's pixels along the top and the bottom row of the boxes, which the edge rows of
     // every empty cell copy; the bottom one holds for boxes of one height (0: none yet). Made
-    // afresh for each call, whose colours may differ from the last.
+    // afresh when the columns or the colours change.
     std::vector<uint32_t> m_topRow;
     std::vector<uint32_t> m_bottomRow;
     bool m_topRowReady = false;
     uint32_t m_bottomRowHeight = 0;
+    // The first m_sideRowCount rows between the edge rows, made afresh as those are, and the
+    // colours all these rows were made in.
+    std::vector<KeptRow> m_sideRows;
+    std::size_t m_sideRowCount = 0;
+    Colors m_rowsColors;
     std::vector<const CellGrid*> m_layers;
 };

@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "PixelCopy.h"
+
+using PixelCopy::CopyFixed;
+using PixelCopy::CopyPixels;
+
 namespace {
 
 // The atlas's blocks of one colour, made first.
 constexpr std::size_t kClearBlock = 0;
 constexpr std::size_t kMissingBlock = 1;
+
+// A strip of rows that stays in the processor's cache until what is drawn over it is drawn.
+constexpr int64_t kStripPixels = int64_t{1} << 16;
 
 // Tiles whose entries are kept: a tileset of 2048 x 2048 pixels in tiles of 16.
 constexpr uint64_t kMostEntries = uint64_t{1} << 14;
@@ -54,45 +62,6 @@ void ToStraightAlpha(uint32_t* row, std::size_t count) {
     }
 }
 
-// Copies of the usual cell widths are spelled out, so that a cell's row is a move or two.
-template <std::size_t kCount>
-void CopyFixed(const uint32_t* from, uint32_t* to) {
-    std::memcpy(to, from, kCount * sizeof(uint32_t));
-}
-
-// Fewer than 16 pixels in moves of 8, 4, 2 and 1, each taken or not as the count's bits say:
-// a cell's width is the same from cell to cell, so the branches are foreseen.
-inline void CopyFewPixels(const uint32_t* from, uint32_t count, uint32_t* to) {
-    if ((count & 8) != 0) {
-        CopyFixed<8>(from, to);
-        from += 8;
-        to += 8;
-    }
-    if ((count & 4) != 0) {
-        CopyFixed<4>(from, to);
-        from += 4;
-        to += 4;
-    }
-    if ((count & 2) != 0) {
-        CopyFixed<2>(from, to);
-        from += 2;
-        to += 2;
-    }
-    if ((count & 1) != 0) *to = *from;
-}
-
-inline void CopyPixels(const uint32_t* from, uint32_t count, uint32_t* to) {
-    switch (count) {
-        case 16:
-            return CopyFixed<16>(from, to);
-        case 32:
-            return CopyFixed<32>(from, to);
-        default:
-            if (count < 16) return CopyFewPixels(from, count, to);
-            std::memcpy(to, from, std::size_t{count} * sizeof(uint32_t));
-    }
-}
-
 // The device pixels of a cell's length when they are whole and no more than the cell's pixels;
 // 0 otherwise (the product below is then never needed beyond 64 bits).
 uint32_t ShrunkLength(const AxisScale& scale, uint32_t length) {
@@ -131,20 +100,36 @@ WidePixelSize MapCompositor::DeviceExtent(const MapModel& map, const DeviceScale
     return {scale.x.ToDevice(extent.width), scale.y.ToDevice(extent.height)};
 }
 
-// Device rows that show the same map row as the row above are copied from it.
 void MapCompositor::Compose(const MapModel& map, const std::vector<PixelBuffer>& tilesets,
                             const WidePixelRect& deviceRect, const DeviceScale& scale,
                             const PixelTarget& target) {
+    Compose(map, tilesets, deviceRect, scale, target, StripDone());
+}
+
+// Device rows that show the same map row as the row above are copied from it, within a strip:
+// what is drawn over a finished strip is not the compositor's to copy.
+void MapCompositor::Compose(const MapModel& map, const std::vector<PixelBuffer>& tilesets,
+                            const WidePixelRect& deviceRect, const DeviceScale& scale,
+                            const PixelTarget& target, const StripDone& stripDone) {
     if (deviceRect.right <= deviceRect.left || deviceRect.bottom <= deviceRect.top ||
         target.pixels == nullptr) {
         return;
     }
     const auto width = static_cast<std::size_t>(deviceRect.right - deviceRect.left);
     const bool drawn = Prepare(map, tilesets, deviceRect, scale);
+    const int64_t stripRows =
+        stripDone ? std::max<int64_t>(kStripPixels / static_cast<int64_t>(width), 1)
+                  : deviceRect.bottom - deviceRect.top;
     const uint32_t* previous = nullptr;
     int64_t previousY = 0;
     uint32_t resolvedRow = kOutside;
+    int64_t stripTop = deviceRect.top;
     for (int64_t y = deviceRect.top; y < deviceRect.bottom; ++y) {
+        if (y - stripTop == stripRows) {
+            TellStrip(stripDone, deviceRect, stripTop, y, target);
+            stripTop = y;
+            previous = nullptr;
+        }
         uint32_t* out =
             target.pixels + static_cast<std::size_t>(y - deviceRect.top) * target.stride;
         const int64_t mapY = scale.y.ToLogical(y);
@@ -168,7 +153,16 @@ void MapCompositor::Compose(const MapModel& map, const std::vector<PixelBuffer>&
         previous = out;
         previousY = mapY;
     }
+    TellStrip(stripDone, deviceRect, stripTop, deviceRect.bottom, target);
     m_map = nullptr;
+}
+
+void MapCompositor::TellStrip(const StripDone& stripDone, const WidePixelRect& deviceRect,
+                              int64_t top, int64_t bottom, const PixelTarget& target) {
+    if (!stripDone || top >= bottom) return;
+    PixelTarget rows = target;
+    rows.pixels += static_cast<std::size_t>(top - deviceRect.top) * target.stride;
+    stripDone({deviceRect.left, top, deviceRect.right, bottom}, rows);
 }
 
 // False when nothing of the map can show: no cells, no cell size or no layer to see.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "AxisScale.h"
@@ -41,6 +42,15 @@ public:
     void Compose(const MapModel& map, const std::vector<PixelBuffer>& tilesets,
                  const WidePixelRect& deviceRect, const DeviceScale& scale,
                  const PixelTarget& target);
+
+    // Told of each strip of rows once it is composed, while its pixels are still in the cache,
+    // so that what is drawn over them costs no second trip through memory: the strip's device
+    // rectangle and the target from its first row.
+    using StripDone = std::function<void(const WidePixelRect& strip, const PixelTarget& rows)>;
+    // As above, with stripDone called for strip after strip, top to bottom.
+    void Compose(const MapModel& map, const std::vector<PixelBuffer>& tilesets,
+                 const WidePixelRect& deviceRect, const DeviceScale& scale,
+                 const PixelTarget& target, const StripDone& stripDone);
 
     // The device pixels that show the whole map at the scale.
     static WidePixelSize DeviceExtent(const MapModel& map, const DeviceScale& scale);
@@ -160,6 +170,8 @@ private:
     std::size_t ShrinkTile(const uint32_t* origin, std::size_t stride);
     std::size_t ShrinkCell(const CellSource& cell);
     void ComposeRow(uint32_t rowInCell, uint32_t* out);
+    static void TellStrip(const StripDone& stripDone, const WidePixelRect& deviceRect,
+                          int64_t top, int64_t bottom, const PixelTarget& target);
     void DrawRuns(std::size_t first, std::size_t end, std::size_t layerStart, uint32_t rowInCell,
                   uint32_t* out) const;
     void DrawWholeShrunkRuns(uint32_t rowInCell, uint32_t* out) const;

@@ -41,8 +41,7 @@ bool MapCellPainter::Paint(CDC& dc, const MapModel& map, const std::vector<QImag
             const PixelTarget target{first + (shown.left + origin.x),
                                      static_cast<std::size_t>(dc.DeviceLineStride()),
                                      PixelAlpha::Premultiplied};
-            m_compositor.Compose(map, pixels, shown, scale, target);
-            m_outlines.Draw(map, shown, scale, target, kEmptyCellLook);
+            m_compositor.Compose(map, pixels, shown, scale, target, OutlinesOver(map, scale));
             return true;
         }
         if (!MakeBand(width, rows)) return false;
@@ -52,8 +51,7 @@ bool MapCellPainter::Paint(CDC& dc, const MapModel& map, const std::vector<QImag
         for (int64_t top = shown.top; top < shown.bottom; top += rows) {
             const WidePixelRect band{shown.left, top, shown.right,
                                      std::min<int64_t>(top + rows, shown.bottom)};
-            m_compositor.Compose(map, pixels, band, scale, target);
-            m_outlines.Draw(map, band, scale, target, kEmptyCellLook);
+            m_compositor.Compose(map, pixels, band, scale, target, OutlinesOver(map, scale));
             dc.DrawImage(QPoint(int(band.left + origin.x), int(band.top + origin.y)), m_band,
                          QRect(0, 0, width, int(band.bottom - band.top)));
         }
@@ -62,6 +60,14 @@ bool MapCellPainter::Paint(CDC& dc, const MapModel& map, const std::vector<QImag
         return false;
     }
     return true;
+}
+
+// The empty cells' outlines go over each strip as soon as it is composed.
+MapCompositor::StripDone MapCellPainter::OutlinesOver(const MapModel& map,
+                                                      const DeviceScale& scale) {
+    return [this, &map, &scale](const WidePixelRect& strip, const PixelTarget& rows) {
+        m_outlines.Draw(map, strip, scale, rows, kEmptyCellLook);
+    };
 }
 
 // Opaque tiles in layers of full opacity: a cell shows its tiles, the missing-tile colour or

@@ -30,6 +30,7 @@ public:
     static bool DrawsOpaqueCells(const MapModel& map, const std::vector<QImage>& tilesets);
 
 private:
+    MapCompositor::StripDone OutlinesOver(const MapModel& map, const DeviceScale& scale);
     const std::vector<PixelBuffer>& TilesetPixels(const std::vector<QImage>& tilesets);
     bool MakeBand(int width, int rows);
 
