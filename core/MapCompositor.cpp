@@ -117,9 +117,9 @@ void MapCompositor::Compose(const MapModel& map, const std::vector<PixelBuffer>&
     }
     const auto width = static_cast<std::size_t>(deviceRect.right - deviceRect.left);
     const bool drawn = Prepare(map, tilesets, deviceRect, scale);
-    const int64_t stripRows =
-        stripDone ? std::max<int64_t>(kStripPixels / static_cast<int64_t>(width), 1)
-                  : deviceRect.bottom - deviceRect.top;
+    const int64_t stripRows = stripDone
+                                  ? std::max<int64_t>(kStripPixels / static_cast<int64_t>(width), 1)
+                                  : deviceRect.bottom - deviceRect.top;
     const uint32_t* previous = nullptr;
     int64_t previousY = 0;
     uint32_t resolvedRow = kOutside;

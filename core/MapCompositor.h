@@ -170,8 +170,8 @@ private:
     std::size_t ShrinkTile(const uint32_t* origin, std::size_t stride);
     std::size_t ShrinkCell(const CellSource& cell);
     void ComposeRow(uint32_t rowInCell, uint32_t* out);
-    static void TellStrip(const StripDone& stripDone, const WidePixelRect& deviceRect,
-                          int64_t top, int64_t bottom, const PixelTarget& target);
+    static void TellStrip(const StripDone& stripDone, const WidePixelRect& deviceRect, int64_t top,
+                          int64_t bottom, const PixelTarget& target);
     void DrawRuns(std::size_t first, std::size_t end, std::size_t layerStart, uint32_t rowInCell,
                   uint32_t* out) const;
     void DrawWholeShrunkRuns(uint32_t rowInCell, uint32_t* out) const;

@@ -171,3 +171,27 @@ TEST(EmptyCellOutlines, NothingIsWrittenForAMapWithoutCells) {
 }
 
 }  // namespace
+
+// One drawer kept for every paint: the rows it keeps between calls follow the colours, the
+// columns and the boxes' height of each call.
+TEST(EmptyCellOutlines, ADrawerKeptBetweenCallsDrawsEachAsAFreshOneWould) {
+    MapModel map;
+    BuildMap(map, 6, 4, 8, 8,
+             {{E, 0, E, E, 0, E, E, E, 0, E, E, E, 0, E, E, 0, E, E, E, E, 0, E, 0, E}});
+    const EmptyCellOutlines::Colors other{G, D, U, true};
+    const EmptyCellOutlines::Colors noInside{D, G, I, false};
+    struct Call {
+        DeviceScale scale;
+        EmptyCellOutlines::Colors colors;
+    };
+    const DeviceScale tall{AxisScale(1, 2), AxisScale(3, 4)};
+    EmptyCellOutlines kept;
+    for (const Call& call :
+         {Call{Scale(1, 2), kColors}, Call{Scale(1, 2), other}, Call{tall, other},
+          Call{Scale(1, 2), noInside}, Call{Scale(2, 1), kColors}, Call{Scale(1, 2), kColors}}) {
+        SCOPED_TRACE(testing::Message() << call.scale.y.Num() << "/" << call.scale.y.Den());
+        const WidePixelRect rect = WholeMap(map, call.scale);
+        EXPECT_EQ(Hex(Draw(kept, map, rect, call.scale, call.colors)),
+                  Hex(Draw(map, rect, call.scale, call.colors)));
+    }
+}

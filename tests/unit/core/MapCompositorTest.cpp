@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "EmptyCellOutlines.h"
 #include "MapTestSupport.h"
 #include "ZoomLevel.h"
 
@@ -287,5 +288,41 @@ TEST(MapCompositor, ComposingAgainShowsTheTilesetsPixelsAsTheyAreNow) {
             Compose(compositor, map, {PixelBuffer{other.data(), 4, 2, 4}}, rect, scale);
         for (const auto& row : moved)
             for (const uint32_t pixel : row) EXPECT_EQ(pixel, 0xff123456);
+    }
+}
+
+// What is drawn over each strip as it is finished lands as it would over the whole composed
+// rectangle: no strip's rows are copied from the one above after that was drawn over, zoomed in
+// where device rows repeat nor out. The outlines without their inside leave what the rows held
+// in sight.
+TEST(MapCompositor, DrawingOverEachStripAsItIsDoneEqualsDrawingOverTheWhole) {
+    MapModel map;
+    std::vector<int32_t> cells(300 * 40);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i] = i % 7 == 0 ? kEmptyCell : int32_t(i % 3);
+    BuildTileMap(map, 300, 40, {cells});
+    constexpr EmptyCellOutlines::Colors kLook{0xff0000ff, 0xffffffff, 0, false};
+    for (const DeviceScale& scale : {Scale(1, 1), Scale(3, 1), Scale(5, 2), Scale(1, 2)}) {
+        SCOPED_TRACE(testing::Message() << scale.x.Num() << "/" << scale.x.Den());
+        const WidePixelRect rect = WholeMap(map, scale);
+        const auto width = static_cast<std::size_t>(rect.right - rect.left);
+        const auto height = static_cast<std::size_t>(rect.bottom - rect.top);
+        std::vector<uint32_t> whole(width * height), strips(width * height);
+        MapCompositor compositor;
+        EmptyCellOutlines outlines;
+        const PixelTarget wholeTarget{whole.data(), width, PixelAlpha::Premultiplied};
+        compositor.Compose(map, {TilePixels()}, rect, scale, wholeTarget);
+        outlines.Draw(map, rect, scale, wholeTarget, kLook);
+        int stripCount = 0;
+        compositor.Compose(map, {TilePixels()}, rect, scale,
+                           {strips.data(), width, PixelAlpha::Premultiplied},
+                           [&](const WidePixelRect& strip, const PixelTarget& rows) {
+                               ++stripCount;
+                               outlines.Draw(map, strip, scale, rows, kLook);
+                           });
+        if (scale.x.Num() > 1) {
+            EXPECT_GT(stripCount, 1);
+        }
+        ASSERT_TRUE(whole == strips);
     }
 }
