@@ -25,6 +25,9 @@ namespace {
 
 using namespace DialogTestSupport;
 
+// The one filter the framework's own Save As offers.
+const std::vector<IUserDialogs::FileFilter> kAllFiles = {{"All Files (*.*)", "*.*"}};
+
 // A folder holding a few files, and the open dialog the tileset command shows.
 class FileDialogs : public DialogTest {
 protected:
@@ -140,10 +143,10 @@ TEST_F(FileDialogs, SaveAsShowsAllFilesAndProposesTheNameUnchanged) {
         EXPECT_EQ(edit->text(), "Untitled");
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    const auto chosen = dialogs.AskSaveAsFileName(
-        {"Save As", "All Files (*.*)", "*.*", InFolder("Untitled").toStdString()});
+    const auto chosen =
+        dialogs.AskSaveAsFileName({"Save As", kAllFiles, 0, InFolder("Untitled").toStdString()});
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(QString::fromStdString(*chosen), InFolder("Untitled"));
+    EXPECT_EQ(QString::fromStdString(chosen->pathName), InFolder("Untitled"));
 }
 
 // A map saved as "a?b.map" is proposed under that name, with the normal filter, and saving
@@ -172,10 +175,9 @@ TEST_F(FileDialogs, SaveAsProposesANameWithWildcardsAsItIs) {
         });
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    const auto chosen =
-        dialogs.AskSaveAsFileName({"Save As", "All Files (*.*)", "*.*", saved.toStdString()});
+    const auto chosen = dialogs.AskSaveAsFileName({"Save As", kAllFiles, 0, saved.toStdString()});
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(QString::fromStdString(*chosen), saved);
+    EXPECT_EQ(QString::fromStdString(chosen->pathName), saved);
     EXPECT_TRUE(askedToReplace);
 }
 
@@ -194,8 +196,8 @@ TEST_F(FileDialogs, SaveAsAsksBeforeReplacingAndRefusesMissingFolders) {
         }
         shown->reject();
     });
-    EXPECT_FALSE(dialogs.AskSaveAsFileName(
-        {"Save As", "All Files (*.*)", "*.*", InFolder("map").toStdString()}));
+    EXPECT_FALSE(
+        dialogs.AskSaveAsFileName({"Save As", kAllFiles, 0, InFolder("map").toStdString()}));
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].contains("already exists")) << messages[0].toStdString();
     EXPECT_TRUE(messages[1].contains("does not exist")) << messages[1].toStdString();

@@ -160,15 +160,15 @@ TEST_F(TiledMap, AMissingTilesetImageIsToldOnceAndItsTilesDrawAsMissing) {
     EXPECT_EQ(PaintedMap().pixel(5, kTile + 5), 0xffff00ffu);
 }
 
-// TMJ keeps no XML comments: saving as .tmj asks, a No writes nothing, a Yes writes TMJ; Save
-// then writes that file in its format again without asking.
+// TMJ keeps no XML comments: saving as .tmj asks, a Cancel writes nothing, a Yes writes TMJ;
+// Save then writes that file in its format again without asking.
 TEST_F(TiledMap, SavingInAFormatThatLosesSomethingAsksFirst) {
     QByteArray commented(kTwoLayers);
     commented.replace("<objectgroup", "<!-- spawn points -->\n <objectgroup");
     ASSERT_TRUE(Open(WriteFile(m_folder, QStringLiteral("noted.tmx"), commented)));
     const std::string json = m_folder.filePath(QStringLiteral("noted.tmj")).toStdString();
     for (const IUserDialogs::Answer answer :
-         {IUserDialogs::Answer::No, IUserDialogs::Answer::Yes}) {
+         {IUserDialogs::Answer::Cancel, IUserDialogs::Answer::Yes}) {
         m_user.m_questions.clear();
         m_user.m_saveAsAnswers.push_back(json);
         m_user.m_answers.push_back(answer);
