@@ -149,19 +149,27 @@ unsigned CFileDialog::DoModal() {
     }
     ApplyFilter(dialog, filter, m_filterIndex);
     // Qt adds the suffix before it asks about replacing a file, so the question names the file
-    // that is written.
+    // that is written. Qt tells a filter by its full text or, its details hidden, by its name.
     const QStringList nameFilters = dialog.nameFilters();
+    const auto indexOf = [&](const QString& chosen) {
+        int index = nameFilters.indexOf(chosen);
+        for (std::size_t i = 0; index < 0 && i < entries; ++i) {
+            if (chosen == QString::fromStdString(filter.Entries()[i].name))
+                index = static_cast<int>(i);
+        }
+        return index;
+    };
     dialog.setDefaultSuffix(extensionFor(m_filterIndex));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
-        dialog.setDefaultSuffix(
-            extensionFor(static_cast<std::size_t>(nameFilters.indexOf(chosen))));
+        const int index = indexOf(chosen);
+        if (index >= 0) dialog.setDefaultSuffix(extensionFor(static_cast<std::size_t>(index)));
     });
 
     if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return IDCANCEL;
     m_pathName = QFileInfo(files.first()).absoluteFilePath();
-    const int chosen = nameFilters.indexOf(dialog.selectedNameFilter());
+    const int chosen = indexOf(dialog.selectedNameFilter());
     if (chosen >= 0) m_filterIndex = static_cast<std::size_t>(chosen);
     return IDOK;
 }

@@ -13,9 +13,8 @@ namespace {
 
 using Filter = IUserDialogs::FileFilter;
 
-const std::vector<Filter> kOwnFilters = {{"Text (*.txt)", "*.txt"},
-                                         {"Either (*.one *.two)", "*.one;*.two"},
-                                         {"Anything (*)", "*"}};
+const std::vector<Filter> kOwnFilters = {
+    {"Text (*.txt)", "*.txt"}, {"Either (*.one *.two)", "*.one;*.two"}, {"Anything (*)", "*"}};
 
 class SaveAsTest : public DocumentTest {
 protected:
@@ -53,9 +52,9 @@ TEST_F(SaveAsTest, TheFilterChosenReachesTheSaveAndGivesABareNameItsExtension) {
         const char* written;
         std::optional<std::size_t> seen;
     } cases[] = {
-        {"level", 0, "level", std::nullopt},      {"level", 1, "level.txt", 0},
-        {"level", 2, "level.one", 1},             {"level.v2", 1, "level.v2", 0},
-        {"level.two", 2, "level.two", 1},         {"level", 3, "level", 2},
+        {"level", 0, "level", std::nullopt}, {"level", 1, "level.txt", 0},
+        {"level", 2, "level.one", 1},        {"level.v2", 1, "level.v2", 0},
+        {"level.two", 2, "level.two", 1},    {"level", 3, "level", 2},
         {"地图", 1, "地图.txt", 0},
     };
     for (const auto& c : cases) {
