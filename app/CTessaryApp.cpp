@@ -19,6 +19,7 @@
 #include "CTessaryView.h"
 #include "EditorOptions.h"
 #include "InstalledDataFolder.h"
+#include "MapSaveFormats.h"
 #include "MessageText.h"
 #include "ProgramFolders.h"
 #include "ProgramLanguage.h"
@@ -94,13 +95,15 @@ bool CTessaryApp::InitInstance() {
     }
     if (!ProcessShellCommand(cmdInfo)) return false;
     if (m_pMainFrame == nullptr) return false;
+    // The file saved is in the format written, and Save writes that format again.
     MapDocument()->SetSavedListener([this](const std::string& path) {
-        if (m_keptTiled.FormatFor(path)) m_keptTiled.SavedTo(path);
+        m_fileFormat = SaveFormat(path);
         RememberTileset(path);
     });
+    MapDocument()->SetSaveAsFilters([] { return MapSaveFormats::Filters(); });
     MapDocument()->SetSaveCheck([this] { return MaySaveMap(); });
     MapDocument()->SetMapWriter([this](const std::string& path, const MapModel& map, CArchive& ar) {
-        return WriteKeptTiledMap(path, map, ar);
+        return WriteMapFile(path, map, ar);
     });
     MapDocument()->SetChangedFileQuestion(
         [](const std::string& path) { return MessageText::AskOverwriteChangedMap(path); });

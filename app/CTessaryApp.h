@@ -12,6 +12,7 @@
 #include "IUserDialogs.h"
 #include "KeptTiledMap.h"
 #include "LanguageChoice.h"
+#include "MapFormats.h"
 
 class CArchive;
 class CellGrid;
@@ -170,16 +171,25 @@ private:
                        const std::string& tilesetPath, uint32_t tileWidth, uint32_t tileHeight,
                        const std::string& mapPath);
     void RememberTileset(const std::string& mapPath) const;
-    // Before a save: the map text holds one layer, so a map of several asks whether to write
-    // the active layer alone. False stops the save.
-    bool MayWriteMapText() const;
+    // Before a save: map text and CSV hold one layer without flips, so a map of several asks
+    // whether to write the active layer alone, and flipped cells whether to write them
+    // unflipped. False stops the save.
+    bool MayWriteOneLayer(MapFormatKind kind) const;
     // Tiled maps (TMX, TMJ): told by their content, opened whole, and written back by the save
     // into a file of their format.
     static bool IsTiledMapFile(const std::string& path);
     bool OpenTiledMap(const std::string& path);
+    // The save's question of what the format chosen would lose; false stops the save.
     bool MaySaveMap() const;
-    bool WriteKeptTiledMap(const std::string& path, const MapModel& map, CArchive& ar) const;
+    bool MayWriteTiled(TiledFileFormat format) const;
+    // The format the save under way writes into that file.
+    MapFormatKind SaveFormat(const std::string& path) const;
+    // Writes a save in a format other than map text; false leaves it to the map text.
+    bool WriteMapFile(const std::string& path, const MapModel& map, CArchive& ar) const;
     KeptTiledMap m_keptTiled;
+    // The format of the map's own file, the one it was opened from or last saved to: what Save
+    // writes.
+    MapFormatKind m_fileFormat = MapFormatKind::MapText;
     std::optional<MapHeader> ReadMapHeader(ReadMapText& reader);
     // A map file that another program changed while the user was away from the window.
     void OfferReloadOfChangedMap();

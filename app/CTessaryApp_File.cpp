@@ -410,7 +410,6 @@ bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32
                            uint32_t tileHeight, uint32_t columns, uint32_t rows,
                            CellGrid* readCells) {
     const bool firstTileset = m_pTileset == nullptr;
-    m_keptTiled.Forget();
     if (firstTileset) m_pTileset = std::make_unique<CBitmap>();
     CBitmap previous = std::exchange(*m_pTileset, std::move(image));
     const auto restore = [&] {
@@ -436,6 +435,9 @@ bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32
         Tell(GridRefusalMessage(result), IUserDialogs::Icon::Error);
         return false;
     }
+    // Only now: a refused map leaves the one on screen saving as it did.
+    m_keptTiled.Forget();
+    m_fileFormat = MapFormatKind::MapText;
     GetMainFrame()->GetPaletteView()->ConfigurePalette(m_pTileset.get(), tileWidth, tileHeight);
     m_tilesetPath = tilesetPath;
     MapDocument()->UseTileset(tilesetPath, ImageSizeOf(*m_pTileset));
@@ -451,7 +453,7 @@ void CTessaryApp::FollowTilesetImages(const std::string& folder) {
 
 // Nobody to ask keeps the file as it is rather than guess. A map of several layers asks whether
 // to write the active one alone, and flipped cells in it whether to write them unflipped.
-bool CTessaryApp::MayWriteMapText() const {
+bool CTessaryApp::MayWriteOneLayer(MapFormatKind kind) const {
     const CTessaryDoc* document = MapDocument();
     const MapModel& map = document->Map();
     const bool layered = map.LayerCount() >= 2;
@@ -459,12 +461,14 @@ bool CTessaryApp::MayWriteMapText() const {
     if (!layered && !flipped) return true;
     IUserDialogs* dialogs = GetUserDialogs();
     if (dialogs == nullptr) return false;
+    const bool csv = kind == MapFormatKind::Csv;
     if (layered) {
         const std::string name = CLayerPanel::ShownName(map, document->ActiveLayer());
-        if (dialogs->AskYesCancel(MessageText::AskSaveOneLayer(map.LayerCount(), name)) !=
-            IUserDialogs::Answer::Yes)
-            return false;
+        const std::string question = csv ? MessageText::AskSaveOneLayerAsCsv(map.LayerCount(), name)
+                                         : MessageText::AskSaveOneLayer(map.LayerCount(), name);
+        if (dialogs->AskYesCancel(question) != IUserDialogs::Answer::Yes) return false;
     }
     return !flipped ||
-           dialogs->AskYesCancel(Text(IDS_SAVE_LOSES_FLIPS)) == IUserDialogs::Answer::Yes;
+           dialogs->AskYesCancel(Text(csv ? IDS_CSV_LOSES_FLIPS : IDS_SAVE_LOSES_FLIPS)) ==
+               IUserDialogs::Answer::Yes;
 }

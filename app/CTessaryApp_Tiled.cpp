@@ -1,16 +1,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "CArchive.h"
 #include "CBitmap.h"
 #include "CMainFrame.h"
 #include "CMapMetaView.h"
 #include "CTessaryApp.h"
 #include "CTessaryDoc.h"
+#include "CsvFormat.h"
 #include "EditorState.h"
 #include "FileIdentity.h"
+#include "MapSaveFormats.h"
 #include "MessageText.h"
 #include "TiledDocument.h"
 #include "TilesetImages.h"
@@ -20,6 +25,15 @@ namespace {
 
 // What a map file begins with tells a Tiled map from map text, whatever its name.
 constexpr qint64 kSniffBytes = 4096;
+
+// Throws std::runtime_error with the writer's reason, so that the save fails with nothing written.
+void WriteCsv(const CellGrid& cells, CArchive& ar) {
+    const TileMap map{cells.Columns(), cells.Rows(), cells.ToVector()};
+    std::ostringstream out;
+    FormatError error;
+    if (!CsvFormat().Write(map, nullptr, out, error)) throw std::runtime_error(error.message);
+    ar.WriteString(out.str());
+}
 
 std::string JoinedLines(const std::vector<std::string>& lines) {
     std::string joined;
@@ -90,7 +104,9 @@ bool CTessaryApp::OpenTiledMap(const std::string& path) {
         GetMainFrame()->GetPaletteView()->ConfigurePalette(m_pTileset.get(), first.TileWidth(),
                                                            first.TileHeight());
     }
-    m_keptTiled.Keep(std::move(*document), fullPath);
+    m_fileFormat =
+        document->Format() == TiledFileFormat::Tmx ? MapFormatKind::Tmx : MapFormatKind::Tmj;
+    m_keptTiled.Keep(std::move(*document), folder);
     map->SetPathName(fullPath);
     if (const std::optional<FileIdentity> identity = FileIdentity::Of(fullPath))
         map->RememberDiskFile(fullPath, *identity);
@@ -100,26 +116,71 @@ bool CTessaryApp::OpenTiledMap(const std::string& path) {
     return true;
 }
 
-// Before a save: a Tiled format that cannot keep all the file held asks; map text asks as
-// ever. Nobody to ask keeps the file as it is rather than guess.
+// Before a save: a Tiled format that cannot keep all the file held asks; map text and CSV ask
+// as map text ever did.
 bool CTessaryApp::MaySaveMap() const {
-    const std::optional<TiledFileFormat> format =
-        m_keptTiled.FormatFor(MapDocument()->SaveTarget());
-    if (!format) return MayWriteMapText();
-    const std::vector<std::string> losses = m_keptTiled.Losses(*format);
+    const MapFormatKind kind = SaveFormat(MapDocument()->SaveTarget());
+    switch (kind) {
+        case MapFormatKind::Tmx:
+            return MayWriteTiled(TiledFileFormat::Tmx);
+        case MapFormatKind::Tmj:
+            return MayWriteTiled(TiledFileFormat::Tmj);
+        case MapFormatKind::MapText:
+        case MapFormatKind::Csv:
+            break;
+    }
+    return MayWriteOneLayer(kind);
+}
+
+// What TMJ cannot hold TMX may: its question offers to save as TMX instead, in a Save As of
+// the TMX filter and the name made .tmx. Nobody to ask keeps the file as it is rather than
+// guess.
+bool CTessaryApp::MayWriteTiled(TiledFileFormat format) const {
+    const std::vector<std::string> losses = m_keptTiled.Losses(format);
     if (losses.empty()) return true;
     IUserDialogs* dialogs = GetUserDialogs();
     if (dialogs == nullptr) return false;
-    const std::string question =
-        MessageText::TiledAskLosses(KeptTiledMap::FormatName(*format), JoinedLines(losses));
-    return dialogs->AskYesNo(question) == IUserDialogs::Answer::Yes;
+    const char* name = KeptTiledMap::FormatName(format);
+    if (format == TiledFileFormat::Tmx)
+        return dialogs->AskYesNo(MessageText::TiledAskLosses(name, JoinedLines(losses))) ==
+               IUserDialogs::Answer::Yes;
+    switch (dialogs->AskYesNoCancel(MessageText::TiledAskLossesOrTmx(name, JoinedLines(losses)))) {
+        case IUserDialogs::Answer::Yes:
+            return true;
+        case IUserDialogs::Answer::No: {
+            CTessaryDoc* document = MapDocument();
+            document->SaveAsInstead(
+                MapSaveFormats::FilterOf(MapFormatKind::Tmx),
+                MapSaveFormats::WithExtension(document->SaveTarget(), MapFormatKind::Tmx));
+            return false;
+        }
+        case IUserDialogs::Answer::Cancel:
+            break;
+    }
+    return false;
 }
 
-// Runs with the save, maybe off the window's thread: it reads the kept map and asks nobody.
-bool CTessaryApp::WriteKeptTiledMap(const std::string& path, const MapModel& map,
-                                    CArchive& ar) const {
-    const std::optional<TiledFileFormat> format = m_keptTiled.FormatFor(path);
-    if (!format) return false;
-    m_keptTiled.Write(map, *format, ar);
-    return true;
+MapFormatKind CTessaryApp::SaveFormat(const std::string& path) const {
+    const CTessaryDoc* document = MapDocument();
+    return MapSaveFormats::For(path, document->ChosenSaveAsFilter(), document->GetPathName(),
+                               m_fileFormat);
+}
+
+// Runs with the save, maybe off the window's thread: it reads the map and asks nobody. CSV holds
+// the active layer, as map text does, but all of its cells.
+bool CTessaryApp::WriteMapFile(const std::string& path, const MapModel& map, CArchive& ar) const {
+    switch (SaveFormat(path)) {
+        case MapFormatKind::Tmx:
+            m_keptTiled.Write(map, TiledFileFormat::Tmx, path, ar);
+            return true;
+        case MapFormatKind::Tmj:
+            m_keptTiled.Write(map, TiledFileFormat::Tmj, path, ar);
+            return true;
+        case MapFormatKind::Csv:
+            WriteCsv(MapDocument()->Grid(), ar);
+            return true;
+        case MapFormatKind::MapText:
+            break;
+    }
+    return false;
 }

@@ -1,7 +1,5 @@
 #include "KeptTiledMap.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -10,29 +8,14 @@
 #include "CArchive.h"
 #include "MapModel.h"
 
-namespace {
-
-std::string LowerExtension(const std::string& pathName) {
-    std::string extension = std::filesystem::path(pathName).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
-
-}  // namespace
-
-void KeptTiledMap::Keep(TiledDocument document, std::string pathName) {
+void KeptTiledMap::Keep(TiledDocument document, std::string folder) {
     m_document = std::move(document);
-    m_pathName = std::move(pathName);
+    m_folder = std::move(folder);
 }
 
-std::optional<TiledFileFormat> KeptTiledMap::FormatFor(const std::string& pathName) const {
-    if (!m_document) return std::nullopt;
-    const std::string extension = LowerExtension(pathName);
-    if (extension == ".tmx") return TiledFileFormat::Tmx;
-    if (extension == ".tmj" || extension == ".json") return TiledFileFormat::Tmj;
-    if (pathName == m_pathName) return m_document->Format();
-    return std::nullopt;
+void KeptTiledMap::Forget() {
+    m_document.reset();
+    m_folder.clear();
 }
 
 const std::vector<std::string>& KeptTiledMap::Notes() const {
@@ -44,11 +27,20 @@ std::vector<std::string> KeptTiledMap::Losses(TiledFileFormat format) const {
     return m_document ? m_document->Losses(format) : std::vector<std::string>{};
 }
 
-void KeptTiledMap::Write(const MapModel& map, TiledFileFormat format, CArchive& ar) const {
+// A map that was no Tiled map names its images as the user chose them, absolute: written as
+// one, it names them from its own folder, as Tiled does.
+void KeptTiledMap::Write(const MapModel& map, TiledFileFormat format, const std::string& pathName,
+                         CArchive& ar) const {
+    const std::string folder = std::filesystem::path(pathName).parent_path().string();
+    const MovedPaths moved(
+        m_folder, folder,
+        m_document ? MovedPaths::Absolute::Kept : MovedPaths::Absolute::MadeRelative);
     std::ostringstream out;
     FormatError error;
-    if (!m_document || !m_document->Write(map, format, out, error))
-        throw std::runtime_error(error.message);
+    const bool written = m_document
+                             ? m_document->Write(map, format, out, error, moved)
+                             : TiledDocument::Fresh(format).Write(map, format, out, error, moved);
+    if (!written) throw std::runtime_error(error.message);
     ar.WriteString(out.str());
 }
 

@@ -32,7 +32,7 @@ public:
     Answer AskYesNo(const std::string& text) override { return Note(text, Answer::No); }
     Answer AskYesCancel(const std::string& text) override { return Note(text, Answer::Cancel); }
     void ShowMessage(const std::string& text, Icon) override { Note(text, Answer::No); }
-    std::optional<std::string> AskSaveAsFileName(const SaveAsRequest&) override {
+    std::optional<SaveAsAnswer> AskSaveAsFileName(const SaveAsRequest&) override {
         Note("Save As", Answer::Cancel);
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 
 #include "MapFormat.h"
 #include "MapModel.h"
+#include "MovedPaths.h"
 #include "TiledElement.h"
 
 enum class TiledFileFormat { Tmx, Tmj };
@@ -42,6 +43,9 @@ public:
     // folder: the map file's folder, where the external tilesets' paths start.
     static std::optional<TiledDocument> Read(std::string& bytes, const std::string& folder,
                                              MapModel& model, FormatError& error);
+    // A document of no file, for a map that was never a Tiled map: written, it is an orthogonal
+    // map of the model's layers and tilesets alone, and loses nothing.
+    static TiledDocument Fresh(TiledFileFormat format);
 
     TiledFileFormat Format() const { return m_format; }
     bool IsInfinite() const { return m_infinite; }
@@ -55,9 +59,10 @@ public:
     std::vector<std::string> Losses(TiledFileFormat format) const;
 
     // Writes the map in that format; says why not in error (nothing is lost silently: see
-    // Losses, which the caller asks first).
-    bool Write(const MapModel& model, TiledFileFormat format, std::ostream& out,
-               FormatError& error) const;
+    // Losses, which the caller asks first). The tilesets' files and images are named as moved
+    // says, for a file written into another folder than the one read.
+    bool Write(const MapModel& model, TiledFileFormat format, std::ostream& out, FormatError& error,
+               const MovedPaths& moved = MovedPaths()) const;
 
     // The kept elements, the map's own at the root.
     const TiledElement& Map() const { return m_map; }

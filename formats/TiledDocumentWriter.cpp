@@ -272,6 +272,15 @@ void ArrangeTilesets(TiledElement& map, const MapModel& model) {
         kept.begin(), kept.end());
 }
 
+// The external tilesets' files and every image, the tilesets' among them.
+void MovePaths(TiledElement& element, const MovedPaths& moved) {
+    if (element.Is("tileset") || element.Is("image")) {
+        if (const TiledAttribute* source = element.Find("source"))
+            element.Set("source", moved.Rebased(source->value));
+    }
+    for (TiledElement& child : element.children) MovePaths(child, moved);
+}
+
 bool CellsFit(const MapModel& model, FormatError& error) {
     for (std::size_t l = 0; l < model.LayerCount(); ++l) {
         const CellGrid& grid = model.Layer(l).Cells();
@@ -364,13 +373,15 @@ TiledOutput TiledDocumentWriter::Output(const TiledDocument& document, const Map
 }
 
 bool TiledDocumentWriter::Write(const TiledDocument& document, const MapModel& model,
-                                TiledFileFormat format, std::ostream& out, FormatError& error) {
+                                TiledFileFormat format, std::ostream& out, FormatError& error,
+                                const MovedPaths& moved) {
     error = {};
     if (!model.HasCells() || !CellsFit(model, error)) {
         if (error.message.empty()) error.message = MessageText::Shown(IDS_TILED_WRITE_FAILED);
         return false;
     }
-    const TiledOutput output = Output(document, model);
+    TiledOutput output = Output(document, model);
+    MovePaths(output.map, moved);
     const bool written = format == TiledFileFormat::Tmx ? TmxFileWriter::Write(output, out)
                                                         : TmjFileWriter::Write(output, out);
     if (written) return true;

@@ -6,6 +6,7 @@
 
 #include "MapFormat.h"
 #include "MapModel.h"
+#include "MovedPaths.h"
 #include "TiledDocument.h"
 #include "TiledOutput.h"
 
@@ -15,7 +16,8 @@ class TiledDocumentWriter {
 public:
     static std::vector<std::string> Losses(const TiledDocument& document, TiledFileFormat format);
     static bool Write(const TiledDocument& document, const MapModel& model, TiledFileFormat format,
-                      std::ostream& out, FormatError& error);
+                      std::ostream& out, FormatError& error,
+                      const MovedPaths& moved = MovedPaths());
     // The elements and cells to write, brought up to date with the model.
     static TiledOutput Output(const TiledDocument& document, const MapModel& model);
 };

@@ -49,6 +49,10 @@ std::string MessageText::AskSaveOneLayer(uint64_t layerCount, std::string_view l
     return Format(Shown(IDS_SAVE_ONE_LAYER), {Number(layerCount), layer});
 }
 
+std::string MessageText::AskSaveOneLayerAsCsv(uint64_t layerCount, std::string_view layer) {
+    return Format(Shown(IDS_CSV_ONE_LAYER), {Number(layerCount), layer});
+}
+
 std::string MessageText::TilesetImageMissing(std::string_view file, std::string_view why) {
     return Format(Shown(IDS_TILESET_IMAGE_MISSING), {file, why});
 }
@@ -60,6 +64,10 @@ std::string MessageText::TiledOpenRefused(std::string_view why, uint64_t line, u
 
 std::string MessageText::TiledAskLosses(std::string_view format, std::string_view losses) {
     return Format(Shown(IDS_TILED_ASK_LOSSES), {format, losses});
+}
+
+std::string MessageText::TiledAskLossesOrTmx(std::string_view format, std::string_view losses) {
+    return Format(Shown(IDS_TILED_ASK_LOSSES_OR_TMX), {format, losses});
 }
 
 std::string MessageText::TilesetTooLarge(uint64_t maxGigabytes) {

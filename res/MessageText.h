@@ -57,12 +57,15 @@ public:
     static std::string LayerName(uint64_t place);
     static std::string LayerCopyName(std::string_view name);
     static std::string AskSaveOneLayer(uint64_t layerCount, std::string_view layer);
+    static std::string AskSaveOneLayerAsCsv(uint64_t layerCount, std::string_view layer);
     // A tileset's image that could not be loaded, and why.
     static std::string TilesetImageMissing(std::string_view file, std::string_view why);
     // A Tiled map the editor could not open: the reader's reason, at its place when it has one.
     static std::string TiledOpenRefused(std::string_view why, uint64_t line, uint64_t column);
     // Whether to save in that format, which cannot keep what the lines name.
     static std::string TiledAskLosses(std::string_view format, std::string_view losses);
+    // The same, offering to save as TMX instead: Yes writes that format, No saves as TMX.
+    static std::string TiledAskLossesOrTmx(std::string_view format, std::string_view losses);
     // Whether to restore the unsaved map of that title kept from the last run.
     static std::string AskRecovery(std::string_view title);
     // The earlier contents of file, kept in copy when a save in place of it was cut short: whether

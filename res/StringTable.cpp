@@ -314,6 +314,18 @@ std::vector<StringTable::Entry> WrittenEntries() {
          "%1 处文字不是 UTF-8 编码：TMJ 格式只能保存 UTF-8，其中无法读出的字节将写成 U+FFFD。"},
         {IDS_TILED_REPEATED_ATTRIBUTE, "属性“%1”在同一个元素中出现了不止一次。"},
         {IDS_TILED_LOSES_CONTROLS, "%1 处文字含有控制字符：TMX 格式无法保存它们，将写成 U+FFFD。"},
+        {IDS_FILTER_MAP_TEXT, "地图文本文件"},
+        {IDS_FILTER_TMX, "Tiled XML 地图"},
+        {IDS_FILTER_TMJ, "Tiled JSON 地图"},
+        {IDS_FILTER_CSV, "CSV 文件"},
+        {IDS_TILED_ASK_LOSSES_OR_TMX,
+         "以 %1 格式保存不能保留以下内容：\n%2\n"
+         "选“是”仍以 %1 格式保存，选“否”改为另存为 TMX 格式，选“取消”不保存。"},
+        {IDS_CSV_ONE_LAYER,
+         "CSV 文件只能保存一个图层，而这张地图有 %1 "
+         "个图层。\n要只保存当前图层“%2”吗？其他图层不会写入文件。"},
+        {IDS_CSV_LOSES_FLIPS,
+         "CSV 文件不能保存格子的翻转，翻转的格子会按未翻转保存。\n仍要保存吗？"},
         {IDS_HELD_TILE, "图块 %1"},
         {IDS_NO_TILE_HELD, "未选图块"},
         {IDS_HELD_DELETE_MODE, "删除模式"},

@@ -196,6 +196,16 @@ inline constexpr unsigned IDS_TILED_LOSES_NOT_UTF8 = 688;
 inline constexpr unsigned IDS_TILED_REPEATED_ATTRIBUTE = 689;
 inline constexpr unsigned IDS_TILED_LOSES_CONTROLS = 690;
 
+// Save As: the filters of the formats a map is saved in, the question that offers TMX in place
+// of a format that would lose something, and CSV's questions of one layer and of flips.
+inline constexpr unsigned IDS_FILTER_MAP_TEXT = 720;
+inline constexpr unsigned IDS_FILTER_TMX = 721;
+inline constexpr unsigned IDS_FILTER_TMJ = 722;
+inline constexpr unsigned IDS_FILTER_CSV = 723;
+inline constexpr unsigned IDS_TILED_ASK_LOSSES_OR_TMX = 724;
+inline constexpr unsigned IDS_CSV_ONE_LAYER = 725;
+inline constexpr unsigned IDS_CSV_LOSES_FLIPS = 726;
+
 // The held-tile pane of the status bar: the tile held, none, or delete mode.
 inline constexpr unsigned ID_INDICATOR_HELD_TILE = 32810;
 inline constexpr unsigned IDS_HELD_TILE = 580;

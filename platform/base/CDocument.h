@@ -9,11 +9,11 @@
 
 #include "CCmdTarget.h"
 #include "FileIdentity.h"
+#include "IUserDialogs.h"
 
 class CArchive;
 class CAtomicFile;
 class IDocumentObserver;
-class IUserDialogs;
 class WorkProgress;
 
 // Base of the one document: its title, path name and modified flag, and the save machinery
@@ -89,8 +89,20 @@ public:
     bool DoFileSave();
     // Writes to pathName, or asks for a name first when it is empty; on success the document
     // takes the name. The file it last read or wrote, changed on the disk since, is written over
-    // only if the user says so.
+    // only if the user says so. A save turned into another by SaveAsInstead asks for its name.
     bool DoSave(const std::string& pathName);
+
+    // The filters the Save As dialog offers after "All Files (*.*)", asked for each time it
+    // opens, so that their names may follow the program's language. A name typed without an
+    // extension while one of them is chosen gets the extension of its first pattern.
+    using SaveAsFilters = std::function<std::vector<IUserDialogs::FileFilter>()>;
+    void SetSaveAsFilters(SaveAsFilters filters) { m_saveAsFilters = std::move(filters); }
+    // During a save: which of those filters the user chose in the Save As dialog, counted from
+    // 0; nothing for "All Files (*.*)" and for a save that asked no name.
+    std::optional<std::size_t> ChosenSaveAsFilter() const;
+    // During a save, from the steps before the writing: the save ends with nothing written and
+    // the Save As dialog opens at once, on that filter (counted as above), proposing that name.
+    void SaveAsInstead(std::size_t filter, std::string proposedName);
     // Writes the document to the file, replacing it only once the whole text is on the disk;
     // reports a failure to the user. Clears the modified flag on success.
     virtual bool OnSaveDocument(const std::string& pathName);
@@ -124,9 +136,19 @@ protected:
     bool m_bModified = false;
 
 private:
+    // Where the Save As dialog starts: a filter counted with "All Files (*.*)" as 0, and a name.
+    struct SaveAsOffer {
+        std::size_t filter = 0;
+        std::string proposedName;
+    };
+
     std::string NameInSavePrompt() const;
     std::string ProposedSaveAsName() const;
-    std::optional<std::string> AskSaveAsFileName() const;
+    std::optional<IUserDialogs::SaveAsAnswer> AskSaveAsFileName(
+        const SaveAsOffer& offer, const std::vector<IUserDialogs::FileFilter>& filters) const;
+    std::vector<IUserDialogs::FileFilter> SaveAsFilterList() const;
+    // Writes to target and takes its name; false when it did not.
+    bool SaveUnder(const std::string& target, std::size_t filter);
     // The message for a failed write, empty on success.
     std::string WriteFile(const std::string& pathName);
     template <class Notify>
@@ -144,4 +166,8 @@ private:
     std::optional<DiskFile> m_diskFile;
     std::function<void(const std::string&)> m_diskFileListener;
     std::function<std::string(const std::string&)> m_changedFileQuestion;
+    SaveAsFilters m_saveAsFilters;
+    // The dialog's filter of the save under way, "All Files (*.*)" being 0.
+    std::size_t m_saveFilter = 0;
+    std::optional<SaveAsOffer> m_saveAsInstead;
 };

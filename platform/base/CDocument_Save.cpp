@@ -1,4 +1,5 @@
 #include <exception>
+#include <utility>
 
 #include "CArchive.h"
 #include "CAtomicFile.h"
@@ -39,6 +40,23 @@ std::string CreateFailureMessage(int error, const std::string& pathName, const C
     return cause + '\n' + FormatString1(FrameworkStrings::kFileNotRewritten, pathName);
 }
 
+// "*.tmj;*.json" gives "tmj"; a pattern that names no one extension, such as "*.*", nothing.
+std::string FirstExtension(const std::string& patterns) {
+    const std::string first = patterns.substr(0, patterns.find(';'));
+    if (first.size() < 3 || first.compare(0, 2, "*.") != 0) return {};
+    const std::string extension = first.substr(2);
+    if (extension.find_first_of("*?. ") != std::string::npos) return {};
+    return extension;
+}
+
+// A name typed without an extension gets the chosen filter's, as a user expects.
+std::string WithFilterExtension(const std::string& pathName,
+                                const IUserDialogs::FileFilter& filter) {
+    const std::string extension = FirstExtension(filter.pattern);
+    if (extension.empty() || FileTitle(pathName).find('.') != std::string::npos) return pathName;
+    return pathName + '.' + extension;
+}
+
 std::string StateFolderOfTheApp() {
     const CWinApp* app = AfxGetApp();
     return app != nullptr ? app->GetStateFolder() : std::string();
@@ -76,27 +94,67 @@ bool CDocument::DoFileSave() {
     return DoSave(mustAsk ? std::string() : m_strPathName);
 }
 
+// A save's check may turn it into a Save As on another filter: the dialog opens again, until a
+// save is done or the user cancels.
 bool CDocument::DoSave(const std::string& pathName) {
-    std::string target = pathName;
-    if (target.empty()) {
-        const std::optional<std::string> chosen = AskSaveAsFileName();
-        if (!chosen || chosen->empty()) return false;
-        target = *chosen;
+    std::optional<SaveAsOffer> offer;
+    if (pathName.empty()) {
+        offer = SaveAsOffer{0, ProposedSaveAsName()};
+    } else if (SaveUnder(pathName, 0)) {
+        return true;
+    } else {
+        offer = std::exchange(m_saveAsInstead, std::nullopt);
     }
-    if (!MayWriteOver(target)) return false;
-    if (!OnSaveDocument(target)) return false;
-    SetPathName(target);
-    return true;
+    while (offer) {
+        const std::vector<IUserDialogs::FileFilter> filters = SaveAsFilterList();
+        const std::optional<IUserDialogs::SaveAsAnswer> chosen = AskSaveAsFileName(*offer, filters);
+        if (!chosen || chosen->pathName.empty()) return false;
+        const std::size_t filter = chosen->filter < filters.size() ? chosen->filter : 0;
+        if (SaveUnder(WithFilterExtension(chosen->pathName, filters[filter]), filter)) return true;
+        offer = std::exchange(m_saveAsInstead, std::nullopt);
+    }
+    return false;
 }
 
-std::optional<std::string> CDocument::AskSaveAsFileName() const {
+bool CDocument::SaveUnder(const std::string& target, std::size_t filter) {
+    m_saveAsInstead.reset();
+    if (!MayWriteOver(target)) return false;
+    m_saveFilter = filter;
+    const bool saved = OnSaveDocument(target);
+    if (saved) SetPathName(target);
+    m_saveFilter = 0;
+    return saved;
+}
+
+std::optional<std::size_t> CDocument::ChosenSaveAsFilter() const {
+    if (m_saveFilter == 0) return std::nullopt;
+    return m_saveFilter - 1;
+}
+
+void CDocument::SaveAsInstead(std::size_t filter, std::string proposedName) {
+    m_saveAsInstead = SaveAsOffer{filter + 1, std::move(proposedName)};
+}
+
+std::vector<IUserDialogs::FileFilter> CDocument::SaveAsFilterList() const {
+    std::vector<IUserDialogs::FileFilter> filters{
+        {std::string(FrameworkStrings::kAllFilesFilter),
+         std::string(FrameworkStrings::kAllFilesPattern)}};
+    if (m_saveAsFilters) {
+        for (IUserDialogs::FileFilter& filter : m_saveAsFilters())
+            filters.push_back(std::move(filter));
+    }
+    return filters;
+}
+
+std::optional<IUserDialogs::SaveAsAnswer> CDocument::AskSaveAsFileName(
+    const SaveAsOffer& offer, const std::vector<IUserDialogs::FileFilter>& filters) const {
     IUserDialogs* dialogs = GetUserDialogs();
     if (dialogs == nullptr) return std::nullopt;
     IUserDialogs::SaveAsRequest request;
     request.caption = FrameworkStrings::kSaveAsCaption;
-    request.filterName = FrameworkStrings::kAllFilesFilter;
-    request.filterPattern = FrameworkStrings::kAllFilesPattern;
-    request.proposedName = ProposedSaveAsName();
+    request.filters = filters;
+    request.selectedFilter = offer.filter < request.filters.size() ? offer.filter : 0;
+    request.proposedName = offer.proposedName;
     return dialogs->AskSaveAsFileName(request);
 }
 

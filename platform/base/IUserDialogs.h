@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 // How the display-free framework asks the user something. The Qt side shows real boxes and
 // dialogs; tests script the answers.
@@ -11,11 +13,19 @@ public:
     // The icon of a message box. Exclamation is what a plain OK box gets.
     enum class Icon { Exclamation, Error, Question, Information };
 
+    struct FileFilter {
+        std::string name;     // "All Files (*.*)"
+        std::string pattern;  // "*.*"; several are joined with ';'
+    };
     struct SaveAsRequest {
-        std::string caption;        // "Save As"
-        std::string filterName;     // "All Files (*.*)"
-        std::string filterPattern;  // "*.*"
-        std::string proposedName;   // a file name or a full path
+        std::string caption;              // "Save As"
+        std::vector<FileFilter> filters;  // "All Files (*.*)" first
+        std::size_t selectedFilter = 0;   // the one the dialog starts with
+        std::string proposedName;         // a file name or a full path
+    };
+    struct SaveAsAnswer {
+        std::string pathName;
+        std::size_t filter = 0;  // the one chosen when the name was accepted
     };
 
     virtual ~IUserDialogs() = default;
@@ -29,8 +39,8 @@ public:
     // A message with an OK button.
     virtual void ShowMessage(const std::string& text, Icon icon = Icon::Exclamation) = 0;
     // The save dialog; it asks before replacing a file and accepts only an existing folder.
-    // Returns the chosen full path, or nothing when the user cancelled.
-    virtual std::optional<std::string> AskSaveAsFileName(const SaveAsRequest& request) = 0;
+    // Returns the chosen full path and filter, or nothing when the user cancelled.
+    virtual std::optional<SaveAsAnswer> AskSaveAsFileName(const SaveAsRequest& request) = 0;
     // Show a wait cursor between these two calls (they nest).
     virtual void BeginWaitCursor() {}
     virtual void EndWaitCursor() {}

@@ -57,12 +57,23 @@ QStringList QtNameFilters(const FileDialogFilter& filter) {
     return result;
 }
 
-void ApplyFilter(QFileDialog& dialog, const FileDialogFilter& filter) {
+// "*.tmx" names the extension "tmx"; "*" and "*.t?x" name none.
+QString FilterExtension(const FileDialogFilter::Entry& entry) {
+    const QString first = QString::fromStdString(entry.patterns.front());
+    if (!first.startsWith(QLatin1String("*.")) || first.size() < 3) return {};
+    const QString extension = first.mid(2);
+    const bool plain = !extension.contains(QLatin1Char('*')) &&
+                       !extension.contains(QLatin1Char('?')) &&
+                       !extension.contains(QLatin1Char('.'));
+    return plain ? extension : QString();
+}
+
+void ApplyFilter(QFileDialog& dialog, const FileDialogFilter& filter, std::size_t selected) {
     const QStringList nameFilters = QtNameFilters(filter);
     if (!nameFilters.isEmpty()) {
         dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilters(nameFilters);
-        dialog.selectNameFilter(nameFilters.at(static_cast<int>(filter.SelectedEntry())));
+        dialog.selectNameFilter(nameFilters.at(static_cast<int>(selected)));
     }
     if (!filter.InitialFolder().empty()) {
         dialog.setDirectory(QString::fromStdString(filter.InitialFolder()));
@@ -105,10 +116,23 @@ CFileDialog::Responder CFileDialog::SetResponder(Responder responder) {
 
 unsigned CFileDialog::DoModal() {
     m_pathName.clear();
+    const auto nameKind = m_initialNameIsFileName ? FileDialogFilter::NameKind::FileName
+                                                  : FileDialogFilter::NameKind::PatternOrName;
+    const FileDialogFilter filter(m_filter.toStdString(), m_fileName.toStdString(), nameKind);
+    const std::size_t entries = filter.Entries().size();
+    const bool pickedByName = nameKind == FileDialogFilter::NameKind::PatternOrName &&
+                              FileDialogFilter::HasWildcards(m_fileName.toStdString());
+    if (pickedByName || m_filterIndex >= entries) m_filterIndex = filter.SelectedEntry();
+    // The extension a name typed without one gets.
+    const auto extensionFor = [&](std::size_t index) {
+        if (!m_defExt.isEmpty() || m_open || index >= entries) return m_defExt;
+        return FilterExtension(filter.Entries()[index]);
+    };
     if (TheResponder()) {
         const std::optional<QString> typed = TheResponder()(*this);
         if (!typed || typed->isEmpty()) return IDCANCEL;
-        m_pathName = WithDefaultExtension(QFileInfo(*typed).absoluteFilePath());
+        m_pathName =
+            WithDefaultExtension(QFileInfo(*typed).absoluteFilePath(), extensionFor(m_filterIndex));
         return IDOK;
     }
 
@@ -123,20 +147,34 @@ unsigned CFileDialog::DoModal() {
     if (!m_open && !(m_flags & OFN_OVERWRITEPROMPT)) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
-    dialog.setDefaultSuffix(m_defExt);
-    const auto nameKind = m_initialNameIsFileName ? FileDialogFilter::NameKind::FileName
-                                                  : FileDialogFilter::NameKind::PatternOrName;
-    ApplyFilter(dialog,
-                FileDialogFilter(m_filter.toStdString(), m_fileName.toStdString(), nameKind));
+    ApplyFilter(dialog, filter, m_filterIndex);
+    // Qt adds the suffix before it asks about replacing a file, so the question names the file
+    // that is written. Qt tells a filter by its full text or, its details hidden, by its name.
+    const QStringList nameFilters = dialog.nameFilters();
+    const auto indexOf = [&](const QString& chosen) {
+        int index = nameFilters.indexOf(chosen);
+        for (std::size_t i = 0; index < 0 && i < entries; ++i) {
+            if (chosen == QString::fromStdString(filter.Entries()[i].name))
+                index = static_cast<int>(i);
+        }
+        return index;
+    };
+    dialog.setDefaultSuffix(extensionFor(m_filterIndex));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+        const int index = indexOf(chosen);
+        if (index >= 0) dialog.setDefaultSuffix(extensionFor(static_cast<std::size_t>(index)));
+    });
 
     if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return IDCANCEL;
     m_pathName = QFileInfo(files.first()).absoluteFilePath();
+    const int chosen = indexOf(dialog.selectedNameFilter());
+    if (chosen >= 0) m_filterIndex = static_cast<std::size_t>(chosen);
     return IDOK;
 }
 
-QString CFileDialog::WithDefaultExtension(const QString& path) const {
-    if (m_defExt.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.'))) return path;
-    return path + QLatin1Char('.') + m_defExt;
+QString CFileDialog::WithDefaultExtension(const QString& path, const QString& extension) const {
+    if (extension.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.'))) return path;
+    return path + QLatin1Char('.') + extension;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -26,6 +27,12 @@ public:
     void SetTitle(const QString& title) { m_title = title; }
     // The initial name is a file's own name, shown as it is even where it holds "*" or "?".
     void SetInitialNameIsFileName() { m_initialNameIsFileName = true; }
+    // The filter the dialog starts with, counted from 0 in the filter text (unless a wildcard
+    // initial name picks one); after DoModal, the one the user chose. Without a default
+    // extension, a name typed into a save dialog without one gets the chosen filter's, when its
+    // first pattern names one ("*.tmx").
+    void SetFilterIndex(std::size_t index) { m_filterIndex = index; }
+    std::size_t GetFilterIndex() const { return m_filterIndex; }
 
     // IDOK with a chosen file, IDCANCEL when the user cancelled.
     unsigned DoModal();
@@ -51,7 +58,7 @@ public:
     static Responder SetResponder(Responder responder);
 
 private:
-    QString WithDefaultExtension(const QString& path) const;
+    QString WithDefaultExtension(const QString& path, const QString& extension) const;
 
     bool m_open;
     QString m_defExt;
@@ -61,5 +68,6 @@ private:
     QWidget* m_parent;
     QString m_title;
     bool m_initialNameIsFileName = false;
+    std::size_t m_filterIndex = 0;
     QString m_pathName;
 };

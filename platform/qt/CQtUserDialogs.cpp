@@ -33,16 +33,21 @@ void CQtUserDialogs::ShowMessage(const std::string& text, Icon icon) {
     AfxMessageBox(QString::fromStdString(text), MB_OK | MessageBoxIconType(icon));
 }
 
-std::optional<std::string> CQtUserDialogs::AskSaveAsFileName(const SaveAsRequest& request) {
-    const std::string filter = request.filterName + '|' + request.filterPattern + "||";
+std::optional<IUserDialogs::SaveAsAnswer> CQtUserDialogs::AskSaveAsFileName(
+    const SaveAsRequest& request) {
+    std::string filter;
+    for (const FileFilter& offered : request.filters)
+        filter += offered.name + '|' + offered.pattern + '|';
+    filter += '|';
     CFileDialog dialog(false, {}, QString::fromStdString(request.proposedName),
                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
                        QString::fromStdString(filter));
     dialog.SetTitle(QString::fromStdString(request.caption));
     // The proposal is the document's path or title, never a pattern.
     dialog.SetInitialNameIsFileName();
+    dialog.SetFilterIndex(request.selectedFilter);
     if (dialog.DoModal() != IDOK) return std::nullopt;
-    return dialog.GetPathName().toStdString();
+    return SaveAsAnswer{dialog.GetPathName().toStdString(), dialog.GetFilterIndex()};
 }
 
 void CQtUserDialogs::BeginWaitCursor() {

@@ -10,7 +10,7 @@ public:
     Answer AskYesNo(const std::string& text) override;
     Answer AskYesCancel(const std::string& text) override;
     void ShowMessage(const std::string& text, Icon icon = Icon::Exclamation) override;
-    std::optional<std::string> AskSaveAsFileName(const SaveAsRequest& request) override;
+    std::optional<SaveAsAnswer> AskSaveAsFileName(const SaveAsRequest& request) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
 };

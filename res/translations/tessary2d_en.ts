@@ -1038,6 +1038,49 @@ The earlier contents of the file &quot;%2&quot; were not put back; they are stil
             <translation>Text with control characters (%1 places): TMX cannot hold them, so they are written as U+FFFD.</translation>
         </message>
         <message>
+            <extracomment>string 720</extracomment>
+            <source>地图文本文件</source>
+            <translation>Map Text Files</translation>
+        </message>
+        <message>
+            <extracomment>string 721</extracomment>
+            <source>Tiled XML 地图</source>
+            <translation>Tiled XML Maps</translation>
+        </message>
+        <message>
+            <extracomment>string 722</extracomment>
+            <source>Tiled JSON 地图</source>
+            <translation>Tiled JSON Maps</translation>
+        </message>
+        <message>
+            <extracomment>string 723</extracomment>
+            <source>CSV 文件</source>
+            <translation>CSV Files</translation>
+        </message>
+        <message>
+            <extracomment>string 724</extracomment>
+            <source>以 %1 格式保存不能保留以下内容：
+%2
+选“是”仍以 %1 格式保存，选“否”改为另存为 TMX 格式，选“取消”不保存。</source>
+            <translation>Saving in the %1 format cannot keep the following:
+%2
+Yes saves in %1 anyway, No saves as TMX instead, Cancel saves nothing.</translation>
+        </message>
+        <message>
+            <extracomment>string 725</extracomment>
+            <source>CSV 文件只能保存一个图层，而这张地图有 %1 个图层。
+要只保存当前图层“%2”吗？其他图层不会写入文件。</source>
+            <translation>A CSV file holds only one layer, and this map has %1 layers.
+Save only the current layer “%2”? The other layers are not written to the file.</translation>
+        </message>
+        <message>
+            <extracomment>string 726</extracomment>
+            <source>CSV 文件不能保存格子的翻转，翻转的格子会按未翻转保存。
+仍要保存吗？</source>
+            <translation>A CSV file cannot keep the flips of cells: the flipped cells are saved unflipped.
+Save anyway?</translation>
+        </message>
+        <message>
             <extracomment>string 32776</extracomment>
             <source>打开地图元文件</source>
             <translation>Open a tileset for a new map</translation>

@@ -25,6 +25,9 @@ namespace {
 
 using namespace DialogTestSupport;
 
+// The one filter the framework's own Save As offers.
+const std::vector<IUserDialogs::FileFilter> kAllFiles = {{"All Files (*.*)", "*.*"}};
+
 // A folder holding a few files, and the open dialog the tileset command shows.
 class FileDialogs : public DialogTest {
 protected:
@@ -140,10 +143,10 @@ TEST_F(FileDialogs, SaveAsShowsAllFilesAndProposesTheNameUnchanged) {
         EXPECT_EQ(edit->text(), "Untitled");
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    const auto chosen = dialogs.AskSaveAsFileName(
-        {"Save As", "All Files (*.*)", "*.*", InFolder("Untitled").toStdString()});
+    const auto chosen =
+        dialogs.AskSaveAsFileName({"Save As", kAllFiles, 0, InFolder("Untitled").toStdString()});
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(QString::fromStdString(*chosen), InFolder("Untitled"));
+    EXPECT_EQ(QString::fromStdString(chosen->pathName), InFolder("Untitled"));
 }
 
 // A map saved as "a?b.map" is proposed under that name, with the normal filter, and saving
@@ -172,10 +175,9 @@ TEST_F(FileDialogs, SaveAsProposesANameWithWildcardsAsItIs) {
         });
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    const auto chosen =
-        dialogs.AskSaveAsFileName({"Save As", "All Files (*.*)", "*.*", saved.toStdString()});
+    const auto chosen = dialogs.AskSaveAsFileName({"Save As", kAllFiles, 0, saved.toStdString()});
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(QString::fromStdString(*chosen), saved);
+    EXPECT_EQ(QString::fromStdString(chosen->pathName), saved);
     EXPECT_TRUE(askedToReplace);
 }
 
@@ -194,11 +196,57 @@ TEST_F(FileDialogs, SaveAsAsksBeforeReplacingAndRefusesMissingFolders) {
         }
         shown->reject();
     });
-    EXPECT_FALSE(dialogs.AskSaveAsFileName(
-        {"Save As", "All Files (*.*)", "*.*", InFolder("map").toStdString()}));
+    EXPECT_FALSE(
+        dialogs.AskSaveAsFileName({"Save As", kAllFiles, 0, InFolder("map").toStdString()}));
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].contains("already exists")) << messages[0].toStdString();
     EXPECT_TRUE(messages[1].contains("does not exist")) << messages[1].toStdString();
+}
+
+// The dialog starts on the filter asked for and answers the one chosen; a name typed without an
+// extension gets the chosen filter's before the dialog asks about replacing a file, so the
+// question names the file written.
+TEST_F(FileDialogs, SaveAsStartsOnTheFilterAskedAndGivesTheChosenOnesExtension) {
+    const std::vector<IUserDialogs::FileFilter> filters = {{"All Files (*.*)", "*.*"},
+                                                           {"Text (*.txt)", "*.txt"},
+                                                           {"Maps (*.tmj *.json)", "*.tmj;*.json"}};
+    const struct {
+        int chosen;  // -1: the one the dialog starts on
+        const char* typed;
+        const char* saved;
+        std::size_t filter;
+        bool asksToReplace;
+    } cases[] = {{-1, "new", "new.tmj", 2, false},
+                 {1, "level1", "level1.txt", 1, true},
+                 {0, "plain", "plain", 0, false},
+                 {2, "named.map", "named.map", 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CQtUserDialogs dialogs;
+        bool askedToReplace = false;
+        ModalDriver::WhenShown<QFileDialog>([&](QFileDialog* shown) {
+            auto* types = shown->findChild<QComboBox*>("fileTypeCombo");
+            EXPECT_EQ(types->count(), 3);
+            EXPECT_EQ(types->currentText(), "Maps (*.tmj *.json)");
+            if (c.chosen >= 0) {
+                // What the box does when the user picks a filter in it.
+                types->setCurrentIndex(c.chosen);
+                emit types->activated(c.chosen);
+                emit types->textActivated(types->itemText(c.chosen));
+            }
+            ModalDriver::WhenShown<QMessageBox>([&askedToReplace](QMessageBox* box) {
+                askedToReplace = true;
+                box->button(QMessageBox::Yes)->click();
+            });
+            Type(shown, InFolder(c.typed));
+        });
+        const auto chosen =
+            dialogs.AskSaveAsFileName({"Save As", filters, 2, InFolder("Untitled").toStdString()});
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(QString::fromStdString(chosen->pathName), InFolder(c.saved));
+        EXPECT_EQ(chosen->filter, c.filter);
+        EXPECT_EQ(askedToReplace, c.asksToReplace);
+    }
 }
 
 TEST_F(FileDialogs, ResponderAnswersAsATypedNameWould) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "CDC.h"
 #include "CDialog.h"
 #include "CFileDialog.h"
 #include "resource.h"
@@ -224,6 +225,15 @@ protected:
 
     // The cells row by row.
     std::vector<int32_t> Cells() const { return Doc()->Grid().ToVector(); }
+    // The map view's pixels at 1:1 from the map's top left corner, as it paints them.
+    QImage PaintedMap(int width, int height) const {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        CDC dc(&image, QPoint(0, 0), image.rect());
+        MapView()->OnPrepareDC(&dc);
+        MapView()->OnDraw(&dc);
+        return image;
+    }
     std::vector<std::string> Messages() const { return m_user.MessageTexts(); }
     bool Said(const std::string& text, IUserDialogs::Icon icon) const {
         for (const auto& message : m_user.m_messages) {

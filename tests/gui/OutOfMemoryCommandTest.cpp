@@ -32,7 +32,7 @@ public:
 // A user whose save dialog cannot even be built.
 class UserWithoutMemoryForSaveAs : public FakeUserDialogs {
 public:
-    std::optional<std::string> AskSaveAsFileName(const SaveAsRequest&) override {
+    std::optional<SaveAsAnswer> AskSaveAsFileName(const SaveAsRequest&) override {
         throw std::bad_alloc();
     }
 };

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "CDC.h"
 #include "CommandTestSupport.h"
 #include "MessageText.h"
 #include "resource.h"
@@ -64,14 +63,7 @@ protected:
         return Doc()->Map().Layer(layer).Cells().ToVector();
     }
     // The map view's pixels at 1:1, as it paints them.
-    QImage PaintedMap() const {
-        QImage image(3 * kTile, 2 * kTile, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        CDC dc(&image, QPoint(0, 0), image.rect());
-        MapView()->OnPrepareDC(&dc);
-        MapView()->OnDraw(&dc);
-        return image;
-    }
+    QImage PaintedMap() const { return CommandTest::PaintedMap(3 * kTile, 2 * kTile); }
     void ExpectTheFixtureOnScreen() {
         const MapModel& map = Doc()->Map();
         ASSERT_EQ(map.LayerCount(), 2u);
@@ -160,15 +152,15 @@ TEST_F(TiledMap, AMissingTilesetImageIsToldOnceAndItsTilesDrawAsMissing) {
     EXPECT_EQ(PaintedMap().pixel(5, kTile + 5), 0xffff00ffu);
 }
 
-// TMJ keeps no XML comments: saving as .tmj asks, a No writes nothing, a Yes writes TMJ; Save
-// then writes that file in its format again without asking.
+// TMJ keeps no XML comments: saving as .tmj asks, a Cancel writes nothing, a Yes writes TMJ;
+// Save then writes that file in its format again without asking.
 TEST_F(TiledMap, SavingInAFormatThatLosesSomethingAsksFirst) {
     QByteArray commented(kTwoLayers);
     commented.replace("<objectgroup", "<!-- spawn points -->\n <objectgroup");
     ASSERT_TRUE(Open(WriteFile(m_folder, QStringLiteral("noted.tmx"), commented)));
     const std::string json = m_folder.filePath(QStringLiteral("noted.tmj")).toStdString();
     for (const IUserDialogs::Answer answer :
-         {IUserDialogs::Answer::No, IUserDialogs::Answer::Yes}) {
+         {IUserDialogs::Answer::Cancel, IUserDialogs::Answer::Yes}) {
         m_user.m_questions.clear();
         m_user.m_saveAsAnswers.push_back(json);
         m_user.m_answers.push_back(answer);
@@ -180,6 +172,116 @@ TEST_F(TiledMap, SavingInAFormatThatLosesSomethingAsksFirst) {
     }
     EXPECT_TRUE(ReadFile(QString::fromStdString(json)).startsWith("{"));
     EXPECT_EQ(Doc()->GetPathName(), json);
+}
+
+// Where TMJ would lose something the question offers TMX instead: Yes writes the TMJ, Cancel
+// nothing, No opens Save As again on the TMX filter with the name made .tmx, and the TMX that
+// dialog saves keeps all, asking nothing more.
+TEST_F(TiledMap, TheLossesQuestionOffersTmxInstead) {
+    QByteArray commented(kTwoLayers);
+    commented.replace("<objectgroup", "<!-- spawn points -->\n <objectgroup");
+    const QString opened = WriteFile(m_folder, QStringLiteral("noted.tmx"), commented);
+    const std::string json = m_folder.filePath(QStringLiteral("noted.tmj")).toStdString();
+    const std::string copy = m_folder.filePath(QStringLiteral("copy")).toStdString();
+    using Answer = IUserDialogs::Answer;
+    const struct {
+        Answer answer;
+        std::string written;  // empty: nothing
+    } cases[] = {{Answer::Cancel, ""}, {Answer::No, copy + ".tmx"}, {Answer::Yes, json}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        ASSERT_TRUE(Open(opened));
+        m_user.m_questions.clear();
+        m_user.m_saveAsRequests.clear();
+        m_user.m_saveAsAnswers.push_back(json);
+        m_user.m_answers.push_back(c.answer);
+        if (c.answer == Answer::No) m_user.m_saveAsAnswers.push_back(copy);
+        Command(ID_FILE_SAVE_AS);
+        ASSERT_EQ(m_user.m_questions.size(), 1u);
+        EXPECT_EQ(m_user.m_questions[0], MessageText::TiledAskLossesOrTmx(
+                                             "TMJ", MessageText::TiledLosesComments(1, "TMJ")));
+        ASSERT_EQ(m_user.m_saveAsRequests.size(), c.answer == Answer::No ? 2u : 1u);
+        if (c.answer == Answer::No) {
+            EXPECT_EQ(m_user.m_saveAsRequests[1].selectedFilter, 2u) << "the TMX filter";
+            EXPECT_EQ(m_user.m_saveAsRequests[1].proposedName,
+                      m_folder.filePath(QStringLiteral("noted.tmx")).toStdString());
+            EXPECT_TRUE(ReadFile(QString::fromStdString(copy + ".tmx")).contains("spawn points"));
+        }
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(json)), c.answer == Answer::Yes);
+        EXPECT_EQ(Doc()->GetPathName(), c.written.empty()
+                                            ? QFileInfo(opened).absoluteFilePath().toStdString()
+                                            : c.written);
+        EXPECT_FALSE(Doc()->IsModified());
+    }
+}
+
+// CSV holds one layer and no flips, as map text does: it asks the same, in its own name, and
+// writes the active layer's cells. Save then writes that CSV again, asking again.
+TEST_F(TiledMap, SavingAsCsvAsksForEachLossAndWritesTheActiveLayer) {
+    ASSERT_TRUE(Open(m_map));
+    ASSERT_TRUE(Doc()->SetCell(0, 1, 3, kFlipHorizontal));
+    const QString csv = m_folder.filePath(QStringLiteral("flat.csv"));
+    m_user.m_saveAsAnswers.push_back(csv.toStdString());
+    for (int i = 0; i < 4; ++i) m_user.m_answers.push_back(IUserDialogs::Answer::Yes);
+    ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
+    ASSERT_TRUE(Doc()->SetCell(2, 1, 6));
+    ASSERT_TRUE(Command(ID_FILE_SAVE));
+    EXPECT_EQ(m_user.m_questions,
+              (std::vector<std::string>{MessageText::AskSaveOneLayerAsCsv(2, "ground"),
+                                        MessageText::Shown(IDS_CSV_LOSES_FLIPS),
+                                        MessageText::AskSaveOneLayerAsCsv(2, "ground"),
+                                        MessageText::Shown(IDS_CSV_LOSES_FLIPS)}));
+    EXPECT_EQ(ReadFile(csv), "0,1,2\n3,-1,6\n");
+    EXPECT_EQ(Doc()->GetPathName(), QFileInfo(csv).absoluteFilePath().toStdString());
+}
+
+// A Tiled map saved as map text is map text from then on: Save writes map text again (asking
+// as map text asks), and a Save As TMX still writes all the first file held.
+TEST_F(TiledMap, AfterASaveAsMapTextSaveWritesMapTextAndTmxStillKeepsAll) {
+    ASSERT_TRUE(Open(m_map));
+    const QString text = m_folder.filePath(QStringLiteral("flat.map"));
+    m_user.m_saveAsAnswers.push_back(text.toStdString());
+    m_user.m_answers.push_back(IUserDialogs::Answer::Yes);
+    ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
+    ASSERT_TRUE(Doc()->SetCell(1, 1, 4));
+    m_user.m_answers.push_back(IUserDialogs::Answer::Yes);
+    ASSERT_TRUE(Command(ID_FILE_SAVE));
+    EXPECT_EQ(m_user.m_questions.size(), 2u);
+    EXPECT_TRUE(ReadFile(text).startsWith("3|2")) << ReadFile(text).toStdString();
+    EXPECT_TRUE(ReadFile(text).contains("05")) << "the edit, as map text";
+
+    const QString again = m_folder.filePath(QStringLiteral("again.tmx"));
+    m_user.m_saveAsAnswers.push_back(again.toStdString());
+    ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
+    EXPECT_TRUE(ReadFile(again).contains("<objectgroup")) << ReadFile(again).toStdString();
+    EXPECT_EQ(m_user.m_questions.size(), 2u) << "TMX keeps all";
+}
+
+// Saved into another folder, the map's tilesets, embedded and external, still name their
+// images: opened from there, the map is drawn as before and nothing is missing.
+TEST_F(TiledMap, SavedIntoAnotherFolderItsImagesStillLoad) {
+    const QDir fixtures(QStringLiteral(TESSARY_SOURCE_DIR "/tests/fixtures/tiled/layers"));
+    QDir folder(m_folder.path());
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("a")) && folder.mkpath(QStringLiteral("b/c")));
+    for (const char* name : {"layers.tmx", "ground.bmp", "props.tsx", "props.bmp"}) {
+        ASSERT_TRUE(QFile::copy(fixtures.filePath(QString::fromUtf8(name)),
+                                folder.filePath(QStringLiteral("a/") + name)));
+    }
+    ASSERT_TRUE(Open(folder.filePath(QStringLiteral("a/layers.tmx"))));
+    m_user.m_messages.clear();
+    const QImage before = CommandTest::PaintedMap(3 * 4, 2 * 4);
+    for (const char* target : {"b/c/moved.tmx", "b/moved.tmj"}) {
+        SCOPED_TRACE(target);
+        const QString moved = folder.filePath(QString::fromUtf8(target));
+        m_user.m_saveAsAnswers.push_back(moved.toStdString());
+        ASSERT_TRUE(Command(ID_FILE_SAVE_AS));
+        ASSERT_TRUE(Open(moved));
+        EXPECT_TRUE(Messages().empty()) << Messages()[0];
+        EXPECT_EQ(Doc()->Map().TilesetCount(), 2u);
+        EXPECT_EQ(CommandTest::PaintedMap(3 * 4, 2 * 4), before);
+    }
+    EXPECT_TRUE(ReadFile(folder.filePath(QStringLiteral("b/c/moved.tmx")))
+                    .contains("source=\"../../a/props.tsx\""));
 }
 
 // The companion's hostile and damaged files: the reader's message, and the edited map stays

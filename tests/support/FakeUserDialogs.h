@@ -22,6 +22,8 @@ public:
     // Queued answers; an unscripted question is a test error and answers Cancel.
     std::deque<Answer> m_answers;
     std::deque<std::optional<std::string>> m_saveAsAnswers;
+    // The filter chosen with each name given; without one, the filter the dialog started with.
+    std::deque<std::size_t> m_saveAsFilters;
 
     std::vector<std::string> m_questions;
     std::vector<Message> m_messages;
@@ -52,9 +54,16 @@ public:
         m_messages.push_back({text, icon, m_waitDepth > 0});
         if (m_onMessage) m_onMessage(m_messages.back());
     }
-    std::optional<std::string> AskSaveAsFileName(const SaveAsRequest& request) override {
+    std::optional<SaveAsAnswer> AskSaveAsFileName(const SaveAsRequest& request) override {
         m_saveAsRequests.push_back(request);
-        return Next(m_saveAsAnswers, std::optional<std::string>());
+        std::optional<std::string> name = Next(m_saveAsAnswers, std::optional<std::string>());
+        if (!name) return std::nullopt;
+        std::size_t filter = request.selectedFilter;
+        if (!m_saveAsFilters.empty()) {
+            filter = m_saveAsFilters.front();
+            m_saveAsFilters.pop_front();
+        }
+        return SaveAsAnswer{std::move(*name), filter};
     }
     void BeginWaitCursor() override {
         ++m_waitDepth;

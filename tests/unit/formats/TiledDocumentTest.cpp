@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,6 +112,51 @@ std::string Kept(const TiledElement& element, int depth = 0) {
     for (const std::string& other : others) text += other;
     return text;
 }
+
+// Tiled's own export of our file, as TMX.
+bool ExportedByTiled(const fs::path& ours, const fs::path& theirs) {
+    const std::string command = "QT_QPA_PLATFORM=offscreen /usr/bin/tiled --export-map '" +
+                                ours.string() + "' '" + theirs.string() + "' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// A map as the editor makes one from map text: one layer of the tileset named by its absolute
+// path, at first gid 1.
+void MakeMapTextModel(const std::string& imagePath, MapModel& model) {
+    model.SetCellSize(16, 16);
+    ASSERT_TRUE(model.Reset(3, 2));
+    ASSERT_TRUE(model.AddLayer({}));
+    const int32_t cells[] = {0, 5, -1, 7, -1, 3};
+    for (uint32_t i = 0; i < 6; ++i) ASSERT_TRUE(model.SetCell(0, i % 3, i / 3, cells[i]));
+    ASSERT_TRUE(model.AddTileset(Tileset(imagePath, PixelSize{64, 32}, TileCut{16, 16}, 1)));
+}
+
+// The tilesets' images as files, for models read from different folders.
+std::vector<std::string> ImageFiles(const MapModel& model, const fs::path& folder) {
+    std::vector<std::string> files;
+    for (std::size_t t = 0; t < model.TilesetCount(); ++t) {
+        const std::string& image = model.TilesetAt(t).ImagePath();
+        files.push_back(image.empty() ? image : (folder / image).lexically_normal().string());
+    }
+    return files;
+}
+
+// A scratch folder of its own for each test, gone at its end.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& name)
+        : m_path(fs::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
+        fs::remove_all(m_path);
+        fs::create_directories(m_path);
+    }
+    ~ScratchFolder() { fs::remove_all(m_path); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const fs::path& Path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
 
 bool HasComment(const TiledElement& element) {
     return std::any_of(element.children.begin(), element.children.end(),
@@ -503,15 +549,99 @@ TEST(TiledDocumentExamples, TiledReadsWhatIsWritten) {
         const fs::path ours = folder / (format == TiledFileFormat::Tmj ? "ours.tmj" : "ours.tmx");
         std::ofstream(ours, std::ios::binary) << Written(*document, model, format);
         const fs::path theirs = folder / "theirs.tmx";
-        const std::string command = "QT_QPA_PLATFORM=offscreen /usr/bin/tiled --export-map '" +
-                                    ours.string() + "' '" + theirs.string() + "' >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        ASSERT_TRUE(ExportedByTiled(ours, theirs));
         MapModel exported;
         const auto reread = Read(FileBytes(theirs), exported, error, folder.string());
         ASSERT_TRUE(reread) << error.message;
         EXPECT_EQ(Describe(exported), Describe(model)) << ours;
     }
     fs::remove_all(folder);
+}
+
+// A map that never was a Tiled map: the fresh document writes its layer and tileset alone,
+// naming the image from the file's folder, and both readers, ours and Tiled's, read it back.
+TEST(TiledDocumentWrite, AFreshDocumentWritesTheModelAloneAndItReadsBack) {
+    ScratchFolder scratch("tiled-fresh");
+    const fs::path art = scratch.Path() / "art";
+    const fs::path maps = scratch.Path() / "maps";
+    fs::create_directories(art);
+    fs::create_directories(maps);
+    MapModel model;
+    MakeMapTextModel((art / "tiles.png").string(), model);
+    std::error_code missing;
+    const bool withTiled = fs::exists("/usr/bin/tiled", missing);
+    for (const TiledFileFormat format : {TiledFileFormat::Tmx, TiledFileFormat::Tmj}) {
+        const TiledDocument fresh = TiledDocument::Fresh(format);
+        EXPECT_EQ(fresh.Format(), format);
+        EXPECT_TRUE(fresh.Losses(TiledFileFormat::Tmx).empty());
+        EXPECT_TRUE(fresh.Losses(TiledFileFormat::Tmj).empty());
+        std::ostringstream out;
+        FormatError error;
+        ASSERT_TRUE(fresh.Write(model, format, out, error,
+                                MovedPaths({}, maps.string(), MovedPaths::Absolute::MadeRelative)))
+            << error.message;
+        EXPECT_NE(out.str().find("../art/tiles.png"), std::string::npos) << out.str();
+
+        MapModel read;
+        const auto document = Read(out.str(), read, error, maps.string());
+        ASSERT_TRUE(document) << error.message;
+        EXPECT_TRUE(document->Notes().empty());
+        EXPECT_EQ(Describe(read),
+                  "3x2 cell 16x16\n"
+                  "layer 1 '' 1 1: 0 5 -1 7 -1 3\n"
+                  "tileset 1 '../art/tiles.png' 64x32 16x16 m0 s0 4x2\n");
+        EXPECT_EQ(ImageFiles(read, maps), std::vector<std::string>{(art / "tiles.png").string()});
+
+        if (!withTiled) continue;
+        const fs::path ours = maps / (format == TiledFileFormat::Tmx ? "ours.tmx" : "ours.tmj");
+        std::ofstream(ours, std::ios::binary) << out.str();
+        const fs::path theirs = maps / "theirs.tmx";
+        ASSERT_TRUE(ExportedByTiled(ours, theirs)) << ours;
+        MapModel exported;
+        ASSERT_TRUE(Read(FileBytes(theirs), exported, error, maps.string())) << error.message;
+        EXPECT_EQ(Describe(exported), Describe(read));
+    }
+}
+
+// Written into another folder, every path the map holds still names the same file: the
+// embedded tilesets' images, the external tileset and the image layer's picture. Read back
+// from there, the tilesets are the same, the external one read from where it lies.
+TEST(TiledDocumentWrite, PathsFollowTheMapIntoAnotherFolder) {
+    MapModel model;
+    FormatError error;
+    const auto document = Read(FileBytes(kFolder + "/everything.tmx"), model, error);
+    ASSERT_TRUE(document) << error.message;
+    ScratchFolder elsewhere("tiled-moved");
+    const fs::path fixtures = fs::path(kFolder).lexically_normal();
+    for (const TiledFileFormat format : {TiledFileFormat::Tmx, TiledFileFormat::Tmj}) {
+        std::ostringstream out;
+        ASSERT_TRUE(document->Write(model, format, out, error,
+                                    MovedPaths(kFolder, elsewhere.Path().string())))
+            << error.message;
+        MapModel read;
+        const auto moved = Read(out.str(), read, error, elsewhere.Path().string());
+        ASSERT_TRUE(moved) << error.message;
+        EXPECT_TRUE(moved->Notes().empty()) << moved->Notes()[0];
+        EXPECT_EQ(ImageFiles(read, elsewhere.Path()), ImageFiles(model, fixtures));
+        ASSERT_EQ(read.TilesetCount(), model.TilesetCount());
+        EXPECT_EQ(read.TilesetAt(1).TileCount(), 4u) << "the external tileset was read";
+
+        // The image layer's and the collection tile's pictures, which the model does not hold.
+        std::vector<std::string> pictures;
+        const std::function<void(const TiledElement&)> collect = [&](const TiledElement& e) {
+            if (e.Is("image") && e.Find("source") != nullptr)
+                pictures.push_back((elsewhere.Path() / std::string(e.Value("source")))
+                                       .lexically_normal()
+                                       .string());
+            for (const TiledElement& child : e.children) collect(child);
+        };
+        collect(moved->Map());
+        for (const char* picture : {"sky.png", "tree.png"}) {
+            EXPECT_NE(std::find(pictures.begin(), pictures.end(), (fixtures / picture).string()),
+                      pictures.end())
+                << picture;
+        }
+    }
 }
 
 }  // namespace

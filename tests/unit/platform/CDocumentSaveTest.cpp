@@ -109,8 +109,10 @@ TEST_F(SaveTest, FirstSaveAsksWithTheFrameworkDialogAndKeepsTheTypedName) {
     ASSERT_EQ(m_user.m_saveAsRequests.size(), 1u);
     const IUserDialogs::SaveAsRequest& request = m_user.m_saveAsRequests[0];
     EXPECT_EQ(request.caption, "Save As");
-    EXPECT_EQ(request.filterName, "All Files (*.*)");
-    EXPECT_EQ(request.filterPattern, "*.*");
+    ASSERT_EQ(request.filters.size(), 1u);
+    EXPECT_EQ(request.filters[0].name, "All Files (*.*)");
+    EXPECT_EQ(request.filters[0].pattern, "*.*");
+    EXPECT_EQ(request.selectedFilter, 0u);
     EXPECT_EQ(request.proposedName, "Untitled");
     EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"level"}));
     EXPECT_EQ(ReadTextFile(typed), doc.m_text);

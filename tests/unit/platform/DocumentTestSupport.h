@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -60,12 +61,22 @@ public:
     // How the save file opens its files and puts their bytes on the disk.
     CAtomicFile::OpenFunction m_openFile = CAtomicFile::OpenWithTheSystem;
     WriteFunction m_writeFile = WriteAllWithTheSystem;
+    // Asked before each save writes, as a document's own checks are: false stops it.
+    std::function<bool(TestDocument&, const std::string& pathName)> m_saveCheck;
+    // The filter chosen in the Save As dialog, as each save's writing saw it.
+    std::vector<std::optional<std::size_t>> m_filtersWritten;
+
+    bool OnSaveDocument(const std::string& pathName) override {
+        if (m_saveCheck && !m_saveCheck(*this, pathName)) return false;
+        return CDocument::OnSaveDocument(pathName);
+    }
 
     void Serialize(CArchive& ar) override {
         if (ar.IsLoading()) {
             ++m_loads;
             return;
         }
+        m_filtersWritten.push_back(ChosenSaveAsFilter());
         // In small pieces, as a real writer does, so the archive fills and flushes its buffer.
         constexpr std::size_t kPiece = 1024;
         for (std::size_t at = 0; at < m_text.size(); at += kPiece) {
