@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "CDC.h"
 #include "CDialog.h"
 #include "CFileDialog.h"
 #include "resource.h"
@@ -224,6 +225,24 @@ protected:
 
     // The cells row by row.
     std::vector<int32_t> Cells() const { return Doc()->Grid().ToVector(); }
+    // The held-tile pane of the status bar, as the next idle moment shows it.
+    QString HeldPaneText() {
+        Frame()->OnIdleUpdateCmdUI();
+        return Frame()->StatusBar().PicturePaneText(ID_INDICATOR_HELD_TILE);
+    }
+    QImage HeldPanePicture() {
+        Frame()->OnIdleUpdateCmdUI();
+        return Frame()->StatusBar().PicturePaneImage(ID_INDICATOR_HELD_TILE);
+    }
+    // The map view's pixels of width x height at 1:1, as it paints them over black.
+    QImage PaintedMap(int width, int height) const {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        CDC dc(&image, QPoint(0, 0), image.rect());
+        MapView()->OnPrepareDC(&dc);
+        MapView()->OnDraw(&dc);
+        return image;
+    }
     std::vector<std::string> Messages() const { return m_user.MessageTexts(); }
     bool Said(const std::string& text, IUserDialogs::Icon icon) const {
         for (const auto& message : m_user.m_messages) {

@@ -63,15 +63,8 @@ protected:
     std::vector<int32_t> LayerCells(std::size_t layer) const {
         return Doc()->Map().Layer(layer).Cells().ToVector();
     }
-    // The map view's pixels at 1:1, as it paints them.
-    QImage PaintedMap() const {
-        QImage image(3 * kTile, 2 * kTile, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        CDC dc(&image, QPoint(0, 0), image.rect());
-        MapView()->OnPrepareDC(&dc);
-        MapView()->OnDraw(&dc);
-        return image;
-    }
+    // The map view's pixels at 1:1.
+    QImage PaintedMap() const { return CommandTest::PaintedMap(3 * kTile, 2 * kTile); }
     void ExpectTheFixtureOnScreen() {
         const MapModel& map = Doc()->Map();
         ASSERT_EQ(map.LayerCount(), 2u);
