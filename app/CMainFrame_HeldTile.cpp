@@ -1,10 +1,12 @@
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "CBitmap.h"
 #include "CMainFrame.h"
+#include "CTessaryDoc.h"
 #include "EditorState.h"
 #include "MessageText.h"
 #include "TileGeometry.h"
@@ -16,6 +18,12 @@ QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QImage PictureOf(const QImage& image, const TileSourceBlock& block) {
+    if (block.insideWidth == 0 || block.insideHeight == 0) return QImage();
+    return image.copy(static_cast<int>(block.x), static_cast<int>(block.y),
+                      static_cast<int>(block.insideWidth), static_cast<int>(block.insideHeight));
+}
+
 // The pixels of the tile a click into the map would paint: the block of its number, as the
 // map draws it; null when the tileset has none there.
 QImage HeldTilePicture(const CMapMetaView& palette, int32_t tileNumber) {
@@ -23,12 +31,31 @@ QImage HeldTilePicture(const CMapMetaView& palette, int32_t tileNumber) {
     if (tileset == nullptr || !tileset->IsLoaded()) return QImage();
     const QImage& image = tileset->Image();
     const uint32_t perRow = TilesPerRow(static_cast<uint32_t>(image.width()), palette.TileWidth());
-    const TileSourceBlock block = TileSourceInImage(
-        tileNumber, perRow, palette.TileWidth(), palette.TileHeight(),
-        static_cast<uint32_t>(image.width()), static_cast<uint32_t>(image.height()));
-    if (block.insideWidth == 0 || block.insideHeight == 0) return QImage();
-    return image.copy(static_cast<int>(block.x), static_cast<int>(block.y),
-                      static_cast<int>(block.insideWidth), static_cast<int>(block.insideHeight));
+    return PictureOf(
+        image, TileSourceInImage(tileNumber, perRow, palette.TileWidth(), palette.TileHeight(),
+                                 static_cast<uint32_t>(image.width()),
+                                 static_cast<uint32_t>(image.height())));
+}
+
+// A tile held from a tileset past the first: its cell value, the number the map stores, and
+// its pixels cut from that tileset's image as the map draws them.
+struct HeldTile {
+    int32_t value;
+    QImage picture;
+};
+
+HeldTile HeldTileOf(const CMapMetaView& palette, const MapModel& map, std::size_t index) {
+    const Tileset& tileset = map.TilesetAt(index);
+    const int32_t tile = TileNumber(static_cast<uint32_t>(g_selTileCol),
+                                    static_cast<uint32_t>(g_selTileRow), tileset.Columns());
+    HeldTile held{tile + static_cast<int32_t>(tileset.FirstGid()) - 1, QImage()};
+    const CBitmap* image = palette.ImageOf(index);
+    if (image == nullptr || !image->IsLoaded()) return held;
+    const QImage& pixels = image->Image();
+    held.picture = PictureOf(
+        pixels, tileset.SourceIn(static_cast<uint32_t>(tile), static_cast<uint32_t>(pixels.width()),
+                                 static_cast<uint32_t>(pixels.height())));
+    return held;
 }
 
 }  // namespace
@@ -50,8 +77,19 @@ void CMainFrame::UpdateHeldTilePane() {
                                       QImage());
         return;
     }
+    const auto* doc = dynamic_cast<const CTessaryDoc*>(&m_document);
+    const auto picked = static_cast<std::size_t>(std::max(g_selTileset, 0));
+    if (doc != nullptr && picked != 0 && picked < doc->Map().TilesetCount()) {
+        const HeldTile held = HeldTileOf(*palette, doc->Map(), picked);
+        m_wndStatusBar.SetPicturePane(ID_INDICATOR_HELD_TILE,
+                                      Utf8(HeldTextOnLayer(MessageText::HeldTile(held.value))),
+                                      held.picture);
+        return;
+    }
+    const CBitmap* first = palette->Tileset();
+    const int imageWidth = first != nullptr ? first->Width() : 0;
     const uint32_t perRow =
-        TilesPerRow(static_cast<uint32_t>(palette->ImageWidth()), palette->TileWidth());
+        TilesPerRow(static_cast<uint32_t>(std::max(imageWidth, 0)), palette->TileWidth());
     const int32_t number = TileNumber(static_cast<uint32_t>(g_selTileCol),
                                       static_cast<uint32_t>(g_selTileRow), perRow);
     m_wndStatusBar.SetPicturePane(ID_INDICATOR_HELD_TILE,

@@ -33,6 +33,7 @@ class QString;
 class RememberedTilesets;
 class TerminationSignals;
 class TilesetImages;
+struct TileCut;
 class ReadMapText;
 struct KeptMap;
 struct MapHeader;
@@ -84,6 +85,7 @@ public:
 protected:
     void OnAppAbout();
     void OnOpenTileset();
+    void OnAddTileset();
     void OnOpenMap();
     void OnExpandMap();
     void OnDeleteMode();
@@ -130,6 +132,9 @@ private:
     // Loads the images of the map's tilesets past the first, telling once of each that fails.
     // folder: where their relative paths start.
     void FollowTilesetImages(const std::string& folder);
+    // Where the relative image paths of the map's tilesets start, as last followed.
+    std::string m_tilesetFolder;
+    bool AskAddedTilesetCut(const CBitmap& image, TileCut& cut);
     std::vector<std::string> m_commandLine;
     void StartLanguage();
     void ChooseLanguage(Language language);

@@ -20,6 +20,7 @@ void CTessaryApp::RegisterMessageMap() {
         {ID_APP_ABOUT, &CTessaryApp::OnAppAbout, nullptr},
         {ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup, nullptr},
         {ID_OPEN_TILESET, &CTessaryApp::OnOpenTileset, nullptr},
+        {ID_ADD_TILESET, &CTessaryApp::OnAddTileset, &CTessaryApp::OnUpdateNeedsTileset},
         {ID_DELETE_MODE, &CTessaryApp::OnDeleteMode, &CTessaryApp::OnUpdateDeleteMode},
         {ID_FILE_SAVE, nullptr, &CTessaryApp::OnUpdateFileSave},         // runs in the document
         {ID_FILE_SAVE_AS, nullptr, &CTessaryApp::OnUpdateNeedsTileset},  // runs in the document

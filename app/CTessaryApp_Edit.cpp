@@ -34,9 +34,16 @@ void CTessaryApp::OnExpandMap() {
 }
 
 // The map view follows what the map reports, an undone expansion's size included.
-void CTessaryApp::OnEditUndo() { MapDocument()->Undo(); }
+// A tileset taken out or put back takes its image with it.
+void CTessaryApp::OnEditUndo() {
+    const std::optional<StepKind> kind = MapDocument()->UndoKind();
+    if (MapDocument()->Undo() && kind == StepKind::AddTileset) FollowTilesetImages(m_tilesetFolder);
+}
 
-void CTessaryApp::OnEditRedo() { MapDocument()->Redo(); }
+void CTessaryApp::OnEditRedo() {
+    const std::optional<StepKind> kind = MapDocument()->RedoKind();
+    if (MapDocument()->Redo() && kind == StepKind::AddTileset) FollowTilesetImages(m_tilesetFolder);
+}
 
 void CTessaryApp::OnUpdateEditUndo(CCmdUI* pCmdUI) {
     pCmdUI->Enable(TilesetLoaded() && MapDocument()->CanUndo());

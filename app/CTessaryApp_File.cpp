@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "CAddTilesetDlg.h"
 #include "CBitmap.h"
 #include "CFileDialog.h"
 #include "CLayerPanel.h"
@@ -77,6 +78,18 @@ DialogStart TilesetDialogStart(const std::string& remembered) {
     return {folder + QLatin1Char('/') + pattern};
 }
 
+// A cell that map text would write as a tile of the first tileset, whatever it shows now.
+bool HasCellOfOtherTileset(const MapModel& map, const CellGrid& grid) {
+    if (map.TilesetCount() < 2) return false;
+    for (uint32_t row = 0; row < grid.Rows(); ++row) {
+        for (uint32_t column = 0; column < grid.Columns(); ++column) {
+            const std::optional<TileRef> tile = map.TileOf(grid.Get(column, row));
+            if (tile && tile->tileset != 0) return true;
+        }
+    }
+    return false;
+}
+
 bool HasFlippedCell(const CellGrid& grid) {
     if (!grid.HasFlips()) return false;
     for (uint32_t row = 0; row < grid.Rows(); ++row)
@@ -109,6 +122,41 @@ std::optional<RememberedTilesets::Entry> UsableRemembered(const RememberedTilese
 }
 
 }  // namespace
+
+// Another tileset for the map on screen: the image, asked for and checked as 打开地图元... does,
+// then how it is cut. The map takes it after its others, at the next free first gid, as one
+// step of the history; the palette shows its tab. A cancel at either step adds nothing.
+void CTessaryApp::OnAddTileset() {
+    CBitmap image;
+    std::string path;
+    if (AskForTileset(QString(), image, path) != TilesetOutcome::Loaded) return;
+    TileCut cut;
+    if (!AskAddedTilesetCut(image, cut)) return;
+    CTessaryDoc* document = MapDocument();
+    if (!document->AddTileset(Tileset(path, ImageSizeOf(image), cut))) {
+        Tell(Text(IDS_TILESET_NO_GID), IUserDialogs::Icon::Error);
+        return;
+    }
+    FollowTilesetImages(m_tilesetFolder);
+    GetMainFrame()->GetPaletteView()->ShowTileset(document->Map().TilesetCount() - 1);
+}
+
+// The cut dialog starts from the map's cell size and no margin or spacing, and is shown again
+// until its values can be used; false when it was cancelled.
+bool CTessaryApp::AskAddedTilesetCut(const CBitmap& image, TileCut& cut) {
+    const MapModel& map = MapDocument()->Map();
+    CAddTilesetDlg dialog;
+    dialog.m_tileWidth = map.TileWidth();
+    dialog.m_tileHeight = map.TileHeight();
+    for (;;) {
+        if (dialog.DoModal() != IDOK) return false;
+        cut = TileCut{dialog.m_tileWidth, dialog.m_tileHeight, dialog.m_margin, dialog.m_spacing};
+        const std::optional<std::string> refusal =
+            CheckAddedTilesetCut(cut, map.TileWidth(), map.TileHeight(), ImageSizeOf(image));
+        if (!refusal) return true;
+        Tell(MessageText::RefusedEnterAgain(*refusal), IUserDialogs::Icon::Error);
+    }
+}
 
 // New map from a tileset: the image, then the tile and map size, then a fresh empty map.
 void CTessaryApp::OnOpenTileset() {
@@ -422,6 +470,7 @@ bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32
 
     GridResult result = GridResult::Ok;
     GetMainFrame()->GetMapView()->DrawTilesetsFrom(m_pTilesetImages.get());
+    GetMainFrame()->GetPaletteView()->ShowTilesetsFrom(m_pTilesetImages.get());
     try {
         result = GetMainFrame()->GetMapView()->StartMap(*m_pTileset, tileWidth, tileHeight, columns,
                                                         rows, readCells);
@@ -446,29 +495,39 @@ bool CTessaryApp::StartMap(CBitmap image, const std::string& tilesetPath, uint32
     return true;
 }
 
+// The palette's tabs follow too, once their images are there.
 void CTessaryApp::FollowTilesetImages(const std::string& folder) {
-    for (const std::string& message : m_pTilesetImages->Follow(MapDocument()->Map(), folder))
-        Tell(message, IUserDialogs::Icon::Exclamation);
+    m_tilesetFolder = folder;
+    const std::vector<std::string> messages =
+        m_pTilesetImages->Follow(MapDocument()->Map(), folder);
+    GetMainFrame()->GetPaletteView()->FollowTilesets();
+    for (const std::string& message : messages) Tell(message, IUserDialogs::Icon::Exclamation);
 }
 
 // Nobody to ask keeps the file as it is rather than guess. A map of several layers asks whether
-// to write the active one alone, and flipped cells in it whether to write them unflipped.
+// to write the active one alone, flipped cells in it whether to write them unflipped, and, for
+// map text, cells of its other tilesets whether to write their numbers, which name the first
+// tileset's tiles once the file is read again.
 bool CTessaryApp::MayWriteOneLayer(MapFormatKind kind) const {
     const CTessaryDoc* document = MapDocument();
     const MapModel& map = document->Map();
     const bool layered = map.LayerCount() >= 2;
     const bool flipped = HasFlippedCell(document->Grid());
-    if (!layered && !flipped) return true;
+    const bool csv = kind == MapFormatKind::Csv;
+    // CSV names no tileset: its numbers count across all of them, as Tiled counts its tiles.
+    const bool otherTilesets = !csv && HasCellOfOtherTileset(map, document->Grid());
+    if (!layered && !flipped && !otherTilesets) return true;
     IUserDialogs* dialogs = GetUserDialogs();
     if (dialogs == nullptr) return false;
-    const bool csv = kind == MapFormatKind::Csv;
     if (layered) {
         const std::string name = CLayerPanel::ShownName(map, document->ActiveLayer());
         const std::string question = csv ? MessageText::AskSaveOneLayerAsCsv(map.LayerCount(), name)
                                          : MessageText::AskSaveOneLayer(map.LayerCount(), name);
         if (dialogs->AskYesCancel(question) != IUserDialogs::Answer::Yes) return false;
     }
-    return !flipped ||
-           dialogs->AskYesCancel(Text(csv ? IDS_CSV_LOSES_FLIPS : IDS_SAVE_LOSES_FLIPS)) ==
-               IUserDialogs::Answer::Yes;
+    if (flipped && dialogs->AskYesCancel(Text(csv ? IDS_CSV_LOSES_FLIPS : IDS_SAVE_LOSES_FLIPS)) !=
+                       IUserDialogs::Answer::Yes)
+        return false;
+    return !otherTilesets ||
+           dialogs->AskYesCancel(Text(IDS_SAVE_LOSES_TILESETS)) == IUserDialogs::Answer::Yes;
 }

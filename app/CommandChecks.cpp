@@ -17,6 +17,17 @@ std::optional<std::string> CheckTileSize(uint32_t tileWidth, uint32_t tileHeight
     return MessageText::TileSizeRefused(imageWidth, imageHeight, tileWidth, tileHeight);
 }
 
+std::optional<std::string> CheckAddedTilesetCut(const TileCut& cut, uint32_t cellWidth,
+                                                uint32_t cellHeight, PixelSize image) {
+    if (cut.tileWidth != cellWidth || cut.tileHeight != cellHeight) {
+        return MessageText::TilesetNotCellSize(cellWidth, cellHeight, cut.tileWidth,
+                                               cut.tileHeight);
+    }
+    if (Tileset(std::string(), image, cut).TileCount() != 0) return std::nullopt;
+    return MessageText::TilesetNoWholeTile(image.width, image.height, cut.tileWidth, cut.tileHeight,
+                                           cut.margin, cut.spacing);
+}
+
 std::optional<std::string> CheckMapSize(uint32_t columns, uint32_t rows) {
     if (columns >= 1 && rows >= 1 &&
         uint64_t{columns} * uint64_t{rows} <= CTessaryDoc::kMaxGridCells) {

@@ -6,6 +6,7 @@
 
 #include "CTessaryDoc.h"
 #include "ReadMapText.h"
+#include "Tileset.h"
 
 // What the editing commands tell the user when a value cannot be used: each check gives the
 // message (UTF-8) that says why, or nothing when the value is fine. No windows here, so the
@@ -15,6 +16,11 @@
 // pixel, and no wider than the tileset image. It may be taller.
 std::optional<std::string> CheckTileSize(uint32_t tileWidth, uint32_t tileHeight,
                                          uint32_t imageWidth, uint32_t imageHeight);
+// A tileset added to a map: its tiles must be of the map's cell size (each cell shows one tile,
+// and the palette and the tools pick and paint whole cells), and its margin and spacing must
+// leave at least one whole tile in the image.
+std::optional<std::string> CheckAddedTilesetCut(const TileCut& cut, uint32_t cellWidth,
+                                                uint32_t cellHeight, PixelSize image);
 // A map needs at least one column and one row and no more cells than the grid can hold.
 std::optional<std::string> CheckMapSize(uint32_t columns, uint32_t rows);
 

@@ -4,6 +4,7 @@ std::int32_t g_deleteMode = 0;
 std::int32_t g_tileHeld = 0;
 std::int32_t g_selTileCol = -1;
 std::int32_t g_selTileRow = -1;
+std::int32_t g_selTileset = 0;
 std::int32_t g_showCoords = 0;
 
 void ResetEditorState() {
@@ -11,5 +12,6 @@ void ResetEditorState() {
     g_tileHeld = 0;
     g_selTileCol = -1;
     g_selTileRow = -1;
+    g_selTileset = 0;
     g_showCoords = 0;
 }

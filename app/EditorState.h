@@ -12,6 +12,8 @@ extern std::int32_t g_tileHeld;
 // Column and row, counted in tiles, of the tile last picked in the palette; -1 before any.
 extern std::int32_t g_selTileCol;
 extern std::int32_t g_selTileRow;
+// The map's tileset (its place among them) that tile was picked from; 0, the first, before any.
+extern std::int32_t g_selTileset;
 // 1 while the map view shows the pointer's position in a tooltip.
 extern std::int32_t g_showCoords;
 

@@ -34,6 +34,8 @@ unsigned StepNameId(StepKind kind) {
             return IDS_STEP_LAYER_LOCK;
         case StepKind::LayerOpacity:
             return IDS_STEP_LAYER_OPACITY;
+        case StepKind::AddTileset:
+            return IDS_STEP_ADD_TILESET;
     }
     return IDS_STEP_PAINT;
 }

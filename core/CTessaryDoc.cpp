@@ -231,6 +231,7 @@ std::optional<StepKind> CTessaryDoc::RedoKind() const {
 // the cells backwards, for a cell that a stroke set more than once.
 bool CTessaryDoc::ApplyStep(EditStep& step, bool undo) {
     if (step.kind == StepKind::Expand) return ApplyExpansion(step.expansion, undo);
+    if (step.kind == StepKind::AddTileset) return ApplyTilesetStep(step.tilesetStep, undo);
     if (step.kind > StepKind::Expand) return ApplyLayerStep(step, undo);
     if (!WidenFor(step)) return false;
     ApplyCells(step, undo);
@@ -340,6 +341,29 @@ void CTessaryDoc::UseTileset(const std::string& imagePath, PixelSize imageSize) 
     } else {
         m_map.ReplaceTileset(0, std::move(tileset));
     }
+}
+
+bool CTessaryDoc::AddTileset(Tileset tileset) {
+    if (m_editDepth > 0 || !m_map.AddTileset(std::move(tileset))) return false;
+    EditStep step;
+    step.kind = StepKind::AddTileset;
+    const Tileset& added = m_map.TilesetAt(m_map.TilesetCount() - 1);
+    step.tilesetStep.bytes = sizeof(Tileset) + added.ImagePath().size();
+    KeepStep(std::move(step));
+    SetFlagFollowingHistory(true);
+    return true;
+}
+
+// The tileset keeps the first gid it was given, so that it comes back after the others as it
+// was: the history is linear, so it is still the last one.
+bool CTessaryDoc::ApplyTilesetStep(TilesetStep& step, bool undo) {
+    if (undo) {
+        step.kept.emplace(m_map.TakeTileset(m_map.TilesetCount() - 1));
+        return true;
+    }
+    if (!step.kept || !m_map.AddTileset(*step.kept)) return false;
+    step.kept.reset();
+    return true;
 }
 
 bool CTessaryDoc::OnNewDocument() {

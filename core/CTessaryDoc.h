@@ -111,6 +111,10 @@ public:
     // The map's one tileset, cut into tiles of the cell size; the image's pixels are the
     // caller's.
     void UseTileset(const std::string& imagePath, PixelSize imageSize);
+    // A tileset after the others, at the next free first gid: a step of the history, whose undo
+    // takes it out again, and marks the document modified. Refused (false, nothing changed)
+    // while an edit is open or when the map cannot give it a first gid.
+    bool AddTileset(Tileset tileset);
 
     // Around work that changes the map on another thread (an enlargement): its listeners are
     // told nothing meanwhile, and of Everything at the release, which must come on their
@@ -198,6 +202,7 @@ private:
     void TradeUsedBlock(GridExpansion& expansion);
     void FollowHistoryWithFlag();
     bool ApplyLayerStep(EditStep& step, bool undo);
+    bool ApplyTilesetStep(TilesetStep& step, bool undo);
     bool KeepLayerStep(EditStep step);
     void PutLayerIn(LayerStep& step);
     void TakeLayerOut(LayerStep& step);

@@ -8,6 +8,7 @@
 #include "LayerStep.h"
 #include "MapGridView.h"
 #include "TileFlips.h"
+#include "TilesetStep.h"
 
 // What a step of the history did, for undoing it and for naming it in prompts.
 enum class StepKind {
@@ -24,6 +25,7 @@ enum class StepKind {
     LayerVisibility,
     LayerLock,
     LayerOpacity,
+    AddTileset,
 };
 
 // One cell a step changed, with its value and flips before and after. The flips ride in the
@@ -63,7 +65,7 @@ struct GridExpansion {
 };
 
 // One undoable step: the cells it changed in one layer, in the order they were set, an
-// expansion, which changes every layer, or a change of the layers.
+// expansion, which changes every layer, a change of the layers, or a tileset added.
 struct EditStep {
     StepKind kind = StepKind::Paint;
     // The layer of the cells; 32 bits, in the room the kind leaves before the cells.
@@ -71,9 +73,11 @@ struct EditStep {
     std::vector<CellChange> cells;
     GridExpansion expansion;
     LayerStep layerStep;
+    TilesetStep tilesetStep;
 
     // What the history holds for the step: an expansion keeps no cells, so only its sizes.
     std::size_t Bytes() const {
-        return sizeof(EditStep) + cells.capacity() * sizeof(CellChange) + layerStep.bytes;
+        return sizeof(EditStep) + cells.capacity() * sizeof(CellChange) + layerStep.bytes +
+               tilesetStep.bytes;
     }
 };

@@ -11,6 +11,7 @@ std::vector<MenuPopup> BuildMainMenu() {
         {"文件(&F)",
          {
              {ID_OPEN_TILESET, "打开地图元..."},
+             {ID_ADD_TILESET, "添加地图元集..."},
              {ID_FILE_OPEN, "打开文件..."},
              {ID_FILE_SAVE, "保存", MenuKey::Shown, "(&S)"},
              {ID_FILE_SAVE_AS, "另存为(&A)..."},

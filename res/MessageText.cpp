@@ -24,6 +24,24 @@ std::string MessageText::MapSizeRefused(uint64_t maxCells, uint64_t columns, uin
     return Format(Shown(IDS_MAP_SIZE_REFUSED), {Number(maxCells), Number(columns), Number(rows)});
 }
 
+std::string MessageText::TilesetNotCellSize(uint64_t cellWidth, uint64_t cellHeight,
+                                            uint64_t tileWidth, uint64_t tileHeight) {
+    return Format(Shown(IDS_TILESET_NOT_CELL_SIZE),
+                  {Number(cellWidth), Number(cellHeight), Number(tileWidth), Number(tileHeight)});
+}
+
+std::string MessageText::TilesetNoWholeTile(uint64_t imageWidth, uint64_t imageHeight,
+                                            uint64_t tileWidth, uint64_t tileHeight,
+                                            uint64_t margin, uint64_t spacing) {
+    return Format(Shown(IDS_TILESET_NO_WHOLE_TILE),
+                  {Number(imageWidth), Number(imageHeight), Number(tileWidth), Number(tileHeight),
+                   Number(margin), Number(spacing)});
+}
+
+std::string MessageText::TilesetTabUnnamed(uint64_t place) {
+    return Format(Shown(IDS_TILESET_TAB_UNNAMED), {Number(place)});
+}
+
 std::string MessageText::GridTooLarge(uint64_t maxCells) {
     return Format(Shown(IDS_GRID_TOO_LARGE), {Number(maxCells)});
 }

@@ -12,6 +12,14 @@ public:
     static std::string TileSizeRefused(uint64_t imageWidth, uint64_t imageHeight,
                                        uint64_t tileWidth, uint64_t tileHeight);
     static std::string MapSizeRefused(uint64_t maxCells, uint64_t columns, uint64_t rows);
+    // An added tileset's tiles must be of the map's cell size, and its cut hold a whole tile.
+    static std::string TilesetNotCellSize(uint64_t cellWidth, uint64_t cellHeight,
+                                          uint64_t tileWidth, uint64_t tileHeight);
+    static std::string TilesetNoWholeTile(uint64_t imageWidth, uint64_t imageHeight,
+                                          uint64_t tileWidth, uint64_t tileHeight, uint64_t margin,
+                                          uint64_t spacing);
+    // The palette's tab of the tileset at this place (from 1) when it has no image file.
+    static std::string TilesetTabUnnamed(uint64_t place);
     static std::string GridTooLarge(uint64_t maxCells);
     static std::string HeaderTooLarge(uint64_t maxCells);
     static std::string TilesetTooLarge(uint64_t maxGigabytes);

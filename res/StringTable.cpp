@@ -284,6 +284,19 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_TILED_OPEN_REFUSED, "不能打开这个 Tiled 地图：%1\n屏幕上的地图没有改变。"},
         {IDS_SAVE_LOSES_FLIPS,
          "地图文本不能保存格子的翻转，翻转的格子会按未翻转保存。\n仍要保存吗？"},
+        {ID_ADD_TILESET, "为地图添加一个地图元集，在地图元面板中另占一页\n添加地图元集"},
+        {IDS_STEP_ADD_TILESET, "添加地图元集"},
+        {IDS_TILESET_NOT_CELL_SIZE,
+         "地图元集的地图元大小必须与地图的格子大小相同（%1 × %2 像素）：地图按格子绘制，"
+         "其他大小的地图元无法完整显示。\n当前的设置是 %3 × %4 像素。"},
+        {IDS_TILESET_NO_WHOLE_TILE,
+         "按这样的边距和间距，地图元图片（%1 × %2 像素）中放不下一个完整的 %3 × %4 "
+         "像素的地图元。\n当前的边距是 %5 像素，间距是 %6 像素。"},
+        {IDS_TILESET_TAB_UNNAMED, "地图元集 %1"},
+        {IDS_TILESET_NO_GID, "地图的地图元编号已经用尽，不能再添加地图元集。\n地图没有改变。"},
+        {IDS_SAVE_LOSES_TILESETS,
+         "地图文本只能保存第一个地图元集的地图元，当前图层中取自其他地图元集的格子再次打开时"
+         "将显示为第一个地图元集的地图元或缺失。\n仍要保存吗？"},
         {IDS_TILED_ASK_LOSSES, "以 %1 格式保存不能保留以下内容：\n%2\n仍要保存吗？"},
         {ID_LANGUAGE_CHINESE, "以简体中文显示程序的文字（下次启动时生效）\n中文(简体)"},
         {ID_LANGUAGE_ENGLISH, "以英文显示程序的文字（下次启动时生效）\nEnglish"},

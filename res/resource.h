@@ -12,6 +12,7 @@ inline constexpr unsigned IDD_ABOUTBOX = 100;
 inline constexpr unsigned IDD_MAPSETTING = 130;
 inline constexpr unsigned IDD_METAMAPSETTING = 136;
 inline constexpr unsigned IDD_EXTMAPSETTING = 137;
+inline constexpr unsigned IDD_ADDTILESET = 138;
 inline constexpr unsigned IDP_OLE_INIT_FAILED = 100;
 
 // The program's controls
@@ -23,12 +24,16 @@ inline constexpr unsigned IDC_NEW_WIDTH = 1006;
 inline constexpr unsigned IDC_NEW_HEIGHT = 1007;
 inline constexpr unsigned IDC_EXPAND_UP = 1008;
 inline constexpr unsigned IDC_EXPAND_DOWN = 1009;
+inline constexpr unsigned IDC_TILE_MARGIN = 1010;
+inline constexpr unsigned IDC_TILE_SPACING = 1011;
 
 // The program's own commands
 inline constexpr unsigned ID_OPEN_TILESET = 32776;
 inline constexpr unsigned ID_DELETE_MODE = 32778;
 inline constexpr unsigned ID_SHOW_COORDS = 32780;
 inline constexpr unsigned ID_EXPAND_MAP = 32786;
+// Another tileset for the map on screen, after its others.
+inline constexpr unsigned ID_ADD_TILESET = 32850;
 // The language the program shows its texts in, from its next start.
 inline constexpr unsigned ID_LANGUAGE_CHINESE = 32820;
 inline constexpr unsigned ID_LANGUAGE_ENGLISH = 32821;
@@ -232,6 +237,14 @@ inline constexpr unsigned IDS_TILED_OPEN_REFUSED = 599;
 inline constexpr unsigned IDS_TILED_ASK_LOSSES = 606;
 // Map text keeps no flips: whether to save the flipped cells unflipped.
 inline constexpr unsigned IDS_SAVE_LOSES_FLIPS = 607;
+// Adding a tileset: its undo step, why its cut is refused, the palette's tab of a tileset
+// without an image file, and the question before map text drops the other tilesets' tiles.
+inline constexpr unsigned IDS_STEP_ADD_TILESET = 700;
+inline constexpr unsigned IDS_TILESET_NOT_CELL_SIZE = 701;
+inline constexpr unsigned IDS_TILESET_NO_WHOLE_TILE = 702;
+inline constexpr unsigned IDS_TILESET_TAB_UNNAMED = 703;
+inline constexpr unsigned IDS_SAVE_LOSES_TILESETS = 704;
+inline constexpr unsigned IDS_TILESET_NO_GID = 705;
 inline constexpr unsigned IDS_TILED_DATA_TOO_LONG = 412;
 inline constexpr unsigned IDS_TILED_DATA_TOO_SHORT = 413;
 inline constexpr unsigned IDS_TILED_DATA_CANNOT_FILL = 414;

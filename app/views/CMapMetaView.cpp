@@ -1,13 +1,19 @@
 #include "CMapMetaView.h"
 
+#include <QFileInfo>
+#include <QTabBar>
+#include <algorithm>
+
 #include "CBitmap.h"
 #include "CDC.h"
 #include "CPen.h"
 #include "CTessaryDoc.h"
 #include "EditorState.h"
 #include "GdiDefs.h"
+#include "MessageText.h"
 #include "TileGeometry.h"
 #include "TileOutline.h"
+#include "TilesetImages.h"
 
 namespace {
 
@@ -26,7 +32,16 @@ void DrawRingInside(CDC* pDC, const WidePixelRect& rect, int64_t by) {
 
 }  // namespace
 
-CMapMetaView::CMapMetaView(QWidget* parent) : CTileScrollView(parent) {}
+CMapMetaView::CMapMetaView(QWidget* parent) : CTileScrollView(parent), m_tabs(new QTabBar(this)) {
+    m_tabs->setObjectName(QStringLiteral("tilesetTabs"));
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->setExpanding(false);
+    m_tabs->setUsesScrollButtons(true);
+    m_tabs->hide();
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0) ShowTileset(static_cast<std::size_t>(index));
+    });
+}
 
 CMapMetaView::~CMapMetaView() = default;
 
@@ -34,26 +49,103 @@ void CMapMetaView::ConfigurePalette(CBitmap* tileset, uint32_t tileWidth, uint32
     m_tileWidth = tileWidth;
     m_pTileset = tileset;
     m_tileHeight = tileHeight;
-    m_imageWidth = tileset != nullptr ? tileset->Width() : 0;
-    m_imageHeight = tileset != nullptr ? tileset->Height() : 0;
-    SetScrollSizesToImage();
-    FollowTileSize();
     ListenToMap();
+    FollowTilesets();
 }
 
-// The palette shows the map's tileset, whose image it is given; the cells are no concern of it.
+// The palette shows the map's tilesets, whose images it is given; the cells are no concern of
+// it.
 void CMapMetaView::ListenToMap() {
     const auto* doc = dynamic_cast<const CTessaryDoc*>(GetDocument());
     if (doc == nullptr) return;
     m_shownMap.Follow(doc->Map(), [this](const MapChange& change) {
-        if (change.kind == MapChange::Kind::Tilesets || change.kind == MapChange::Kind::Size ||
+        if (change.kind == MapChange::Kind::Tilesets ||
             change.kind == MapChange::Kind::Everything) {
+            FollowTilesets();
+        } else if (change.kind == MapChange::Kind::Size) {
             Invalidate(false);
         }
     });
 }
 
-bool CMapMetaView::ShowsPicture() const { return m_pTileset != nullptr && m_pTileset->IsLoaded(); }
+const MapModel* CMapMetaView::Map() const {
+    const auto* doc = dynamic_cast<const CTessaryDoc*>(GetDocument());
+    return doc != nullptr ? &doc->Map() : nullptr;
+}
+
+void CMapMetaView::FollowTilesets() {
+    const MapModel* map = Map();
+    const std::size_t count = map != nullptr ? map->TilesetCount() : 0;
+    LetGoOfTileBeyond(count);
+    ShowTabsFor(count);
+    ShowTileset(m_shown < count ? m_shown : 0);
+}
+
+// A tile of a tileset the map no longer has cannot be painted: it is let go.
+void CMapMetaView::LetGoOfTileBeyond(std::size_t tilesets) {
+    if (g_selTileset <= 0 || static_cast<std::size_t>(g_selTileset) < tilesets) return;
+    g_tileHeld = 0;
+    g_selTileset = 0;
+    g_selTileCol = g_selTileRow = -1;
+}
+
+// The tabs take room above the image only while there is more than one.
+void CMapMetaView::ShowTabsFor(std::size_t tilesets) {
+    const QSignalBlocker quiet(m_tabs);
+    const int count = tilesets > 1 ? static_cast<int>(tilesets) : 0;
+    while (m_tabs->count() > count) m_tabs->removeTab(m_tabs->count() - 1);
+    for (int i = 0; i < count; ++i) {
+        const QString name = TabName(static_cast<std::size_t>(i));
+        if (i < m_tabs->count()) {
+            m_tabs->setTabText(i, name);
+        } else {
+            m_tabs->addTab(name);
+        }
+    }
+    m_tabs->setVisible(count != 0);
+    setViewportMargins(0, count != 0 ? m_tabs->sizeHint().height() : 0, 0, 0);
+    PlaceTabs();
+}
+
+// The image file's name; Tiled's image collections have none.
+QString CMapMetaView::TabName(std::size_t tileset) const {
+    const QString file =
+        QFileInfo(QString::fromStdString(Map()->TilesetAt(tileset).ImagePath())).fileName();
+    if (!file.isEmpty()) return file;
+    return QString::fromStdString(MessageText::TilesetTabUnnamed(tileset + 1));
+}
+
+void CMapMetaView::PlaceTabs() { m_tabs->setGeometry(0, 0, width(), viewportMargins().top()); }
+
+void CMapMetaView::resizeEvent(QResizeEvent* event) {
+    CTileScrollView::resizeEvent(event);
+    PlaceTabs();
+}
+
+void CMapMetaView::ShowTileset(std::size_t index) {
+    if (index != m_shown) m_hasHover = false;
+    m_shown = index;
+    if (m_tabs->count() > static_cast<int>(index)) {
+        const QSignalBlocker quiet(m_tabs);
+        m_tabs->setCurrentIndex(static_cast<int>(index));
+    }
+    const CBitmap* image = ShownImage();
+    m_imageWidth = image != nullptr ? image->Width() : 0;
+    m_imageHeight = image != nullptr ? image->Height() : 0;
+    SetScrollSizesToImage();
+    FollowTileSize();
+    Invalidate(false);
+}
+
+const CBitmap* CMapMetaView::ImageOf(std::size_t tileset) const {
+    if (tileset == 0) return m_pTileset;
+    return m_pImages != nullptr ? m_pImages->At(tileset) : nullptr;
+}
+
+bool CMapMetaView::ShowsPicture() const {
+    const CBitmap* image = ShownImage();
+    return image != nullptr && image->IsLoaded();
+}
 
 std::optional<int32_t> CMapMetaView::TileUnderPointer() const {
     const std::optional<CPoint> pointer = PointerPosition();
@@ -61,22 +153,27 @@ std::optional<int32_t> CMapMetaView::TileUnderPointer() const {
     const PixelPoint devicePoint = AsPixelPoint(*pointer + GetScrollPosition());
     const auto tile = TileAtImagePoint(MapPixelAtDevicePoint(devicePoint, GetZoom()));
     if (!tile) return std::nullopt;
-    const auto* doc = dynamic_cast<const CTessaryDoc*>(GetDocument());
-    if (doc == nullptr || doc->Map().TilesetCount() == 0 || IsPlainCut(ShownCut())) {
+    const MapModel* map = Map();
+    if (map == nullptr || map->TilesetCount() == 0 || ShowsPlainCut()) {
         const PixelSize image = PaletteExtent(m_imageWidth, m_imageHeight);
         return TileNumber(tile->column, tile->row, TilesPerRow(image.width, m_tileWidth));
     }
-    return TileNumber(tile->column, tile->row, doc->Map().TilesetAt(0).Columns());
+    if (m_shown == 0) return TileNumber(tile->column, tile->row, map->TilesetAt(0).Columns());
+    const ::Tileset& shown = map->TilesetAt(m_shown);
+    return TileNumber(tile->column, tile->row, shown.Columns()) +
+           static_cast<int32_t>(shown.FirstGid()) - 1;
 }
 
-// The tiles of the size the palette was given, with the margin and spacing of the map's first
-// tileset, which the palette shows.
+// The first tileset: tiles of the size the palette was given, with the tileset's margin and
+// spacing. Any other: its own cut.
 TileCut CMapMetaView::ShownCut() const {
+    const MapModel* map = Map();
+    const bool known = map != nullptr && m_shown < map->TilesetCount();
+    if (m_shown != 0) return known ? map->TilesetAt(m_shown).Cut() : TileCut{};
     TileCut cut{m_tileWidth, m_tileHeight, 0, 0};
-    const auto* doc = dynamic_cast<const CTessaryDoc*>(GetDocument());
-    if (doc != nullptr && doc->Map().TilesetCount() != 0) {
-        cut.margin = doc->Map().TilesetAt(0).Margin();
-        cut.spacing = doc->Map().TilesetAt(0).Spacing();
+    if (known) {
+        cut.margin = map->TilesetAt(0).Margin();
+        cut.spacing = map->TilesetAt(0).Spacing();
     }
     return cut;
 }
@@ -88,7 +185,7 @@ bool CMapMetaView::IsPlainCut(const TileCut& cut) { return cut.margin == 0 && cu
 std::optional<TileCoord> CMapMetaView::TileAtImagePoint(PixelPoint point) const {
     const PixelSize image = PaletteExtent(m_imageWidth, m_imageHeight);
     const TileCut cut = ShownCut();
-    if (IsPlainCut(cut))
+    if (ShowsPlainCut())
         return PaletteTileAtPoint(point, image.width, image.height, m_tileWidth, m_tileHeight);
     if (!PointInImage(point, image.width, image.height)) return std::nullopt;
     if (cut.tileWidth == 0 || cut.tileHeight == 0) return std::nullopt;
@@ -122,20 +219,22 @@ void CMapMetaView::OnInitialUpdate() {
     SetScrollSizes(MM_TEXT, CSize(0, 0));
     // A command that ends before its new tileset keeps showing the old one: it must still
     // scroll.
-    if (m_pTileset != nullptr) SetScrollSizesToImage();
+    if (ShownImage() != nullptr) SetScrollSizesToImage();
 }
 
 void CMapMetaView::OnDraw(CDC* pDC) {
-    if (pDC == nullptr || m_pTileset == nullptr) return;
+    const CBitmap* shown = ShownImage();
+    if (pDC == nullptr || shown == nullptr) return;
     CDC image;
     image.CreateCompatibleDC(pDC);
-    image.SelectObject(m_pTileset);
+    // Selected only to be copied from.
+    image.SelectObject(const_cast<CBitmap*>(shown));
     pDC->BitBlt(0, 0, m_imageWidth, m_imageHeight, &image, 0, 0, SRCCOPY);
     CPen dotted(PS_DOT, 1, kHoverColor);
     CPen* previousPen = pDC->SelectObject(&dotted);
     pDC->SelectStockObject(NULL_BRUSH);
     if (m_hasHover) {
-        if (IsPlainCut(ShownCut())) {
+        if (ShowsPlainCut()) {
             DrawTileRectAround(pDC, m_hover, m_tileWidth, m_tileHeight);
         } else if (const auto tile = TileAtImagePoint(AsPixelPoint(m_hover))) {
             DrawTileRect(pDC, TileRectInImage(*tile));
@@ -151,13 +250,14 @@ void CMapMetaView::OnDraw(CDC* pDC) {
 // zooms and never leaves the tile, also at the palette's edges.
 void CMapMetaView::DrawHeldTileMark(CDC* pDC) const {
     if (!g_tileHeld || g_deleteMode || g_selTileCol < 0 || g_selTileRow < 0) return;
-    if (m_tileWidth == 0 || m_tileHeight == 0) return;
+    if (static_cast<std::size_t>(std::max(g_selTileset, 0)) != m_shown) return;
+    const TileCut cut = ShownCut();
+    if (cut.tileWidth == 0 || cut.tileHeight == 0) return;
     const DeviceScale scale = pDC->GetScale();
     const TileCoord held{static_cast<uint32_t>(g_selTileCol), static_cast<uint32_t>(g_selTileRow)};
     const WidePixelRect tile =
-        IsPlainCut(ShownCut())
-            ? CellDeviceRect(held.column, held.row, m_tileWidth, m_tileHeight, scale)
-            : DeviceRectOf(TileRectInImage(held), scale);
+        ShowsPlainCut() ? CellDeviceRect(held.column, held.row, m_tileWidth, m_tileHeight, scale)
+                        : DeviceRectOf(TileRectInImage(held), scale);
     CPen frame(PS_SOLID, 1, kHeldFrameColor);
     CPen inner(PS_SOLID, 1, kHeldInnerColor);
     CPen* previousPen = pDC->SelectObject(&frame);
@@ -173,12 +273,10 @@ void CMapMetaView::DrawHeldTileMark(CDC* pDC) const {
 
 QRect CMapMetaView::OpaqueClientRect() const {
     // Transparent pixels show the background, which must then be filled below them.
-    if (m_pTileset == nullptr || !m_pTileset->IsLoaded() || m_pTileset->HasTransparency()) {
-        return QRect();
-    }
+    const CBitmap* shown = ShownImage();
+    if (shown == nullptr || !shown->IsLoaded() || shown->HasTransparency()) return QRect();
     const CPoint scroll = GetScrollPosition();
-    const WidePixelRect image =
-        DeviceRectOf({0, 0, m_pTileset->Width(), m_pTileset->Height()}, GetZoom());
+    const WidePixelRect image = DeviceRectOf({0, 0, shown->Width(), shown->Height()}, GetZoom());
     return QRect(-scroll.x, -scroll.y, ClampToInt(image.right), ClampToInt(image.bottom)) &
            viewport()->rect();
 }
@@ -205,6 +303,7 @@ void CMapMetaView::OnLButtonUp(unsigned flags, CPoint point) {
     if (tile && !g_deleteMode) {
         g_selTileCol = static_cast<int32_t>(tile->column);
         g_selTileRow = static_cast<int32_t>(tile->row);
+        g_selTileset = static_cast<int32_t>(m_shown);
         m_hover = imagePoint;
         m_hasHover = true;
         g_tileHeld = !g_tileHeld;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -11,11 +12,16 @@
 
 class CBitmap;
 class CDC;
+class MapModel;
+class QTabBar;
+class TilesetImages;
 
 // The tile palette: shows the whole tileset image, outlines the tile under the pointer, and
 // picks a tile and holds it (or lets it go) on a left-button release. It zooms on its own. The
 // tiles lie as the map's tileset cuts its image: a tileset with a margin or spacing has its
-// tiles only there, and the pixels between them pick nothing.
+// tiles only there, and the pixels between them pick nothing. A map of several tilesets gets a
+// row of tabs above the image, one for each, and the palette shows the tileset of the chosen
+// one; a pick holds the tile's global id. With one tileset there are no tabs.
 class CMapMetaView : public CTileScrollView {
     Q_OBJECT
 
@@ -27,10 +33,25 @@ public:
     // the document's map reports a new tileset or cell size.
     void ConfigurePalette(CBitmap* tileset, uint32_t tileWidth, uint32_t tileHeight);
 
-    // The tileset shown; null before the first.
+    // The images of the map's tilesets past the first, for their tabs; null gives them none.
+    void ShowTilesetsFrom(const TilesetImages* images) { m_pImages = images; }
+    // A tab for each of the map's tilesets while it has more than one, none while it has one.
+    // The tab shown stays while its tileset does; a tile held from a tileset that went is let
+    // go. Also called when the map reports its tilesets changed.
+    void FollowTilesets();
+    // The place among the map's tilesets of the one shown, and the tab that shows another.
+    std::size_t ShownTileset() const { return m_shown; }
+    void ShowTileset(std::size_t index);
+    // Hidden while the map has one tileset.
+    QTabBar* TilesetTabs() const { return m_tabs; }
+    // The image of the map's tileset at that place; null when it has none.
+    const CBitmap* ImageOf(std::size_t tileset) const;
+
+    // The first tileset's image, null before the first, and the tile size it was given.
     const CBitmap* Tileset() const { return m_pTileset; }
     uint32_t TileWidth() const { return m_tileWidth; }
     uint32_t TileHeight() const { return m_tileHeight; }
+    // The size of the image shown.
     int ImageWidth() const { return m_imageWidth; }
     int ImageHeight() const { return m_imageHeight; }
     // The hover point in image pixels; none before the first qualifying move or release.
@@ -47,16 +68,26 @@ protected:
     void OnMouseMove(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
     QRect OpaqueClientRect() const override;
-    uint32_t ZoomTileWidth() const override { return m_tileWidth; }
-    uint32_t ZoomTileHeight() const override { return m_tileHeight; }
+    uint32_t ZoomTileWidth() const override { return ShownCut().tileWidth; }
+    uint32_t ZoomTileHeight() const override { return ShownCut().tileHeight; }
     bool ShowsPicture() const override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void SetScrollSizesToImage();
     void ListenToMap();
+    const MapModel* Map() const;
+    QString TabName(std::size_t tileset) const;
+    void ShowTabsFor(std::size_t tilesets);
+    void PlaceTabs();
+    static void LetGoOfTileBeyond(std::size_t tilesets);
+    const CBitmap* ShownImage() const { return ImageOf(m_shown); }
     // How the image is cut into the palette's tiles.
     TileCut ShownCut() const;
     static bool IsPlainCut(const TileCut& cut);
+    // The first tileset without a margin or spacing: tiles of the palette's own size side by
+    // side from the corner, the palette as it always was.
+    bool ShowsPlainCut() const { return m_shown == 0 && IsPlainCut(ShownCut()); }
     std::optional<TileCoord> TileAtImagePoint(PixelPoint imagePoint) const;
     WidePixelRect TileRectInImage(TileCoord tile) const;
     bool IsInsideImage(CPoint imagePoint) const;
@@ -70,4 +101,7 @@ private:
     uint32_t m_tileHeight = 0;
     bool m_hasHover = false;
     MapListening m_shownMap;
+    const TilesetImages* m_pImages = nullptr;
+    std::size_t m_shown = 0;
+    QTabBar* m_tabs = nullptr;  // a child of the palette
 };

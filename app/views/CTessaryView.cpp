@@ -258,7 +258,7 @@ IWorkRunner* CTessaryView::WorkRunner() {
     return app != nullptr ? app->GetWorkRunner() : nullptr;
 }
 
-// The picked tile of the palette's tileset, as the cell value of its global id.
+// The picked tile of the tileset it was picked from, as the cell value of its global id.
 int32_t CTessaryView::HeldValue() const {
     if (g_deleteMode) return kEmptyCell;
     const auto column = static_cast<uint32_t>(g_selTileCol);
@@ -266,7 +266,8 @@ int32_t CTessaryView::HeldValue() const {
     const CTessaryDoc* doc = GetDocument();
     if (doc == nullptr || doc->Map().TilesetCount() == 0)
         return TileNumber(column, row, m_tilesPerRow);
-    const Tileset& tileset = doc->Map().TilesetAt(0);
+    const auto picked = static_cast<std::size_t>(std::max(g_selTileset, 0));
+    const Tileset& tileset = doc->Map().TilesetAt(picked < doc->Map().TilesetCount() ? picked : 0);
     return TileNumber(column, row, tileset.Columns()) + static_cast<int32_t>(tileset.FirstGid()) -
            1;
 }

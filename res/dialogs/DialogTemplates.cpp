@@ -99,6 +99,23 @@ DialogTemplate MetaMapSetting() {
     return t;
 }
 
+DialogTemplate AddTileset() {
+    DialogTemplate t;
+    t.id = IDD_ADDTILESET;
+    t.caption = "添加地图元集";
+    t.cx = 207;
+    t.cy = 110;
+    t.weight = 400;
+    t.controls = {
+        OkButton(146, 23, 50, 14),         CancelButton(146, 41, 50, 14),
+        Text("地图元宽度", 17, 25, 41, 8), Edit(IDC_TILE_WIDTH, 69, 22, 40, 14),
+        Text("地图元高度", 17, 46, 41, 8), Edit(IDC_TILE_HEIGHT, 69, 42, 40, 14),
+        Text("边距", 17, 67, 41, 8),       Edit(IDC_TILE_MARGIN, 69, 62, 40, 14),
+        Text("间距", 17, 88, 41, 8),       Edit(IDC_TILE_SPACING, 69, 82, 40, 14),
+    };
+    return t;
+}
+
 DialogTemplate ExtMapSetting() {
     DialogTemplate t;
     t.id = IDD_EXTMAPSETTING;
@@ -122,8 +139,8 @@ DialogTemplate ExtMapSetting() {
 }  // namespace
 
 const std::vector<DialogTemplate>& DialogTemplates::All() {
-    static const std::vector<DialogTemplate> kTemplates = {AboutBox(), MapSetting(),
-                                                           MetaMapSetting(), ExtMapSetting()};
+    static const std::vector<DialogTemplate> kTemplates = {
+        AboutBox(), MapSetting(), MetaMapSetting(), ExtMapSetting(), AddTileset()};
     return kTemplates;
 }
 

@@ -923,6 +923,11 @@ The map on screen is unchanged.</translation>
 The map on screen is unchanged.</translation>
         </message>
         <message>
+            <extracomment>string 600</extracomment>
+            <source>程序将在下次启动时以所选的语言显示。</source>
+            <translation>The program will show the chosen language the next time it starts.</translation>
+        </message>
+        <message>
             <extracomment>string 606</extracomment>
             <source>以 %1 格式保存不能保留以下内容：
 %2
@@ -937,11 +942,6 @@ Save anyway?</translation>
 仍要保存吗？</source>
             <translation>Map text cannot keep the flips of cells: the flipped cells are saved unflipped.
 Save anyway?</translation>
-        </message>
-        <message>
-            <extracomment>string 600</extracomment>
-            <source>程序将在下次启动时以所选的语言显示。</source>
-            <translation>The program will show the chosen language the next time it starts.</translation>
         </message>
         <message>
             <extracomment>string 640</extracomment>
@@ -1036,6 +1036,44 @@ The earlier contents of the file &quot;%2&quot; were not put back; they are stil
             <extracomment>string 690</extracomment>
             <source>%1 处文字含有控制字符：TMX 格式无法保存它们，将写成 U+FFFD。</source>
             <translation>Text with control characters (%1 places): TMX cannot hold them, so they are written as U+FFFD.</translation>
+        </message>
+        <message>
+            <extracomment>string 700</extracomment>
+            <source>添加地图元集</source>
+            <translation>Add Tileset</translation>
+        </message>
+        <message>
+            <extracomment>string 701</extracomment>
+            <source>地图元集的地图元大小必须与地图的格子大小相同（%1 × %2 像素）：地图按格子绘制，其他大小的地图元无法完整显示。
+当前的设置是 %3 × %4 像素。</source>
+            <translation>The tiles of a tileset must be of the map's cell size (%1 × %2 pixels): the map is drawn in cells, and tiles of another size cannot be shown whole.
+The current setting is %3 × %4 pixels.</translation>
+        </message>
+        <message>
+            <extracomment>string 702</extracomment>
+            <source>按这样的边距和间距，地图元图片（%1 × %2 像素）中放不下一个完整的 %3 × %4 像素的地图元。
+当前的边距是 %5 像素，间距是 %6 像素。</source>
+            <translation>With this margin and spacing, the tileset image (%1 × %2 pixels) holds no whole tile of %3 × %4 pixels.
+The margin is now %5 pixels, the spacing %6 pixels.</translation>
+        </message>
+        <message>
+            <extracomment>string 703</extracomment>
+            <source>地图元集 %1</source>
+            <translation>Tileset %1</translation>
+        </message>
+        <message>
+            <extracomment>string 704</extracomment>
+            <source>地图文本只能保存第一个地图元集的地图元，当前图层中取自其他地图元集的格子再次打开时将显示为第一个地图元集的地图元或缺失。
+仍要保存吗？</source>
+            <translation>Map text keeps the tiles of the first tileset only: the cells of the current layer taken from other tilesets will show tiles of the first tileset, or missing tiles, when the map is opened again.
+Save anyway?</translation>
+        </message>
+        <message>
+            <extracomment>string 705</extracomment>
+            <source>地图的地图元编号已经用尽，不能再添加地图元集。
+地图没有改变。</source>
+            <translation>The map has used up its tile numbers: no further tileset can be added.
+The map has not changed.</translation>
         </message>
         <message>
             <extracomment>string 720</extracomment>
@@ -1206,6 +1244,13 @@ Move Layer Up</translation>
 下移图层</source>
             <translation>Move the current layer down one place
 Move Layer Down</translation>
+        </message>
+        <message>
+            <extracomment>string 32850</extracomment>
+            <source>为地图添加一个地图元集，在地图元面板中另占一页
+添加地图元集</source>
+            <translation>Add a tileset to the map, shown on a tab of its own in the tile palette
+Add Tileset</translation>
         </message>
         <message>
             <extracomment>string 57344</extracomment>
@@ -1508,6 +1553,11 @@ Cancel Preview</translation>
         </message>
         <message>
             <extracomment>menu 文件(&amp;F)</extracomment>
+            <source>添加地图元集...</source>
+            <translation>Add Tileset...</translation>
+        </message>
+        <message>
+            <extracomment>menu 文件(&amp;F)</extracomment>
             <source>打开文件...</source>
             <translation>&amp;Open File...</translation>
         </message>
@@ -1763,6 +1813,21 @@ Cancel Preview</translation>
             <extracomment>dialog 137</extracomment>
             <source>下扩</source>
             <translation>Down</translation>
+        </message>
+        <message>
+            <extracomment>dialog 138</extracomment>
+            <source>添加地图元集</source>
+            <translation>Add Tileset</translation>
+        </message>
+        <message>
+            <extracomment>dialog 138</extracomment>
+            <source>边距</source>
+            <translation>Margin</translation>
+        </message>
+        <message>
+            <extracomment>dialog 138</extracomment>
+            <source>间距</source>
+            <translation>Spacing</translation>
         </message>
     </context>
 </TS>

@@ -225,7 +225,16 @@ protected:
 
     // The cells row by row.
     std::vector<int32_t> Cells() const { return Doc()->Grid().ToVector(); }
-    // The map view's pixels at 1:1 from the map's top left corner, as it paints them.
+    // The held-tile pane of the status bar, as the next idle moment shows it.
+    QString HeldPaneText() {
+        Frame()->OnIdleUpdateCmdUI();
+        return Frame()->StatusBar().PicturePaneText(ID_INDICATOR_HELD_TILE);
+    }
+    QImage HeldPanePicture() {
+        Frame()->OnIdleUpdateCmdUI();
+        return Frame()->StatusBar().PicturePaneImage(ID_INDICATOR_HELD_TILE);
+    }
+    // The map view's pixels of width x height at 1:1, as it paints them over black.
     QImage PaintedMap(int width, int height) const {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::black);

@@ -14,14 +14,6 @@ using namespace CommandTestSupport;
 
 class HeldTile : public CommandTest {
 protected:
-    QString PaneText() {
-        Frame()->OnIdleUpdateCmdUI();
-        return Frame()->StatusBar().PicturePaneText(ID_INDICATOR_HELD_TILE);
-    }
-    QImage PanePicture() {
-        Frame()->OnIdleUpdateCmdUI();
-        return Frame()->StatusBar().PicturePaneImage(ID_INDICATOR_HELD_TILE);
-    }
     void ClickPaletteTile(int column, int row) {
         QTest::mouseClick(Palette()->viewport(), Qt::LeftButton, {},
                           QPoint(column * 32 + 5, row * 32 + 7));
@@ -29,8 +21,8 @@ protected:
 };
 
 TEST_F(HeldTile, PaneShowsTheHeldTilesNumberAndPictureOrWhyThereIsNone) {
-    EXPECT_EQ(PaneText(), QStringLiteral("未选图块"));
-    EXPECT_TRUE(PanePicture().isNull());
+    EXPECT_EQ(HeldPaneText(), QStringLiteral("未选图块"));
+    EXPECT_TRUE(HeldPanePicture().isNull());
     StartMap(8, 4);
     const QImage tileset(m_tileset);
     const struct {
@@ -48,8 +40,8 @@ TEST_F(HeldTile, PaneShowsTheHeldTilesNumberAndPictureOrWhyThereIsNone) {
     };
     for (const auto& s : steps) {
         s.act();
-        EXPECT_EQ(PaneText(), QString::fromUtf8(s.text)) << s.step;
-        const QImage shown = PanePicture();
+        EXPECT_EQ(HeldPaneText(), QString::fromUtf8(s.text)) << s.step;
+        const QImage shown = HeldPanePicture();
         ASSERT_EQ(!shown.isNull(), s.picture) << s.step;
         if (!s.picture) continue;
         // The tile's own pixels at the pane's text height, square pixels kept.
@@ -66,12 +58,12 @@ TEST_F(HeldTile, PaneShowsTheHeldTilesNumberAndPictureOrWhyThereIsNone) {
 TEST_F(HeldTile, PaneFollowsANewTilesetWithTheTileStillHeld) {
     StartMap(8, 4);
     ClickPaletteTile(2, 1);
-    ASSERT_EQ(PaneText(), QStringLiteral("图块 12"));
+    ASSERT_EQ(HeldPaneText(), QStringLiteral("图块 12"));
     // Five tiles a row: the same place in the palette is now tile 7, of other colours.
     m_tileset = MakeTileset(m_folder, QStringLiteral("narrow.bmp"), 160, 64, 32);
     StartMap(8, 4);
-    EXPECT_EQ(PaneText(), QStringLiteral("图块 7"));
-    const QImage picture = PanePicture();
+    EXPECT_EQ(HeldPaneText(), QStringLiteral("图块 7"));
+    const QImage picture = HeldPanePicture();
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.pixel(2, 2), QImage(m_tileset).pixel(2 * 32 + 16, 32 + 16));
 }

@@ -52,10 +52,6 @@ protected:
         return Doc()->Map().Layer(layer).Cells().ToVector();
     }
     std::string UndoPrompt() const { return HistoryPrompt(ID_EDIT_UNDO, *Doc()).value_or(""); }
-    QString HeldPane() {
-        Frame()->OnIdleUpdateCmdUI();
-        return Frame()->StatusBar().PicturePaneText(ID_INDICATOR_HELD_TILE);
-    }
 };
 
 constexpr int32_t E = kEmptyCell;
@@ -121,12 +117,12 @@ TEST_F(LayerPanel, EditsGoToTheSelectedLayerAndEachChangeIsUndone) {
 TEST_F(LayerPanel, ALockedLayerTakesNoClickAndThePaneSaysWhy) {
     StartMap(3, 2);
     HoldPaletteTile(2, 1);
-    EXPECT_EQ(HeldPane(), QStringLiteral("图块 12")) << "one layer: as ever";
+    EXPECT_EQ(HeldPaneText(), QStringLiteral("图块 12")) << "one layer: as ever";
     Click(ID_LAYER_ADD);
-    EXPECT_EQ(HeldPane(), QStringLiteral("图块 12 · 图层 2"));
+    EXPECT_EQ(HeldPaneText(), QStringLiteral("图块 12 · 图层 2"));
     Row(0)->setCheckState(1, Qt::Checked);
     EXPECT_TRUE(Doc()->ActiveLayerLocked());
-    EXPECT_EQ(HeldPane(), QStringLiteral("图块 12 · 图层 2（已锁定，不能编辑）"));
+    EXPECT_EQ(HeldPaneText(), QStringLiteral("图块 12 · 图层 2（已锁定，不能编辑）"));
     ClickMapCell(0, 0);
     EXPECT_EQ(LayerCells(1), (std::vector<int32_t>(6, E)));
     EXPECT_EQ(UndoPrompt(), "撤销 锁定/解锁图层");

@@ -51,8 +51,9 @@ protected:
 
 TEST_F(BarsTest, MenuBarHasThePopupsItemsAndSeparatorsInOrder) {
     const std::vector<std::vector<QString>> expected = {
-        {"文件(&F)", "打开地图元...", "打开文件...", "保存\tCtrl+S(&S)", "另存为(&A)...", "-",
-         "打印...\tCtrl+P(&P)", "打印预览(&V)", "打印设置(&R)...", "-", "退出(&X)"},
+        {"文件(&F)", "打开地图元...", "添加地图元集...", "打开文件...", "保存\tCtrl+S(&S)",
+         "另存为(&A)...", "-", "打印...\tCtrl+P(&P)", "打印预览(&V)", "打印设置(&R)...", "-",
+         "退出(&X)"},
         {"编辑(&E)", "删除模式", "扩展地图...", "-", "撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-",
          "单击绘制\tEsc", "画笔\tB", "矩形填充\tR", "区域填充\tF"},
         {"视图(&V)", "工具栏(&T)", "状态栏(&S)", "拆分(&P)", "-", "坐标提示", "-",
@@ -76,6 +77,7 @@ TEST_F(BarsTest, MenuBarHasThePopupsItemsAndSeparatorsInOrder) {
 
 TEST_F(BarsTest, MenuItemsAreUpdatedWhenTheirPopupOpens) {
     ExpectMenuStates({{ID_OPEN_TILESET, true, false},
+                      {ID_ADD_TILESET, false, false},
                       {ID_FILE_OPEN, true, false},
                       {ID_FILE_SAVE, false, false},
                       {ID_FILE_SAVE_AS, false, false},
@@ -238,6 +240,8 @@ TEST_F(BarsTest, ArrowKeysReachGreyedMenuItemsAndShowTheirPrompts) {
     QMenu* file = open(Qt::Key_F);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->activeAction(), Frame()->MenuAction(ID_OPEN_TILESET));
+    EXPECT_EQ(down(file), Frame()->MenuAction(ID_ADD_TILESET));
+    EXPECT_EQ(Status(), QPromptOf(ID_ADD_TILESET)) << "greyed before a map";
     EXPECT_EQ(down(file), Frame()->MenuAction(ID_FILE_OPEN));
     EXPECT_EQ(Status(), QPromptOf(ID_FILE_OPEN));
     QAction* save = down(file);
