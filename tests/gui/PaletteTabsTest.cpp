@@ -135,11 +135,11 @@ TEST_F(PaletteTabs, TheMarginAndSpacingOfATabPickNothing) {
         QPoint at;
         int32_t value;  // E: nothing picked
     } cases[] = {
-        {{0, 0}, E},                                         // the margin
-        {{5, 2}, E},                                         // the spacing between columns
-        {{2, 5}, E},                                         // the spacing between rows
-        {{10, 10}, E},                                       // the far margin
-        {FramedPixel(1, 0, 0, 0), int32_t(kFramedFirstGid)},  // tile 1
+        {{0, 0}, E},                                              // the margin
+        {{5, 2}, E},                                              // the spacing between columns
+        {{2, 5}, E},                                              // the spacing between rows
+        {{10, 10}, E},                                            // the far margin
+        {FramedPixel(1, 0, 0, 0), int32_t(kFramedFirstGid)},      // tile 1
         {FramedPixel(0, 1, 3, 3), int32_t(kFramedFirstGid) + 1},  // tile 2's far corner
         {FramedPixel(1, 1, 2, 1), int32_t(kFramedFirstGid) + 2},  // tile 3
     };

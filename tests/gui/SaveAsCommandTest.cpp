@@ -60,10 +60,9 @@ TEST_F(SaveAs, TheDialogOffersAllFilesFirstAndChosenThenEachFormat) {
     EXPECT_EQ(request.selectedFilter, kAllFiles);
     std::vector<std::string> names;
     for (const IUserDialogs::FileFilter& filter : request.filters) names.push_back(filter.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"All Files (*.*)", "地图文本文件 (*.map)",
-                                               "Tiled XML 地图 (*.tmx)",
-                                               "Tiled JSON 地图 (*.tmj *.json)",
-                                               "CSV 文件 (*.csv)"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "All Files (*.*)", "地图文本文件 (*.map)", "Tiled XML 地图 (*.tmx)",
+                         "Tiled JSON 地图 (*.tmj *.json)", "CSV 文件 (*.csv)"}));
     EXPECT_TRUE(Doc()->IsModified()) << "nothing was saved";
 }
 
@@ -123,7 +122,8 @@ TEST_F(SaveAs, MapTextSavedAsTmxElsewhereOpensAgainWithItsCellsAndImage) {
     ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("maps/level")));
     SaveAsIn(QStringLiteral("maps/level/one"), FilterOf(Kind::Tmx));
     const QString saved = m_folder.filePath(QStringLiteral("maps/level/one.tmx"));
-    EXPECT_TRUE(ReadFile(saved).contains("source=\"../../tiles.bmp\"")) << ReadFile(saved).toStdString();
+    EXPECT_TRUE(ReadFile(saved).contains("source=\"../../tiles.bmp\""))
+        << ReadFile(saved).toStdString();
     EXPECT_EQ(Doc()->GetTitle(), "one.tmx");
 
     m_files.Choose(saved);
