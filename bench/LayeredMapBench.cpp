@@ -185,8 +185,8 @@ void ReportHeap() {
     const double file = static_cast<double>(fileBytes) / kMiB;
     const double grids = static_cast<double>(gridBytes) * LayeredTiledMap::kLayers / kMiB;
     const double bound = grids + file;
-    const double boundInPages = MiBInPages(gridBytes) * LayeredTiledMap::kLayers +
-                                MiBInPages(fileBytes + 1);
+    const double boundInPages =
+        MiBInPages(gridBytes) * LayeredTiledMap::kLayers + MiBInPages(fileBytes + 1);
     OpenedMap opened;
     const double open = PeakHeapOf([&] { Open(Folder().MapFile(), opened); });
     const std::string target = (Folder().Folder() / "heap.tmx").string();

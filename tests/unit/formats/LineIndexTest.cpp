@@ -21,13 +21,11 @@ struct Placed {
 
 TEST(LineIndex, PlacesEachByteOnItsLineWhicheverWayTheLineEndsAreKept) {
     const Placed cases[] = {
-        {0, 1, 1},  // the first byte
-        {1, 1, 2},
-        {2, 1, 3},  // a line's end belongs to it
-        {3, 2, 1},  // just after a line end
-        {6, 3, 1},  // an empty line
-        {7, 4, 1},
-        {9, 4, 3},
+        {0, 1, 1},             // the first byte
+        {1, 1, 2}, {2, 1, 3},  // a line's end belongs to it
+        {3, 2, 1},             // just after a line end
+        {6, 3, 1},             // an empty line
+        {7, 4, 1}, {9, 4, 3},
     };
     for (const std::string& text : {kLines, kFewLineEnds}) {
         const LineIndex index(text);
@@ -44,9 +42,8 @@ TEST(LineIndex, AnOffsetAtOrPastTheEndIsTheEndOfTheText) {
         const LineIndex index(text);
         const LineIndex::Place end = index.PlaceOf(text.size());
         const LineIndex::Place past = index.PlaceOf(text.size() + 1000);
-        const std::size_t lastLineStart = text.rfind('\n') == std::string::npos
-                                              ? 0
-                                              : text.rfind('\n') + 1;
+        const std::size_t lastLineStart =
+            text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1;
         EXPECT_EQ(end.line, std::count(text.begin(), text.end(), '\n') + 1u) << text.size();
         EXPECT_EQ(end.column, text.size() - lastLineStart + 1) << text.size();
         EXPECT_EQ(past.line, end.line);
