@@ -80,7 +80,7 @@ steps = [("convert tmx -> tmj", float(results.get("convert tmx -> tmj", "nan")),
          ("convert tmx -> tmx", float(results.get("convert tmx -> tmx", "nan")), "tmx")]
 units = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 names = {"BM_OpenAsTheEditor": ("editor: open", "tmx"),
-         "BM_BrushClickIntoDecoration": ("editor: brush click", "tmx"),
+         "BM_BrushClickIntoDecoration": ("editor: brush click", None),
          "BM_SaveAsTmx": ("editor: save as TMX", "tmx"),
          "BM_SaveAsTmj": ("editor: save as TMJ", "tmj")}
 # The median of each step's repetitions (a single run has no aggregates: the run itself).
@@ -95,6 +95,10 @@ for name, (label, target) in names.items():
     if name in medians:
         steps.append((label, medians[name], target))
 print("\n%-28s %12s %14s %10s" % ("step", "ours", "Tiled's export", "ratio"))
+# A click has no counterpart in an export: its time alone.
 for label, seconds, target in steps:
-    print("%-28s %10.4g s %12.1f s %9.0fx" % (label, seconds, tiled[target], tiled[target] / seconds))
+    if target is None:
+        print("%-28s %10.4g s" % (label, seconds))
+    else:
+        print("%-28s %10.4g s %12.1f s %9.0fx" % (label, seconds, tiled[target], tiled[target] / seconds))
 PY
