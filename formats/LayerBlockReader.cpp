@@ -201,11 +201,42 @@ bool LayerBlockReader::PutBytes(const uint8_t* bytes, std::size_t size, const ch
         m_partialSize = 0;
         if (!Put(LittleEndian(m_partial), at)) return false;
     }
-    for (; i + 4 <= size; i += 4) {
+    while (i + 4 <= size) {
+        i += 4 * PutPlainGids(bytes + i, (size - i) / 4);
+        if (i + 4 > size) break;
         if (!Put(LittleEndian(bytes + i), at)) return false;
+        i += 4;
     }
     while (i < size) m_partial[m_partialSize++] = bytes[i++];
     return true;
+}
+
+// Most gids of most maps need nothing of StoreInGrid's care: no flip bits, a tile that fits a
+// narrow grid. Those go straight into their row, up to the first that does not (or the block's
+// end), which Put then takes. Returns how many gids it took.
+std::size_t LayerBlockReader::PutPlainGids(const uint8_t* bytes, std::size_t count) {
+    if (m_grid == nullptr || m_grid->IsWide()) return 0;
+    constexpr uint32_t kLargestPlainGid = INT16_MAX + 1;
+    std::size_t taken = 0;
+    while (taken < count && m_count < m_block.Cells()) {
+        int16_t* const row = m_grid->NarrowRow(m_block.top + m_y) + m_block.left;
+        const std::size_t end = std::min<std::size_t>(m_block.width, m_x + (count - taken));
+        std::size_t x = m_x;
+        for (; x < end; ++x) {
+            const uint32_t gid = LittleEndian(bytes + 4 * (taken + x - m_x));
+            if (gid > kLargestPlainGid) break;
+            row[x] = static_cast<int16_t>(static_cast<int32_t>(gid) - 1);  // gid 0: empty
+        }
+        taken += x - m_x;
+        m_count += x - m_x;
+        m_x = static_cast<uint32_t>(x);
+        if (x < end) break;
+        if (m_x == m_block.width) {
+            m_x = 0;
+            ++m_y;
+        }
+    }
+    return taken;
 }
 
 bool LayerBlockReader::ReadBase64(std::string_view text, std::string_view compression, bool rawJson,

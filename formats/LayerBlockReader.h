@@ -75,6 +75,7 @@ private:
     bool ReadCsvText(std::string_view text);
     bool ReadBase64Text(std::string_view text, std::string_view compression, bool rawJson);
     bool PutBytes(const uint8_t* bytes, std::size_t size, const char* at);
+    std::size_t PutPlainGids(const uint8_t* bytes, std::size_t count);
 
     std::string_view m_file;
     const LineIndex& m_lines;

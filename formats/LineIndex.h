@@ -6,7 +6,9 @@
 #include <vector>
 
 // Where each line of a file starts, taken before a parser may overwrite bytes of it, so that an
-// offset found later still gives its line and column. One bit a byte: the file's size / 8.
+// offset found later still gives its line and column. A file of few lines (a Tiled map whose
+// layers are each a line of base64) keeps the offsets of its line ends; one of many lines keeps
+// one bit a byte. Either way it takes at most the file's size / 8.
 class LineIndex {
 public:
     struct Place {
@@ -20,10 +22,18 @@ public:
     Place PlaceOf(std::size_t offset) const;
 
 private:
+    struct Before {
+        uint64_t lineEnds = 0;
+        std::size_t lineStart = 0;
+    };
+    Before OffsetsBefore(std::size_t offset) const;
+    Before BitsBefore(std::size_t offset) const;
     bool IsLineEnd(std::size_t offset) const {
-        return (m_lineEnds[offset / 64] >> offset % 64) & 1u;
+        return (m_lineEndBits[offset / 64] >> offset % 64) & 1u;
     }
 
     std::size_t m_size;
-    std::vector<uint64_t> m_lineEnds;
+    bool m_keepsOffsets;
+    std::vector<std::size_t> m_lineEndOffsets;
+    std::vector<uint64_t> m_lineEndBits;
 };

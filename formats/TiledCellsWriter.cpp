@@ -43,14 +43,23 @@ private:
     int m_count = 0;
 };
 
+// The row's gids as little-endian bytes, read along the row rather than a cell at a time.
 void RowBytes(const CellGrid& grid, const CellBlock& block, uint32_t row,
               std::vector<uint8_t>& bytes) {
     bytes.resize(std::size_t{block.width} * 4);
-    for (uint32_t x = 0; x < block.width; ++x) {
-        const uint32_t gid = TiledCellsWriter::GidOf(grid, block.left + x, row);
-        for (int b = 0; b < 4; ++b)
-            bytes[std::size_t{x} * 4 + b] = static_cast<uint8_t>(gid >> 8 * b);
-    }
+    const TileFlips* const flips = grid.FlipsRow(row);
+    grid.VisitRow(row, [&](const auto* cells) {
+        for (uint32_t x = 0; x < block.width; ++x) {
+            const uint32_t column = block.left + x;
+            const int32_t value = cells[column];
+            const uint32_t gid = value < 0
+                                     ? 0
+                                     : (static_cast<uint32_t>(value) + 1) |
+                                           (flips != nullptr ? GidBitsOfFlips(flips[column]) : 0);
+            for (int b = 0; b < 4; ++b)
+                bytes[std::size_t{x} * 4 + b] = static_cast<uint8_t>(gid >> 8 * b);
+        }
+    });
 }
 
 class Deflater {

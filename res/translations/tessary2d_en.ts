@@ -525,7 +525,7 @@ The output file is written atomically, the way the editor saves a file.
         </message>
         <message>
             <extracomment>string 482</extracomment>
-            <source>用法：tessary2d-map render IN OUT.png [--tileset IMAGE --tile-size WxH [--layer NAME]] [--scale S] [--grid] [--force]
+            <source>用法：tessary2d-map render IN OUT.png [--tileset IMAGE --tile-size WxH [--layer NAME] [--drop-flips]] [--scale S] [--grid] [--force]
 把地图按编辑器的画法绘制成 PNG 图像：地图元取自地图元图片，图片中没有的地图元显示为品红色，
 空格子透明。图像逐行写入，占用的内存与图像的高度无关。
 TMX 或 TMJ 地图不带 --tileset、--tile-size 和 --layer 时绘制整个地图：显示的图层按顺序叠加（含不透明度和翻转），
@@ -535,11 +535,12 @@ TMX 或 TMJ 地图不带 --tileset、--tile-size 和 --layer 时绘制整个地�
   --tileset IMAGE    地图元图片（BMP、PNG、GIF 或 JPEG），只绘制一个图层
   --tile-size WxH    地图元的宽度和高度（像素）
   --layer NAME       与 --tileset 一起使用：绘制 TMX 或 TMJ 中这个名称的图块层（默认为第一个）
+  --drop-flips       与 --tileset 一起使用：读取 TMX 或 TMJ 时去掉翻转标志，而不是报错
   --scale S          把每个像素放大为 S × S 个像素（1 到 64，默认为 1）
   --grid             像编辑器一样用蓝色点线画出空格子（在每个显示的图层中都为空）的轮廓
   --force            替换已存在的输出文件
 </source>
-            <translation>Usage: tessary2d-map render IN OUT.png [--tileset IMAGE --tile-size WxH [--layer NAME]] [--scale S] [--grid] [--force]
+            <translation>Usage: tessary2d-map render IN OUT.png [--tileset IMAGE --tile-size WxH [--layer NAME] [--drop-flips]] [--scale S] [--grid] [--force]
 Draws the map as the editor does, into a PNG image: the tiles come from the tileset image, a tile the image does not have is magenta,
 and empty cells are transparent. The image is written row by row; the memory it takes does not grow with its height.
 A TMX or TMJ map without --tileset, --tile-size and --layer is drawn whole: its shown layers one over another in order (with their opacity and flips),
@@ -549,6 +550,7 @@ its tiles are drawn as missing, in magenta, and the exit status is still 0. A ma
   --tileset IMAGE    the tileset image (BMP, PNG, GIF or JPEG), to draw one layer
   --tile-size WxH    the tile width and height in pixels
   --layer NAME       with --tileset: draw the tile layer of this name from TMX or TMJ (the first by default)
+  --drop-flips       with --tileset: drop the flip flags when reading TMX or TMJ instead of refusing them
   --scale S          enlarge each pixel to S × S pixels (1 to 64, 1 by default)
   --grid             outline the empty cells (empty in every shown layer) with blue dotted lines, as the editor does
   --force            replace an existing output file

@@ -261,8 +261,8 @@ TEST(StringTable, HoldsTheCommandLineCompanionsTextsAsTheyMustStand) {
          "  --drop-flips       读取 TMX 或 TMJ 时去掉翻转标志，而不是报错\n"
          "  --force            替换已存在的输出文件\n"},
         {IDS_CLI_HELP_RENDER,
-         "用法：tessary2d-map render IN OUT.png [--tileset IMAGE --tile-size WxH [--layer NAME]] "
-         "[--scale S] [--grid] [--force]\n"
+         "用法：tessary2d-map render IN OUT.png [--tileset IMAGE --tile-size WxH [--layer NAME] "
+         "[--drop-flips]] [--scale S] [--grid] [--force]\n"
          "把地图按编辑器的画法绘制成 PNG "
          "图像：地图元取自地图元图片，图片中没有的地图元显示为品红色，\n"
          "空格子透明。图像逐行写入，占用的内存与图像的高度无关。\n"
@@ -277,6 +277,7 @@ TEST(StringTable, HoldsTheCommandLineCompanionsTextsAsTheyMustStand) {
          "  --tile-size WxH    地图元的宽度和高度（像素）\n"
          "  --layer NAME       与 --tileset 一起使用：绘制 TMX 或 TMJ "
          "中这个名称的图块层（默认为第一个）\n"
+         "  --drop-flips       与 --tileset 一起使用：读取 TMX 或 TMJ 时去掉翻转标志，而不是报错\n"
          "  --scale S          把每个像素放大为 S × S 个像素（1 到 64，默认为 1）\n"
          "  --grid             像编辑器一样用蓝色点线画出空格子（在每个显示的图层中都为空）的轮廓\n"
          "  --force            替换已存在的输出文件\n"},

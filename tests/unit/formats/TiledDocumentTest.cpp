@@ -259,6 +259,78 @@ TEST(TiledDocumentRead, HostileAndDamagedFilesAreRefusedWithTheirMessages) {
     EXPECT_EQ(error.message, StringTable::LoadString(IDS_TILED_GROUPS_TOO_DEEP));
 }
 
+// A map of one 70 x 3 layer around the given <data> element.
+std::string LayerOf70x3(const std::string& data) {
+    return "<map orientation=\"orthogonal\" width=\"70\" height=\"3\" tilewidth=\"16\" "
+           "tileheight=\"16\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" "
+           "tileheight=\"16\" tilecount=\"65536\" columns=\"256\"><image source=\"t.png\" "
+           "width=\"4096\" height=\"4096\"/></tileset><layer id=\"1\" name=\"a\" width=\"70\" "
+           "height=\"3\">" +
+           data + "</layer></map>";
+}
+
+std::string Base64Of(const std::vector<uint32_t>& gids) {
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bytes;
+    for (const uint32_t gid : gids) {
+        for (int b = 0; b < 4; ++b) bytes += static_cast<char>(gid >> 8 * b & 0xFF);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        uint32_t group = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            group = group << 8 | (i + k < bytes.size() ? static_cast<uint8_t>(bytes[i + k]) : 0);
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            text += k <= (bytes.size() - i) ? alphabet[group >> (18 - 6 * k) & 63] : '=';
+        }
+    }
+    return text;
+}
+
+// Base64 data is read a row at a time while its gids are plain tiles that fit 2 bytes; a flipped
+// cell, a tile that widens the grid, the ends of rows and data that runs past the layer must
+// come out as the CSV reader, a cell at a time, gives them.
+TEST(TiledDocumentRead, Base64CellsReadAsCsvGivesThemWhateverTheirMix) {
+    std::vector<uint32_t> gids(210);
+    for (std::size_t i = 0; i < gids.size(); ++i) gids[i] = i % 7 == 0 ? 0 : i % 50 + 1;
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::size_t, uint32_t>> changed;
+    } cases[] = {
+        {"plain tiles only", {}},
+        {"the largest narrow tile", {{69, 32768}, {70, 32768}}},
+        {"a flipped cell", {{75, 0x80000000u | 3}}},
+        {"a tile that widens the grid, then plain ones", {{110, 32769}, {111, 5}}},
+        {"a flipped cell and a wide one in one row", {{141, 0x40000000u | 9}, {150, 70000}}},
+        {"a hexagonal turn", {{5, 0x10000000u | 2}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint32_t> mixed = gids;
+        for (const auto& [at, gid] : c.changed) mixed[at] = gid;
+        std::string csv;
+        for (const uint32_t gid : mixed) csv += (csv.empty() ? "" : ",") + std::to_string(gid);
+        MapModel fromCsv, fromBase64;
+        FormatError error;
+        ASSERT_TRUE(
+            Read(LayerOf70x3("<data encoding=\"csv\">" + csv + "</data>"), fromCsv, error, ""))
+            << c.what << ": " << error.message;
+        const auto document =
+            Read(LayerOf70x3("<data encoding=\"base64\">" + Base64Of(mixed) + "</data>"),
+                 fromBase64, error, "");
+        ASSERT_TRUE(document) << c.what << ": " << error.message;
+        EXPECT_EQ(Describe(fromBase64), Describe(fromCsv)) << c.what;
+        EXPECT_EQ(fromBase64.Layer(0).Cells().Get(69, 2), static_cast<int32_t>(mixed[209]) - 1);
+    }
+    std::vector<uint32_t> longer = gids;
+    longer.push_back(1);
+    MapModel model;
+    FormatError error;
+    EXPECT_FALSE(Read(LayerOf70x3("<data encoding=\"base64\">" + Base64Of(longer) + "</data>"),
+                      model, error, ""));
+    EXPECT_EQ(error.message, MessageText::TiledDataTooLong(210));
+}
+
 TEST(TiledDocumentWrite, OwnFormatGivesBackTheSameDocument) {
     MapModel model;
     FormatError error;
