@@ -191,7 +191,7 @@ private:
             if (ownOpacity > 0 && read->opacity > 0) groups = read->opacity / ownOpacity;
         }
         if (!layer.IsVisible() || element.Find("visible") != nullptr) {
-            element.Set("visible", layer.IsVisible() ? "1" : "0", TiledValueKind::Bool);
+            element.Set("visible", layer.IsVisible() ? "true" : "false", TiledValueKind::Bool);
         }
         const double opacity =
             groups > 0 ? std::min(1.0, layer.Opacity() / groups) : layer.Opacity();

@@ -561,6 +561,32 @@ TEST(TiledDocumentWrite, EditorsLayersTakeTheFilesPlacesAndNewOnesGetFreshIds) {
         << written;
 }
 
+// A layer shown or hidden in the editor is written so in either format, whichever it was read
+// from: JSON says "visible" of every layer, XML only of a hidden one.
+TEST(TiledDocumentWrite, ALayerShownOrHiddenInTheEditorIsWrittenSo) {
+    const std::string tmj =
+        R"({"type":"map","version":"1.10","orientation":"orthogonal","width":1,"height":1,)"
+        R"("tilewidth":16,"tileheight":16,"infinite":false,"tilesets":[],"layers":[)"
+        R"({"type":"tilelayer","id":1,"name":"a","width":1,"height":1,"x":0,"y":0,)"
+        R"("opacity":1,"visible":false,"data":[1]},)"
+        R"({"type":"tilelayer","id":2,"name":"b","width":1,"height":1,"x":0,"y":0,)"
+        R"("opacity":1,"visible":true,"data":[1]}]})";
+    for (const TiledFileFormat target : {TiledFileFormat::Tmx, TiledFileFormat::Tmj}) {
+        SCOPED_TRACE(target == TiledFileFormat::Tmx ? "TMX" : "TMJ");
+        MapModel model;
+        FormatError error;
+        const auto document = Read(tmj, model, error);
+        ASSERT_TRUE(document) << error.message;
+        model.SetLayerVisible(0, true);
+        model.SetLayerVisible(1, false);
+        const std::string written = Written(*document, model, target);
+        MapModel again;
+        ASSERT_TRUE(Read(written, again, error)) << error.message << "\n" << written;
+        EXPECT_TRUE(again.Layer(0).IsVisible()) << written;
+        EXPECT_FALSE(again.Layer(1).IsVisible()) << written;
+    }
+}
+
 TEST(TiledDocumentWrite, EveryEncodingIsKeptPerLayer) {
     MapModel model;
     FormatError error;
