@@ -102,6 +102,9 @@ void EmptyCellOutlines::PrepareColumns(const ColumnsKey& key) {
         m_boxX[index] = static_cast<uint32_t>(x / magnification - boxLeft);
     }
     m_runs.back().end = static_cast<uint32_t>(right - left);
+    // The first and the last run may be cut by the rectangle's sides.
+    const CellRun& usual = m_runs[m_runs.size() > 2 ? 1 : 0];
+    m_usualWidth = usual.end - usual.first;
     for (CellRun& run : m_runs) FindSides(run);
     m_runHasBox.resize(m_runs.size());
     for (std::size_t r = 0; r < m_runs.size(); ++r)
@@ -152,19 +155,20 @@ void EmptyCellOutlines::FindEmptyRuns(uint32_t cellRow) {
         found += empty[r];
     }
     m_emptyCount = found;
-    FindEmptySpans();
+    SortEmptyCells();
 }
 
-// Empty cells side by side, found once for each cell row and copied as one in each of its
-// device rows.
-void EmptyCellOutlines::FindEmptySpans() {
-    m_emptySpans.clear();
+// The empty cells of the usual width, and the others (cut at the rectangle's sides, or of
+// another width at a zoom whose boxes differ), found once for each cell row.
+void EmptyCellOutlines::SortEmptyCells() {
+    m_usualEmpty.clear();
+    m_otherEmpty.clear();
     for (std::size_t i = 0; i < m_emptyCount; ++i) {
         const CellRun& run = m_runs[m_emptyRuns[i]];
-        if (!m_emptySpans.empty() && m_emptySpans.back().end == run.first) {
-            m_emptySpans.back().end = run.end;
+        if (run.end - run.first == m_usualWidth) {
+            m_usualEmpty.push_back(run.first);
         } else {
-            m_emptySpans.push_back({run.first, run.end});
+            m_otherEmpty.push_back({run.first, run.end});
         }
     }
 }
@@ -173,7 +177,7 @@ void EmptyCellOutlines::DrawRow(const RowPlace& place, const Colors& colors, uin
     const bool edgeRow = place.y == 0 || place.y + 1 == place.boxHeight;
     const uint32_t* pattern = edgeRow ? EdgeRow(place, colors) : SideRow(place, colors);
     if (pattern != nullptr) {
-        CopyEmptySpans(pattern, out);
+        CopyEmptyCells(pattern, out);
         return;
     }
     SidePixels sides;
@@ -184,9 +188,33 @@ void EmptyCellOutlines::DrawRow(const RowPlace& place, const Colors& colors, uin
     }
 }
 
-void EmptyCellOutlines::CopyEmptySpans(const uint32_t* pattern, uint32_t* out) const {
-    for (const Span& span : m_emptySpans)
+// Zoomed out, each empty cell's row is a move or two of the usual width.
+void EmptyCellOutlines::CopyEmptyCells(const uint32_t* pattern, uint32_t* out) const {
+    switch (m_usualWidth) {
+        case 2:
+            CopyEach<2>(pattern, out);
+            break;
+        case 4:
+            CopyEach<4>(pattern, out);
+            break;
+        case 8:
+            CopyEach<8>(pattern, out);
+            break;
+        case 16:
+            CopyEach<16>(pattern, out);
+            break;
+        default:
+            for (const uint32_t first : m_usualEmpty)
+                PixelCopy::CopyPixels(pattern + first, m_usualWidth, out + first);
+    }
+    for (const Span& span : m_otherEmpty)
         PixelCopy::CopyPixels(pattern + span.first, span.end - span.first, out + span.first);
+}
+
+template <std::size_t kWidth>
+void EmptyCellOutlines::CopyEach(const uint32_t* pattern, uint32_t* out) const {
+    for (const uint32_t first : m_usualEmpty)
+        PixelCopy::CopyFixed<kWidth>(pattern + first, out + first);
 }
 
 // A row between the edge rows of every box across the rectangle, as if every cell were empty:

@@ -92,8 +92,10 @@ private:
                         uint32_t magnification) const;
     void FindEmptyRuns(uint32_t cellRow);
     void DrawRow(const RowPlace& place, const Colors& colors, uint32_t* out);
-    void FindEmptySpans();
-    void CopyEmptySpans(const uint32_t* pattern, uint32_t* out) const;
+    void SortEmptyCells();
+    void CopyEmptyCells(const uint32_t* pattern, uint32_t* out) const;
+    template <std::size_t kWidth>
+    void CopyEach(const uint32_t* pattern, uint32_t* out) const;
     const uint32_t* EdgeRow(const RowPlace& place, const Colors& colors);
     const uint32_t* SideRow(const RowPlace& place, const Colors& colors);
     void FindSides(CellRun& run) const;
@@ -119,12 +121,15 @@ private:
     // branch on whether it is one.
     std::vector<uint32_t> m_emptyRuns;
     std::size_t m_emptyCount = 0;
-    // The device columns of the empty cells, those side by side joined.
+    // The device columns of most cells, and the first column of each empty one of them; the
+    // columns of the other empty cells.
     struct Span {
         uint32_t first = 0;
         uint32_t end = 0;
     };
-    std::vector<Span> m_emptySpans;
+    uint32_t m_usualWidth = 0;
+    std::vector<uint32_t> m_usualEmpty;
+    std::vector<Span> m_otherEmpty;
     // The line's pixels along the top and the bottom row of the boxes, which the edge rows of
     // every empty cell copy; the bottom one holds for boxes of one height (0: none yet). Made
     // afresh when the columns or the colours change.
