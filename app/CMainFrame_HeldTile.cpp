@@ -58,6 +58,10 @@ HeldTile HeldTileOf(const CMapMetaView& palette, const MapModel& map, std::size_
     return held;
 }
 
+bool HasMarginOrSpacing(const Tileset& tileset) {
+    return tileset.Margin() != 0 || tileset.Spacing() != 0;
+}
+
 }  // namespace
 
 void CMainFrame::CreateHeldTilePane() { m_wndStatusBar.AddPicturePane(ID_INDICATOR_HELD_TILE); }
@@ -79,7 +83,10 @@ void CMainFrame::UpdateHeldTilePane() {
     }
     const auto* doc = dynamic_cast<const CTessaryDoc*>(&m_document);
     const auto picked = static_cast<std::size_t>(std::max(g_selTileset, 0));
-    if (doc != nullptr && picked != 0 && picked < doc->Map().TilesetCount()) {
+    // The described numbering, tiles across the image, holds for a tileset cut without margin
+    // or spacing; any other is numbered as its tileset counts its tiles.
+    if (doc != nullptr && picked < doc->Map().TilesetCount() &&
+        (picked != 0 || HasMarginOrSpacing(doc->Map().TilesetAt(0)))) {
         const HeldTile held = HeldTileOf(*palette, doc->Map(), picked);
         m_wndStatusBar.SetPicturePane(ID_INDICATOR_HELD_TILE,
                                       Utf8(HeldTextOnLayer(MessageText::HeldTile(held.value))),

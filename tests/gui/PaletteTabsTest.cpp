@@ -306,3 +306,28 @@ TEST_F(AddTileset, AFileThatIsNoImageIsRefusedBeforeTheDialog) {
 }
 
 }  // namespace
+
+// A first tileset cut with a margin and a wide spacing has fewer tiles across than its width
+// over the tile width: the held-tile pane names the tile that a click then paints.
+TEST_F(PaletteTabs, TheHeldPaneNamesTheTileAFirstTilesetWithSpacingPaints) {
+    const QString map = m_folder.filePath(QStringLiteral("spaced.tmx"));
+    QFile file(map);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.10" orientation="orthogonal" width="2" height="1" tilewidth="3" tileheight="3">
+ <tileset firstgid="1" name="framed" tilewidth="3" tileheight="3" spacing="3" margin="1" tilecount="4" columns="2">
+  <image source="framed.png" width="11" height="11"/>
+ </tileset>
+ <layer id="1" name="ground" width="2" height="1"><data encoding="csv">1,1</data></layer>
+</map>
+)");
+    file.close();
+    m_files.Choose(map);
+    ASSERT_TRUE(Command(ID_FILE_OPEN));
+    ASSERT_TRUE(Messages().empty()) << Messages()[0];
+    ClickPalette({2, 8});  // tile 2: the first of the second row
+    ASSERT_NE(g_tileHeld, 0);
+    QTest::mouseClick(MapView()->viewport(), Qt::LeftButton, {}, QPoint(4, 1));
+    EXPECT_EQ(Doc()->Cell(1, 0), 2);
+    EXPECT_EQ(HeldPaneText(), QStringLiteral("图块 2"));
+}
