@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <exception>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,25 @@ std::string JoinedLines(const std::vector<std::string>& lines) {
     return joined;
 }
 
+// False when the file could not be read whole (or its bytes not held).
+bool ReadWhole(QFile& file, std::string& bytes) {
+    const qint64 size = file.size();
+    if (size < 0) return false;
+    try {
+        bytes.resize(static_cast<std::size_t>(size));
+    } catch (const std::exception&) {
+        return false;
+    }
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 read = file.read(bytes.data() + done, size - done);
+        if (read <= 0) return false;
+        done += read;
+    }
+    // A file that grew while it was read is not taken in part.
+    return file.atEnd();
+}
+
 }  // namespace
 
 // Only a regular file is looked into: a pipe is never waited on.
@@ -62,9 +82,13 @@ bool CTessaryApp::OpenTiledMap(const std::string& path) {
         Tell(MessageText::Shown(IDS_FILE_OPEN_FAILED), IUserDialogs::Icon::Exclamation);
         return false;
     }
-    const QByteArray read = file.readAll();
+    // Read straight into the reader's string: a large map is held once, not twice.
+    std::string bytes;
+    if (!ReadWhole(file, bytes)) {
+        Tell(MessageText::Shown(IDS_FILE_OPEN_FAILED), IUserDialogs::Icon::Exclamation);
+        return false;
+    }
     file.close();
-    std::string bytes(read.constData(), std::size_t(read.size()));
     const std::string fullPath = QFileInfo(file).absoluteFilePath().toStdString();
     const std::string folder = QFileInfo(file).absolutePath().toStdString();
     MapModel model;
