@@ -41,6 +41,7 @@ struct LossCount {
     std::map<std::string, uint64_t> jsonValues;
     std::map<std::string, uint64_t> repeated;
     std::map<std::string, uint64_t> texts;
+    std::map<std::string, uint64_t> dataNames;
     uint64_t notUtf8 = 0;
     uint64_t controls = 0;
 
@@ -54,6 +55,7 @@ struct LossCount {
             if ((a.kind == TiledValueKind::Json && a.name != "wangid") ||
                 !TiledTextWriter::IsXmlName(a.name))
                 ++jsonValues[a.name];
+            if (element.Is("layer") && TiledJsonShape::IsTileDataKey(a.name)) ++dataNames[a.name];
             if (!TiledTextWriter::IsUtf8(a.name) || !TiledTextWriter::IsUtf8(a.value)) ++notUtf8;
             if (TiledTextWriter::HasXmlControl(a.value)) ++controls;
         }
@@ -326,6 +328,8 @@ std::vector<std::string> TiledDocumentWriter::Losses(const TiledDocument& docume
             losses.push_back(MessageText::TiledLosesRepeated(name, n));
         for (const auto& [name, n] : count.texts)
             losses.push_back(MessageText::TiledLosesText(name, n));
+        for (const auto& [name, n] : count.dataNames)
+            losses.push_back(MessageText::TiledLosesDataName(name, n));
         if (count.notUtf8 != 0) losses.push_back(MessageText::TiledLosesNotUtf8(count.notUtf8));
     } else {
         for (const auto& [name, n] : count.jsonValues)

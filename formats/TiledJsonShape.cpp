@@ -72,6 +72,14 @@ bool IsArrayItem(std::string_view element) {
     return false;
 }
 
+bool IsTileDataKey(std::string_view key) {
+    for (const std::string_view name :
+         {"encoding", "compression", "data", "chunks", "startx", "starty"}) {
+        if (key == name) return true;
+    }
+    return false;
+}
+
 bool HasImage(std::string_view element) {
     return element == "tileset" || element == "tile" || element == "imagelayer";
 }

@@ -31,4 +31,8 @@ constexpr std::string_view kImageKeys[][2] = {{"image", "source"},
                                               {"transparentcolor", "trans"}};
 bool HasImage(std::string_view element);
 
+// The keys of a JSON tile layer that say how its data is written (encoding, compression, the
+// data, its chunks and their origin): an XML layer's attribute of such a name has no place.
+bool IsTileDataKey(std::string_view key);
+
 }  // namespace TiledJsonShape

@@ -350,7 +350,9 @@ private:
     void Object(const TiledElement& element, int depth) {
         bool first = true;
         Defaults(element, depth, first);
+        const bool tileLayer = element.Is("layer");
         for (const TiledAttribute& a : element.attributes) {
+            if (tileLayer && TiledJsonShape::IsTileDataKey(a.name)) continue;
             if (a.kind != TiledValueKind::Json || a.name == "wangid") {
                 Scalar(element, a, depth, first);
             } else {

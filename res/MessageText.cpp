@@ -286,6 +286,10 @@ std::string MessageText::TiledLosesText(std::string_view element, uint64_t count
     return Format(Shown(IDS_TILED_LOSES_TEXT), {element, Number(count)});
 }
 
+std::string MessageText::TiledLosesDataName(std::string_view attribute, uint64_t count) {
+    return Format(Shown(IDS_TILED_LOSES_DATA_NAME), {attribute, Number(count)});
+}
+
 std::string MessageText::TiledLosesNotUtf8(uint64_t count) {
     return Format(Shown(IDS_TILED_LOSES_NOT_UTF8), {Number(count)});
 }

@@ -108,6 +108,7 @@ public:
     static std::string TiledLosesJsonValue(std::string_view key, uint64_t count);
     static std::string TiledLosesRepeated(std::string_view element, uint64_t count);
     static std::string TiledLosesText(std::string_view element, uint64_t count);
+    static std::string TiledLosesDataName(std::string_view attribute, uint64_t count);
     static std::string TiledLosesNotUtf8(uint64_t count);
     static std::string TiledRepeatedAttribute(std::string_view name);
     static std::string TiledLosesControls(uint64_t count);

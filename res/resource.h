@@ -200,6 +200,7 @@ inline constexpr unsigned IDS_TILED_LOSES_TEXT = 687;
 inline constexpr unsigned IDS_TILED_LOSES_NOT_UTF8 = 688;
 inline constexpr unsigned IDS_TILED_REPEATED_ATTRIBUTE = 689;
 inline constexpr unsigned IDS_TILED_LOSES_CONTROLS = 690;
+inline constexpr unsigned IDS_TILED_LOSES_DATA_NAME = 691;
 
 // Save As: the filters of the formats a map is saved in, the question that offers TMX in place
 // of a format that would lose something, and CSV's questions of one layer and of flips.

@@ -1040,6 +1040,11 @@ The earlier contents of the file &quot;%2&quot; were not put back; they are stil
             <translation>Text with control characters (%1 places): TMX cannot hold them, so they are written as U+FFFD.</translation>
         </message>
         <message>
+            <extracomment>string 691</extracomment>
+            <source>图块层的属性“%1”（%2 处）：TMJ 格式用这个名称说明图层数据的写法，不会写入。</source>
+            <translation>The tile layer attribute “%1” (%2 places): TMJ uses this name for how the layer's data is written, so it is not written.</translation>
+        </message>
+        <message>
             <extracomment>string 700</extracomment>
             <source>添加地图元集</source>
             <translation>Add Tileset</translation>

@@ -449,6 +449,15 @@ TEST(TiledDocumentWrite, WhatTheOtherFormatCannotHoldIsNamedAndTheFileStillReads
          {},
          "\"wangid\":\"0,11,,0,0,1,0,1\"",
          "[0,11,,"},
+        {"a TMX layer's attribute that TMJ takes for how the data is written",
+         "<map version=\"1.10\" orientation=\"orthogonal\" width=\"1\" height=\"1\" "
+         "tilewidth=\"32\" tileheight=\"32\"><layer id=\"1\" name=\"ground\" width=\"1\" "
+         "height=\"1\" compression=\"zlib\"><data encoding=\"base64\">AQAAAA==</data></layer>"
+         "</map>",
+         TiledFileFormat::Tmj,
+         {MessageText::TiledLosesDataName("compression", 1)},
+         "\"encoding\":\"base64\"",
+         "\"compression\""},
         {"CSV cells ignore a compression they cannot have, in either format",
          "<map version=\"1.10\" orientation=\"orthogonal\" width=\"1\" height=\"1\" "
          "tilewidth=\"32\" tileheight=\"32\"><layer id=\"1\" name=\"ground\" width=\"1\" "
