@@ -29,18 +29,16 @@ tilesets="$TESSARY_SOURCE_DIR/tests/fixtures/tilesets"
 first="$tilesets/tiles-256x64.bmp"     # 8 x 2 tiles of 32 pixels: gids 1 to 16
 second="$tilesets/floor-32-framed.png" # 4 x 2 tiles, margin 1, spacing 1: gids 17 to 24
 
-# e2e_pixel X Y: the screen's pixel there as #RRGGBB.
-e2e_pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | awk 'NR == 2 {print $3}'; }
-
-# e2e_wait_pixel X Y COLOUR WHAT: waits until the screen shows COLOUR there; fails naming WHAT.
+# e2e_wait_pixel WID X Y COLOUR WHAT: waits until the window shows COLOUR at (X, Y); fails
+# naming WHAT.
 e2e_wait_pixel() {
   local seen=""
   for _ in $(seq 50); do
-    seen=$(e2e_pixel "$1" "$2")
-    [ "$seen" = "$3" ] && return 0
+    seen=$(e2e_pixel "$1" "$2" "$3")
+    [ "$seen" = "$4" ] && return 0
     sleep 0.1
   done
-  e2e_fail "$4: $seen at ($1, $2), not $3"
+  e2e_fail "$5: $seen at ($2, $3), not $4"
 }
 
 # e2e_click_framed_tile WID COLUMN ROW: the centre of a tile of the second tileset, whose image
@@ -93,15 +91,15 @@ cut=$(e2e_wait_window "添加地图元集")
 e2e_keys "$cut" Tab Tab Tab Tab ctrl+a 1 Tab ctrl+a 1 Return
 e2e_wait_gone "添加地图元集"
 # The palette shows the added tileset: its margin's black, then its first tile's green.
-e2e_wait_pixel 5 "$IMAGE_TOP" "#000000" "no margin above the added tileset"
-e2e_wait_pixel 5 $((IMAGE_TOP + 5)) "#56A03C" "the palette does not show the added tileset"
+e2e_wait_pixel "$main" 5 "$IMAGE_TOP" "#000000" "no margin above the added tileset"
+e2e_wait_pixel "$main" 5 $((IMAGE_TOP + 5)) "#56A03C" "the palette does not show the added tileset"
 
 e2e_keys "$main" alt+v y                # 视图 > 图层(&Y)
 e2e_wait_layer_rows 1 "the 图层 dock does not list the one layer"
 
 # Layer 1: tile 10 of the first tileset (column 2 of its second row) at cell (1, 1).
 e2e_click "$main" "$FIRST_TAB_X" "$TAB_Y"
-e2e_wait_pixel 24 $((IMAGE_TOP + 8)) "#0080FF" "the first tab does not show the first tileset"
+e2e_wait_pixel "$main" 24 $((IMAGE_TOP + 8)) "#0080FF" "the first tab does not show the first tileset"
 e2e_click "$main" $((2 * TILE + TILE / 2)) $((IMAGE_TOP + TILE + TILE / 2))
 e2e_click_cell "$main" 1 1
 
@@ -111,7 +109,7 @@ e2e_click_cell "$main" 1 1
 e2e_click "$main" "$ADD_LAYER_X" "$ADD_LAYER_Y"
 e2e_wait_layer_rows 2 "新建图层 gave no second layer in the dock"
 e2e_click "$main" "$SECOND_TAB_X" "$TAB_Y"
-e2e_wait_pixel 5 $((IMAGE_TOP + 5)) "#56A03C" "the second tab does not show the second tileset"
+e2e_wait_pixel "$main" 5 $((IMAGE_TOP + 5)) "#56A03C" "the second tab does not show the second tileset"
 e2e_click_framed_tile "$main" 1 0
 e2e_click_framed_tile "$main" 1 0
 e2e_click_cell "$main" 2 1
@@ -165,8 +163,8 @@ fi
 export XDG_CONFIG_HOME="$E2E_TMP/config-reopened"
 e2e_start_app "$TESSARY_SOURCE_DIR" --open "$saved"
 main=$(e2e_wait_window "level.tmx - Tessary2D地图编辑器")
-e2e_wait_pixel $((TILE + 24)) $((MAP_TOP + TILE + 8)) "#40A055" "layer 1's tile is not drawn"
-e2e_wait_pixel $((2 * TILE + 4)) $((MAP_TOP + TILE + 4)) "#3C6EC8" "layer 2's tile is not drawn"
+e2e_wait_pixel "$main" $((TILE + 24)) $((MAP_TOP + TILE + 8)) "#40A055" "layer 1's tile is not drawn"
+e2e_wait_pixel "$main" $((2 * TILE + 4)) $((MAP_TOP + TILE + 4)) "#3C6EC8" "layer 2's tile is not drawn"
 e2e_wait_layer_rows 2 "the 图层 dock does not list the map's two layers"
 e2e_shot "reopened"
 e2e_exit_by_menu "$main" "after opening the layered map"
