@@ -164,3 +164,9 @@ e2e_click() {
   sleep 0.3
 }
 e2e_shot() { import -window root "$E2E_ARTIFACTS/$1.png"; }
+
+# e2e_pixel WID X Y: the colour at window coordinates, as ImageMagick names it.
+e2e_pixel() {
+  import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+    sed -n '2s/.* \(#[0-9A-Fa-f]\{6\}\).*/\1/p'
+}

@@ -34,12 +34,6 @@ e2e_start_from_entry() {
   e2e_start_app "$TESSARY_SOURCE_DIR" "${args[@]}"
 }
 
-# e2e_pixel WID X Y: the colour at window coordinates, as ImageMagick names it.
-e2e_pixel() {
-  import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
-    sed -n '2s/.* \(#[0-9A-Fa-f]\{6\}\).*/\1/p'
-}
-
 e2e_start_xvfb
 
 # A map saved once: the editor remembers its tileset and tile size.
