@@ -83,7 +83,7 @@ void CMainFrame::UpdateHeldTilePane() {
     }
     const auto* doc = dynamic_cast<const CTessaryDoc*>(&m_document);
     const auto picked = static_cast<std::size_t>(std::max(g_selTileset, 0));
-    // The described numbering, tiles across the image, holds for a tileset cut without margin
+    // Numbering the tiles across the image holds for a tileset cut without margin
     // or spacing; any other is numbered as its tileset counts its tiles.
     if (doc != nullptr && picked < doc->Map().TilesetCount() &&
         (picked != 0 || HasMarginOrSpacing(doc->Map().TilesetAt(0)))) {
