@@ -94,6 +94,11 @@ int RenderCommand::RenderWhole(const std::string& in, const std::string& out,
     MapModel model;
     std::optional<TiledDocument> document;
     if (const int status = MapInput::ReadDocument(in, model, document)) return status;
+    // Cells of another orientation lie elsewhere than a square grid puts them.
+    if (document->Orientation() != "orthogonal") {
+        Diagnostics::Report(in, MessageText::CliRenderNotOrthogonal(document->Orientation()));
+        return kExitFailed;
+    }
     std::vector<TilesetImage> images(model.TilesetCount());
     std::vector<PixelBuffer> pixels;
     for (std::size_t i = 0; i < model.TilesetCount(); ++i)

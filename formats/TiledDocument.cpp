@@ -37,6 +37,15 @@ TiledDocument TiledDocument::Fresh(TiledFileFormat format) {
     return document;
 }
 
+bool TiledDocument::IsTiledOrientation(std::string_view orientation) {
+    return orientation == "orthogonal" || orientation == "isometric" ||
+           orientation == "staggered" || orientation == "hexagonal";
+}
+
+std::string_view TiledDocument::Orientation() const {
+    return Map().Value("orientation", "orthogonal");
+}
+
 std::vector<std::string> TiledDocument::Losses(TiledFileFormat format) const {
     return TiledDocumentWriter::Losses(*this, format);
 }

@@ -38,6 +38,11 @@ class TiledDocument {
 public:
     // What a file's bytes begin with: XML for TMX, a JSON object for TMJ; nothing for neither.
     static std::optional<TiledFileFormat> FormatOf(std::string_view bytes);
+    // Whether Tiled draws maps of that orientation. The model holds the cells of any of them;
+    // only an orthogonal map shows them where Tiled does.
+    static bool IsTiledOrientation(std::string_view orientation);
+    // The map's orientation as read; "orthogonal" when the file says none.
+    std::string_view Orientation() const;
 
     // Reads the bytes, which the reader may change, into model (left as it was on failure).
     // folder: the map file's folder, where the external tilesets' paths start.

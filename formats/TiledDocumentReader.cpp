@@ -273,6 +273,9 @@ std::optional<TiledDocument> TiledDocumentReader::Read(std::string& bytes,
         document.m_notes.push_back(
             MessageText::TiledInfiniteRead(columns, rows, document.m_originX, document.m_originY));
     }
+    const std::string_view orientation = read.map.Value("orientation", "orthogonal");
+    if (orientation != "orthogonal")
+        document.m_notes.push_back(MessageText::TiledOrientationShownSquare(orientation));
     MapModel fresh;
     fresh.SetCellSize(static_cast<uint32_t>(
                           std::min<uint64_t>(Unsigned(read.map.Value("tilewidth")), UINT32_MAX)),

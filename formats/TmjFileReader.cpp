@@ -1,4 +1,5 @@
 #include "TmjFileReader.h"
+#include "TiledDocument.h"
 
 #include <simdjson.h>
 
@@ -126,8 +127,8 @@ bool Walk::Map(json::object root) {
             std::string_view text;
             if (value.get_string().get(text) != simdjson::SUCCESS) return NotJson();
             if (name == "type" && text != "map") return m_reader.Fail(Text(IDS_TILED_NO_MAP), at);
-            if (name == "orientation" && text != "orthogonal")
-                return m_reader.Fail(MessageText::TiledNotOrthogonal(text), at);
+            if (name == "orientation" && !TiledDocument::IsTiledOrientation(text))
+                return m_reader.Fail(MessageText::TiledOrientationUnknown(text), at);
             if (name == "orientation")
                 m_read.map.Set(name, std::string(text), TiledValueKind::String);
             return true;

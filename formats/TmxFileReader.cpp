@@ -1,4 +1,5 @@
 #include "TmxFileReader.h"
+#include "TiledDocument.h"
 
 #include <cstring>
 #include <string_view>
@@ -173,8 +174,8 @@ bool TmxFileReader::Read(std::string& bytes, TiledFileRead& read, LayerBlockRead
     const pugi::xml_node map = m_doc.child("map");
     if (!map) return reader.Fail(Text(IDS_TILED_NO_MAP), nullptr);
     const pugi::xml_attribute orientation = map.attribute("orientation");
-    if (orientation && std::strcmp(orientation.value(), "orthogonal") != 0) {
-        return reader.Fail(MessageText::TiledNotOrthogonal(orientation.value()),
+    if (orientation && !TiledDocument::IsTiledOrientation(orientation.value())) {
+        return reader.Fail(MessageText::TiledOrientationUnknown(orientation.value()),
                            orientation.value());
     }
     Walk walk(map, read, reader);

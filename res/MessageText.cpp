@@ -211,6 +211,18 @@ std::string MessageText::CliInfo(uint64_t columns, uint64_t rows, uint64_t usedC
                    Number(painted), Number(distinct), largest});
 }
 
+std::string MessageText::TiledOrientationUnknown(std::string_view orientation) {
+    return Format(Shown(IDS_TILED_ORIENTATION_UNKNOWN), {orientation});
+}
+
+std::string MessageText::TiledOrientationShownSquare(std::string_view orientation) {
+    return Format(Shown(IDS_TILED_ORIENTATION_SHOWN_SQUARE), {orientation});
+}
+
+std::string MessageText::CliRenderNotOrthogonal(std::string_view orientation) {
+    return Format(Shown(IDS_CLI_RENDER_NOT_ORTHOGONAL), {orientation});
+}
+
 std::string MessageText::TiledNotOrthogonal(std::string_view orientation) {
     return Format(Shown(IDS_TILED_NOT_ORTHOGONAL), {orientation});
 }

@@ -89,6 +89,9 @@ public:
 
     // The outside map formats (TMX, TMJ).
     static std::string TiledNotOrthogonal(std::string_view orientation);
+    static std::string TiledOrientationUnknown(std::string_view orientation);
+    static std::string TiledOrientationShownSquare(std::string_view orientation);
+    static std::string CliRenderNotOrthogonal(std::string_view orientation);
     static std::string TiledLayerNotFound(std::string_view name);
     static std::string TiledBadNumber(std::string_view what, int64_t least, int64_t most);
     static std::string TiledLayerTooLarge(uint64_t columns, uint64_t rows, uint64_t maxCells);

@@ -328,6 +328,13 @@ std::vector<StringTable::Entry> WrittenEntries() {
          "%1 处文字不是 UTF-8 编码：TMJ 格式只能保存 UTF-8，其中无法读出的字节将写成 U+FFFD。"},
         {IDS_TILED_REPEATED_ATTRIBUTE, "属性“%1”在同一个元素中出现了不止一次。"},
         {IDS_TILED_LOSES_CONTROLS, "%1 处文字含有控制字符：TMX 格式无法保存它们，将写成 U+FFFD。"},
+        {IDS_TILED_ORIENTATION_UNKNOWN,
+         "不认识地图的方向“%1”：Tiled 的地图方向是 orthogonal、isometric、staggered 和 "
+         "hexagonal。"},
+        {IDS_TILED_ORIENTATION_SHOWN_SQUARE,
+         "这个地图的方向是“%"
+         "1”：编辑器按正交网格显示和编辑它的格子，保存时地图的方向和它的设置不变。"},
+        {IDS_CLI_RENDER_NOT_ORTHOGONAL, "只能绘制正交（orthogonal）地图，这个地图的方向是“%1”。"},
         {IDS_TILED_LOSES_DATA_NAME,
          "图块层的属性“%1”（%2 处）：TMJ 格式用这个名称说明图层数据的写法，不会写入。"},
         {IDS_FILTER_MAP_TEXT, "地图文本文件"},

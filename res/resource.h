@@ -201,6 +201,9 @@ inline constexpr unsigned IDS_TILED_LOSES_NOT_UTF8 = 688;
 inline constexpr unsigned IDS_TILED_REPEATED_ATTRIBUTE = 689;
 inline constexpr unsigned IDS_TILED_LOSES_CONTROLS = 690;
 inline constexpr unsigned IDS_TILED_LOSES_DATA_NAME = 691;
+inline constexpr unsigned IDS_TILED_ORIENTATION_UNKNOWN = 692;
+inline constexpr unsigned IDS_TILED_ORIENTATION_SHOWN_SQUARE = 693;
+inline constexpr unsigned IDS_CLI_RENDER_NOT_ORTHOGONAL = 694;
 
 // Save As: the filters of the formats a map is saved in, the question that offers TMX in place
 // of a format that would lose something, and CSV's questions of one layer and of flips.

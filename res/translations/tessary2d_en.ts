@@ -1045,6 +1045,21 @@ The earlier contents of the file &quot;%2&quot; were not put back; they are stil
             <translation>The tile layer attribute “%1” (%2 places): TMJ uses this name for how the layer's data is written, so it is not written.</translation>
         </message>
         <message>
+            <extracomment>string 692</extracomment>
+            <source>不认识地图的方向“%1”：Tiled 的地图方向是 orthogonal、isometric、staggered 和 hexagonal。</source>
+            <translation>Unknown map orientation “%1”: Tiled's map orientations are orthogonal, isometric, staggered and hexagonal.</translation>
+        </message>
+        <message>
+            <extracomment>string 693</extracomment>
+            <source>这个地图的方向是“%1”：编辑器按正交网格显示和编辑它的格子，保存时地图的方向和它的设置不变。</source>
+            <translation>This map's orientation is “%1”: the editor shows and edits its cells in a square grid, and a save keeps the orientation and its settings as they are.</translation>
+        </message>
+        <message>
+            <extracomment>string 694</extracomment>
+            <source>只能绘制正交（orthogonal）地图，这个地图的方向是“%1”。</source>
+            <translation>Only orthogonal maps can be drawn; this map's orientation is “%1”.</translation>
+        </message>
+        <message>
             <extracomment>string 700</extracomment>
             <source>添加地图元集</source>
             <translation>Add Tileset</translation>

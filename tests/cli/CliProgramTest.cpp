@@ -675,6 +675,22 @@ TEST_F(CliProgram, InfiniteMapsWhoseChunksLieAtOppositeCornersAreRefusedAtTheirL
     EXPECT_FALSE(Exists("out.png"));
 }
 
+// A map of another orientation converts whole, but its picture would put its cells elsewhere
+// than Tiled draws them: render refuses it.
+TEST_F(CliProgram, AMapOfAnotherOrientationConvertsButDoesNotRender) {
+    Write("iso.tmj",
+          R"({"type":"map","orientation":"isometric","width":1,"height":1,"tilewidth":32,)"
+          R"("tileheight":16,"tilesets":[],"layers":[{"type":"tilelayer","id":1,"name":"g",)"
+          R"("width":1,"height":1,"x":0,"y":0,"opacity":1,"visible":true,"data":[1]}]})");
+    const ProgramRun converted = Run({"convert", "iso.tmj", "iso.tmx"});
+    EXPECT_EQ(converted.status, 0) << converted.err;
+    EXPECT_NE(Read("iso.tmx").find("orientation=\"isometric\""), std::string::npos);
+    const ProgramRun rendered = Run({"render", "iso.tmx", "iso.png"});
+    EXPECT_EQ(rendered.status, 1);
+    EXPECT_EQ(rendered.err, "iso.tmx: " + MessageText::CliRenderNotOrthogonal("isometric") + "\n");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"iso.tmj", "iso.tmx"}));
+}
+
 TEST_F(CliProgram, RenderWritesAPngOrRefusesWithoutLeavingAFile) {
     Write("a.map", kSound);
     const ProgramRun run =

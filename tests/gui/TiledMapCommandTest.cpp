@@ -287,8 +287,8 @@ TEST_F(TiledMap, SavedIntoAnotherFolderItsImagesStillLoad) {
 // The companion's hostile and damaged files: the reader's message, and the edited map stays
 // on screen with its cells.
 TEST_F(TiledMap, AHostileOrDamagedFileIsRefusedAndTheMapOnScreenStays) {
-    const char* const files[] = {"billion-laughs.tmx", "zlib-bomb.tmx",  "truncated-base64.tmx",
-                                 "size-overflow.tmx",  "huge-layer.tmx", "isometric.tmj"};
+    const char* const files[] = {"billion-laughs.tmx", "zlib-bomb.tmx", "truncated-base64.tmx",
+                                 "size-overflow.tmx", "huge-layer.tmx"};
     StartMap(10, 6);
     ASSERT_TRUE(Doc()->SetCell(2, 3, 5));
     const std::vector<int32_t> before = Cells();
@@ -303,6 +303,25 @@ TEST_F(TiledMap, AHostileOrDamagedFileIsRefusedAndTheMapOnScreenStays) {
         EXPECT_EQ(Doc()->Map().LayerCount(), 1u);
         EXPECT_EQ(MapView()->Columns(), 10u);
     }
+}
+
+// Tiled's other orientations open with their cells in the editor's grid and a note that says
+// so; a save writes the orientation back.
+TEST_F(TiledMap, AMapOfAnotherOrientationOpensSaysSoAndSavesItBack) {
+    const QString map = m_folder.filePath(QStringLiteral("iso.tmj"));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(TESSARY_SOURCE_DIR "/tests/fixtures/tmx/isometric.tmj"), map));
+    ASSERT_TRUE(QFile::setPermissions(map, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(Open(map));
+    ASSERT_FALSE(m_user.m_messages.empty());
+    EXPECT_EQ(m_user.m_messages[0].icon, Icon::Information);
+    EXPECT_NE(m_user.m_messages[0].text.find(MessageText::TiledOrientationShownSquare("isometric")),
+              std::string::npos)
+        << m_user.m_messages[0].text;
+    EXPECT_TRUE(Doc()->Map().HasCells());
+    ASSERT_TRUE(Doc()->SetCell(0, 0, 0));
+    ASSERT_TRUE(Command(ID_FILE_SAVE));
+    EXPECT_TRUE(ReadFile(map).contains("\"orientation\":\"isometric\""));
 }
 
 TEST_F(TiledMap, TiledsDesertExampleOpensWithItsExternalTileset) {

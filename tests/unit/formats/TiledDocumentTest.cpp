@@ -220,8 +220,10 @@ TEST(TiledDocumentRead, HostileAndDamagedFilesAreRefusedWithTheirMessages) {
         {Fixture("huge-layer.tmx"), MessageText::TiledDataCannotFill(268435456)},
         {Fixture("size-overflow.tmx"), MessageText::TiledLayerTooLarge(65536, 65536, kMaxMapCells)},
         {Fixture("billion-laughs.tmx"), std::string(StringTable::LoadString(IDS_TILED_BAD_GID))},
-        {Fixture("isometric.tmx"), MessageText::TiledNotOrthogonal("isometric")},
-        {Fixture("isometric.tmj"), MessageText::TiledNotOrthogonal("isometric")},
+        {"<map orientation=\"diagonal\" width=\"1\" height=\"1\"/>",
+         MessageText::TiledOrientationUnknown("diagonal")},
+        {R"({"type":"map","orientation":"round","layers":[]})",
+         MessageText::TiledOrientationUnknown("round")},
         {"<map><layer", notXml},
         {"{\"type\":\"map\", \"layers\":[",
          std::string(StringTable::LoadString(IDS_TILED_NOT_JSON))},
@@ -485,6 +487,29 @@ TEST(TiledDocumentWrite, WhatTheOtherFormatCannotHoldIsNamedAndTheFileStillReads
     }
 }
 
+// A map of another orientation reads with its cells, says how the editor shows them, and is
+// written back in that orientation with its settings, in either format.
+TEST(TiledDocumentRead, AMapOfAnotherOrientationReadsSaysSoAndKeepsIt) {
+    for (const char* name : {"isometric.tmx", "isometric.tmj"}) {
+        SCOPED_TRACE(name);
+        MapModel model;
+        FormatError error;
+        const auto document = Read(Fixture(name), model, error);
+        ASSERT_TRUE(document) << error.message;
+        EXPECT_EQ(document->Orientation(), "isometric");
+        ASSERT_FALSE(document->Notes().empty());
+        EXPECT_EQ(document->Notes()[0], MessageText::TiledOrientationShownSquare("isometric"));
+        EXPECT_TRUE(model.HasCells());
+        for (const TiledFileFormat format : {TiledFileFormat::Tmx, TiledFileFormat::Tmj}) {
+            MapModel again;
+            const auto reread = Read(Written(*document, model, format), again, error);
+            ASSERT_TRUE(reread) << error.message;
+            EXPECT_EQ(reread->Orientation(), "isometric");
+            EXPECT_EQ(Describe(again), Describe(model));
+        }
+    }
+}
+
 // Chunks make a map infinite though the file does not say so; written back, the map says it,
 // with a size that is a size.
 TEST(TiledDocumentWrite, AMapOfChunksIsWrittenInfiniteThoughItDidNotSaySo) {
@@ -611,8 +636,8 @@ TEST(TiledDocumentWrite, EveryEncodingIsKeptPerLayer) {
     EXPECT_NE(tmj.find("\"compression\":\"gzip\""), std::string::npos);
 }
 
-// Tiled's own examples, when its package is installed: the orthogonal ones read, and each
-// written back in its own format and through TMJ gives the same map and kept content.
+// Tiled's own examples, when its package is installed: each reads, whatever its orientation,
+// and written back in its own format and through TMJ gives the same map and kept content.
 TEST(TiledDocumentExamples, RoundTripInTheirOwnFormatAndThroughTmj) {
     std::error_code missing;
     if (!fs::is_directory(kTiledExamples, missing))
@@ -621,7 +646,6 @@ TEST(TiledDocumentExamples, RoundTripInTheirOwnFormatAndThroughTmj) {
     for (const auto& entry : fs::recursive_directory_iterator(kTiledExamples)) {
         if (entry.path().extension() != ".tmx") continue;
         const std::string bytes = FileBytes(entry.path());
-        if (bytes.find("orientation=\"orthogonal\"") == std::string::npos) continue;
         MapModel model;
         FormatError error;
         const auto document = Read(bytes, model, error, entry.path().parent_path().string());
