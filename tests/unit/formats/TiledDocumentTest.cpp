@@ -663,6 +663,40 @@ TEST(TiledDocumentExamples, RoundTripInTheirOwnFormatAndThroughTmj) {
     EXPECT_GT(read, 5);
 }
 
+// Tiled's examples written by us and exported again by Tiled give what Tiled's export of the
+// original gives: the same layers, tilesets and cells, as Tiled itself reads them.
+TEST(TiledDocumentExamples, TiledsExportIsTheSameBeforeAndAfterOurSave) {
+    std::error_code missing;
+    if (!fs::is_directory(kTiledExamples, missing) || !fs::exists("/usr/bin/tiled", missing))
+        GTEST_SKIP() << "Tiled or its examples are not installed";
+    const fs::path folder =
+        fs::temp_directory_path() / ("tiled-examples-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    fs::copy(kTiledExamples, folder,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    int compared = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".tmx") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        MapModel model;
+        FormatError error;
+        const auto document = Read(FileBytes(entry.path()), model, error, folder.string());
+        ASSERT_TRUE(document) << error.message;
+        const fs::path ours = folder / ("ours-" + entry.path().filename().string());
+        std::ofstream(ours, std::ios::binary) << Written(*document, model, TiledFileFormat::Tmx);
+        const fs::path before = folder / "before.tmx", after = folder / "after.tmx";
+        ASSERT_TRUE(ExportedByTiled(entry.path(), before));
+        ASSERT_TRUE(ExportedByTiled(ours, after));
+        MapModel first, second;
+        ASSERT_TRUE(Read(FileBytes(before), first, error, folder.string())) << error.message;
+        ASSERT_TRUE(Read(FileBytes(after), second, error, folder.string())) << error.message;
+        EXPECT_EQ(Describe(second), Describe(first));
+        ++compared;
+    }
+    EXPECT_GT(compared, 5);
+    fs::remove_all(folder);
+}
+
 // Tiled itself reads what this writes: its own export turns our TMJ into a TMX that reads
 // back as the same map.
 TEST(TiledDocumentExamples, TiledReadsWhatIsWritten) {
