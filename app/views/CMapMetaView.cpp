@@ -158,7 +158,7 @@ std::optional<int32_t> CMapMetaView::TileUnderPointer() const {
         const PixelSize image = PaletteExtent(m_imageWidth, m_imageHeight);
         return TileNumber(tile->column, tile->row, TilesPerRow(image.width, m_tileWidth));
     }
-    if (m_shown == 0) return TileNumber(tile->column, tile->row, map->TilesetAt(0).Columns());
+    // Numbered as painting numbers the held tile: by the tileset's own columns and first id.
     const ::Tileset& shown = map->TilesetAt(m_shown);
     return TileNumber(tile->column, tile->row, shown.Columns()) +
            static_cast<int32_t>(shown.FirstGid()) - 1;
