@@ -65,6 +65,10 @@ int QtKey(AccelKey key) {
             return Qt::Key_R;
         case AccelKey::Escape:
             return Qt::Key_Escape;
+        case AccelKey::A:
+            return Qt::Key_A;
+        case AccelKey::D:
+            return Qt::Key_D;
     }
     return 0;
 }

@@ -16,6 +16,12 @@ unsigned StepNameId(StepKind kind) {
             return IDS_STEP_RECTANGLE_FILL;
         case StepKind::FloodFill:
             return IDS_STEP_FLOOD_FILL;
+        case StepKind::Paste:
+            return IDS_STEP_PASTE;
+        case StepKind::Cut:
+            return IDS_STEP_CUT;
+        case StepKind::Clear:
+            return IDS_STEP_CLEAR;
         case StepKind::Expand:
             return IDS_STEP_EXPAND;
         case StepKind::AddLayer:

@@ -8,7 +8,13 @@
 #include "MapTextWriter.h"
 #include "WorkProgress.h"
 
-CTessaryDoc::CTessaryDoc() { m_map.AddLayer({}); }
+CTessaryDoc::CTessaryDoc() {
+    m_map.AddLayer({});
+    m_selectionFit = m_map.Subscribe([this](const MapChange& change) {
+        if (change.kind == MapChange::Kind::Size || change.kind == MapChange::Kind::Everything)
+            m_selection.Start(m_map.Columns(), m_map.Rows());
+    });
+}
 
 GridResult CTessaryDoc::ResizeGrid(GridKeep keep, uint32_t columns, uint32_t rows, RowAnchor anchor,
                                    WorkProgress* progress) {
@@ -89,6 +95,23 @@ bool CTessaryDoc::SetCell(uint32_t column, uint32_t row, int32_t value, TileFlip
     return true;
 }
 
+bool CTessaryDoc::WriteStampAt(LineCell origin, const TileStamp& stamp) {
+    for (uint32_t row = 0; row < stamp.Rows(); ++row) {
+        const int64_t mapRow = origin.row + row;
+        if (mapRow < 0 || mapRow >= m_map.Rows()) continue;
+        for (uint32_t column = 0; column < stamp.Columns(); ++column) {
+            const int64_t mapColumn = origin.column + column;
+            const int32_t value = stamp.Value(column, row);
+            if (mapColumn < 0 || mapColumn >= m_map.Columns() || !HoldsTile(value)) continue;
+            if (!SetCell(static_cast<uint32_t>(mapColumn), static_cast<uint32_t>(mapRow), value,
+                         stamp.Flips(column, row))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // A fill sets millions of cells before the window paints again: one report of their block
 // costs them nothing, where a report each would cost more than the fill.
 bool CTessaryDoc::WriteCell(uint32_t column, uint32_t row, int32_t value, TileFlips flips) {
@@ -116,6 +139,12 @@ StepKind StepKindOf(EditKind kind) {
             return StepKind::RectangleFill;
         case EditKind::FloodFill:
             return StepKind::FloodFill;
+        case EditKind::Paste:
+            return StepKind::Paste;
+        case EditKind::Cut:
+            return StepKind::Cut;
+        case EditKind::Clear:
+            return StepKind::Clear;
     }
     return StepKind::Paint;
 }
@@ -138,7 +167,7 @@ CellRange CellOf(const CellChange& change) {
 void CTessaryDoc::BeginEdit(EditKind kind) {
     if (m_editDepth++ > 0) return;
     m_openStep = StepOfKind(StepKindOf(kind), m_activeLayer);
-    m_joinsCellReports = kind == EditKind::RectangleFill || kind == EditKind::FloodFill;
+    m_joinsCellReports = kind != EditKind::Paint && kind != EditKind::Erase;
 }
 
 void CTessaryDoc::EndEdit() {

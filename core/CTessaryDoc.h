@@ -10,9 +10,13 @@
 
 #include "CDocument.h"
 #include "CellGrid.h"
+#include "CellLine.h"
+#include "CellSelection.h"
 #include "EditHistory.h"
 #include "MapGridView.h"
 #include "MapModel.h"
+#include "MapSubscription.h"
+#include "TileStamp.h"
 
 class WorkProgress;
 
@@ -29,7 +33,7 @@ enum class GridResult {
 enum class GridKeep { Fresh, Enlarge };
 
 // What a step of editing did, for the history and its prompts.
-enum class EditKind { Paint, Erase, RectangleFill, FloodFill };
+enum class EditKind { Paint, Erase, RectangleFill, FloodFill, Paste, Cut, Clear };
 
 // The one map document: a map model of one or more layers, whose cells are each empty (-1) or
 // a tile number of its tilesets, at first gid 1. A fresh or taken grid is one layer of one
@@ -65,6 +69,15 @@ public:
     // cell gives it flips; false when there was no memory for that, and nothing changed. While
     // the active layer is locked, nothing changes and it is false.
     bool SetCell(uint32_t column, uint32_t row, int32_t value, TileFlips flips = kNoFlips);
+    // Inside an open edit: the stamp's cells that hold a tile, its top left cell at origin,
+    // into the active layer where they fall inside the grid; its empty cells leave the map's as
+    // they are. False when a cell could not be written for want of memory; the cells before it
+    // stay written, in the step.
+    bool WriteStampAt(LineCell origin, const TileStamp& stamp);
+    // The cells selected on the map, for the select tool and the commands that act on them.
+    // Emptied whenever the map's size changes or the map is replaced.
+    CellSelection& Selection() { return m_selection; }
+    const CellSelection& Selection() const { return m_selection; }
     // The layer SetCell writes.
     std::size_t ActiveLayer() const { return m_activeLayer; }
     bool ActiveLayerLocked() const { return m_map.Layer(m_activeLayer).IsLocked(); }
@@ -236,4 +249,7 @@ private:
         double before;
     };
     std::optional<ShownOpacity> m_shownOpacity;
+    CellSelection m_selection;
+    // Empties the selection when the map's size changes.
+    MapSubscription m_selectionFit;
 };

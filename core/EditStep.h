@@ -16,6 +16,10 @@ enum class StepKind {
     Erase,
     RectangleFill,
     FloodFill,
+    Paste,
+    Cut,
+    Clear,
+    // The kinds from here on change more than the cells of one layer.
     Expand,
     AddLayer,
     DuplicateLayer,

@@ -24,3 +24,32 @@ constexpr TileFlips FlipsOfGid(uint32_t gid) {
 constexpr uint32_t GidBitsOfFlips(TileFlips flips) {
     return static_cast<uint32_t>(flips & kAllFlips) << kGidFlipShift;
 }
+
+// The flips of a cell whose picture is mirrored left to right: the mirror comes after the
+// cell's own flips, so only its horizontal bit changes.
+constexpr TileFlips FlipsMirroredHorizontally(TileFlips flips) {
+    return static_cast<TileFlips>(flips ^ kFlipHorizontal);
+}
+
+constexpr TileFlips FlipsMirroredVertically(TileFlips flips) {
+    return static_cast<TileFlips>(flips ^ kFlipVertical);
+}
+
+// A quarter turn clockwise is the axes swapped, then mirrored left to right. Put after the
+// cell's own flips, the swap trades their horizontal and vertical bits.
+constexpr TileFlips FlipsTurnedClockwise(TileFlips flips) {
+    const bool horizontal = (flips & kFlipHorizontal) != 0;
+    const bool vertical = (flips & kFlipVertical) != 0;
+    return static_cast<TileFlips>((flips & kFlipDiagonal ? 0 : kFlipDiagonal) |
+                                  (vertical ? 0 : kFlipHorizontal) |
+                                  (horizontal ? kFlipVertical : 0));
+}
+
+// The axes swapped, then mirrored top to bottom.
+constexpr TileFlips FlipsTurnedCounterclockwise(TileFlips flips) {
+    const bool horizontal = (flips & kFlipHorizontal) != 0;
+    const bool vertical = (flips & kFlipVertical) != 0;
+    return static_cast<TileFlips>((flips & kFlipDiagonal ? 0 : kFlipDiagonal) |
+                                  (vertical ? kFlipHorizontal : 0) |
+                                  (horizontal ? 0 : kFlipVertical));
+}

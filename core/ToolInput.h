@@ -7,6 +7,8 @@
 #include "MapGridView.h"
 #include "TileGeometry.h"
 
+class TileStamp;
+
 // The mouse button that went down or came up; a move is of none.
 enum class ToolButton { None, Left, Right };
 
@@ -30,4 +32,9 @@ struct ToolInput {
     LineCell pointer;
     // The held tile, or empty in delete mode.
     int32_t value = kEmptyCell;
+    // The stamp held in place of the one tile, when one is; its tiles are painted then, not
+    // value. Not owned: it outlives the event.
+    const TileStamp* stamp = nullptr;
+    // Random mode: each cell painted takes one of the held stamp's tiles, chosen at random.
+    bool random = false;
 };

@@ -26,6 +26,7 @@ const std::vector<Accelerator>& AcceleratorTable::Entries() {
         {AccelKey::Equal, kAccelCtrl | kAccelShift, ID_VIEW_ZOOM_IN},
         {AccelKey::Minus, kAccelCtrl, ID_VIEW_ZOOM_OUT},
         {AccelKey::Zero, kAccelCtrl, ID_VIEW_ZOOM_RESET},
+        {AccelKey::A, kAccelCtrl, ID_EDIT_SELECT_ALL},
     };
     return entries;
 }
@@ -36,6 +37,13 @@ const std::vector<Accelerator>& AcceleratorTable::MapPaneEntries() {
         {AccelKey::B, kAccelNoModifier, ID_TOOL_BRUSH},
         {AccelKey::R, kAccelNoModifier, ID_TOOL_RECTANGLE_FILL},
         {AccelKey::F, kAccelNoModifier, ID_TOOL_REGION_FILL},
+        {AccelKey::S, kAccelNoModifier, ID_TOOL_SELECT},
+        {AccelKey::Delete, kAccelNoModifier, ID_EDIT_CLEAR},
+        {AccelKey::X, kAccelNoModifier, ID_STAMP_FLIP_HORIZONTAL},
+        {AccelKey::Y, kAccelNoModifier, ID_STAMP_FLIP_VERTICAL},
+        {AccelKey::Z, kAccelNoModifier, ID_STAMP_TURN_CLOCKWISE},
+        {AccelKey::Z, kAccelShift, ID_STAMP_TURN_COUNTERCLOCKWISE},
+        {AccelKey::D, kAccelNoModifier, ID_STAMP_RANDOM},
     };
     return entries;
 }
@@ -92,6 +100,10 @@ std::string_view AcceleratorTable::KeyName(AccelKey key) {
             return "R";
         case AccelKey::Escape:
             return "Esc";
+        case AccelKey::A:
+            return "A";
+        case AccelKey::D:
+            return "D";
     }
     return {};
 }

@@ -26,7 +26,9 @@ enum class AccelKey {
     B,
     F,
     R,
-    Escape
+    Escape,
+    A,
+    D
 };
 
 // Modifier bits of an accelerator; several may be combined.

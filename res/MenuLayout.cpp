@@ -35,6 +35,20 @@ std::vector<MenuPopup> BuildMainMenu() {
              {ID_TOOL_BRUSH, "画笔", MenuKey::Shown},
              {ID_TOOL_RECTANGLE_FILL, "矩形填充", MenuKey::Shown},
              {ID_TOOL_REGION_FILL, "区域填充", MenuKey::Shown},
+             {ID_TOOL_SELECT, "选择", MenuKey::Shown},
+             kSeparator,
+             {ID_EDIT_CUT, "剪切(&T)", MenuKey::Shown},
+             {ID_EDIT_COPY, "复制(&C)", MenuKey::Shown},
+             {ID_EDIT_PASTE, "粘贴(&P)", MenuKey::Shown},
+             {ID_EDIT_CLEAR, "删除(&D)", MenuKey::Shown},
+             {ID_EDIT_SELECT_ALL, "全选(&A)", MenuKey::Shown},
+             kSeparator,
+             // What the held stamp does; the keys work in the map pane only.
+             {ID_STAMP_FLIP_HORIZONTAL, "水平翻转", MenuKey::Shown},
+             {ID_STAMP_FLIP_VERTICAL, "垂直翻转", MenuKey::Shown},
+             {ID_STAMP_TURN_CLOCKWISE, "顺时针旋转", MenuKey::Shown},
+             {ID_STAMP_TURN_COUNTERCLOCKWISE, "逆时针旋转", MenuKey::Shown},
+             {ID_STAMP_RANDOM, "随机模式", MenuKey::Shown},
          }},
         {"视图(&V)",
          {
@@ -60,6 +74,7 @@ std::vector<MenuPopup> BuildMainMenu() {
         {"帮助(&H)",
          {
              {ID_APP_ABOUT, "关于 Tessary地图编辑器(&A)..."},
+             {ID_HELP_KEYS, "快捷键(&K)..."},
          }},
     };
 }

@@ -13,6 +13,7 @@ inline constexpr unsigned IDD_MAPSETTING = 130;
 inline constexpr unsigned IDD_METAMAPSETTING = 136;
 inline constexpr unsigned IDD_EXTMAPSETTING = 137;
 inline constexpr unsigned IDD_ADDTILESET = 138;
+inline constexpr unsigned IDD_KEYS = 139;
 inline constexpr unsigned IDP_OLE_INIT_FAILED = 100;
 
 // The program's controls
@@ -42,6 +43,17 @@ inline constexpr unsigned ID_TOOL_CLICK = 32830;
 inline constexpr unsigned ID_TOOL_BRUSH = 32831;
 inline constexpr unsigned ID_TOOL_RECTANGLE_FILL = 32832;
 inline constexpr unsigned ID_TOOL_REGION_FILL = 32833;
+inline constexpr unsigned ID_TOOL_SELECT = 32834;
+// The held stamp: mirrored, turned, painted at random; Esc lets it go, else the selection, else
+// goes back to the click tool.
+inline constexpr unsigned ID_STAMP_FLIP_HORIZONTAL = 32860;
+inline constexpr unsigned ID_STAMP_FLIP_VERTICAL = 32861;
+inline constexpr unsigned ID_STAMP_TURN_CLOCKWISE = 32862;
+inline constexpr unsigned ID_STAMP_TURN_COUNTERCLOCKWISE = 32863;
+inline constexpr unsigned ID_STAMP_RANDOM = 32864;
+inline constexpr unsigned ID_DROP_HELD = 32865;
+// The list of every key and mouse gesture.
+inline constexpr unsigned ID_HELP_KEYS = 32870;
 // Zoom of the active pane.
 inline constexpr unsigned ID_VIEW_ZOOM_IN = 32800;
 inline constexpr unsigned ID_VIEW_ZOOM_OUT = 32801;
@@ -249,6 +261,10 @@ inline constexpr unsigned IDS_TILESET_NO_WHOLE_TILE = 702;
 inline constexpr unsigned IDS_TILESET_TAB_UNNAMED = 703;
 inline constexpr unsigned IDS_SAVE_LOSES_TILESETS = 704;
 inline constexpr unsigned IDS_TILESET_NO_GID = 705;
+// Steps of the history that act on the selection.
+inline constexpr unsigned IDS_STEP_PASTE = 740;
+inline constexpr unsigned IDS_STEP_CUT = 741;
+inline constexpr unsigned IDS_STEP_CLEAR = 742;
 inline constexpr unsigned IDS_TILED_DATA_TOO_LONG = 412;
 inline constexpr unsigned IDS_TILED_DATA_TOO_SHORT = 413;
 inline constexpr unsigned IDS_TILED_DATA_CANNOT_FILL = 414;

@@ -1141,6 +1141,21 @@ Save only the current layer “%2”? The other layers are not written to the fi
 Save anyway?</translation>
         </message>
         <message>
+            <extracomment>string 740</extracomment>
+            <source>粘贴</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
+            <extracomment>string 741</extracomment>
+            <source>剪切</source>
+            <translation>Cut</translation>
+        </message>
+        <message>
+            <extracomment>string 742</extracomment>
+            <source>删除</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
             <extracomment>string 32776</extracomment>
             <source>打开地图元文件</source>
             <translation>Open a tileset for a new map</translation>
@@ -1219,6 +1234,13 @@ Rectangle Fill</translation>
 Region Fill</translation>
         </message>
         <message>
+            <extracomment>string 32834</extracomment>
+            <source>拖出矩形选择地图格；Shift 加选，Ctrl 减选
+选择</source>
+            <translation>Drag out a rectangle to select cells; Shift adds, Ctrl takes away
+Select</translation>
+        </message>
+        <message>
             <extracomment>string 32840</extracomment>
             <source>显示或隐藏图层面板
 切换图层面板</source>
@@ -1273,6 +1295,55 @@ Move Layer Down</translation>
 添加地图元集</source>
             <translation>Add a tileset to the map, shown on a tab of its own in the tile palette
 Add Tileset</translation>
+        </message>
+        <message>
+            <extracomment>string 32860</extracomment>
+            <source>把手中的地图元左右翻转
+水平翻转</source>
+            <translation>Mirror the held tiles left to right
+Flip Horizontally</translation>
+        </message>
+        <message>
+            <extracomment>string 32861</extracomment>
+            <source>把手中的地图元上下翻转
+垂直翻转</source>
+            <translation>Mirror the held tiles top to bottom
+Flip Vertically</translation>
+        </message>
+        <message>
+            <extracomment>string 32862</extracomment>
+            <source>把手中的地图元顺时针旋转 90 度
+顺时针旋转</source>
+            <translation>Turn the held tiles 90 degrees clockwise
+Rotate Clockwise</translation>
+        </message>
+        <message>
+            <extracomment>string 32863</extracomment>
+            <source>把手中的地图元逆时针旋转 90 度
+逆时针旋转</source>
+            <translation>Turn the held tiles 90 degrees counterclockwise
+Rotate Counterclockwise</translation>
+        </message>
+        <message>
+            <extracomment>string 32864</extracomment>
+            <source>绘制的每个地图格随机取手中地图元中的一个
+随机模式</source>
+            <translation>Each cell painted takes one of the held tiles at random
+Random Mode</translation>
+        </message>
+        <message>
+            <extracomment>string 32865</extracomment>
+            <source>放下手中的多格地图元；没有时取消选择，再按回到单击绘制
+放下</source>
+            <translation>Let go of the held tiles; with none, clear the selection; then go back to Click Paint
+Let Go</translation>
+        </message>
+        <message>
+            <extracomment>string 32870</extracomment>
+            <source>列出全部快捷键和鼠标操作
+快捷键</source>
+            <translation>List every key and mouse gesture
+Keys</translation>
         </message>
         <message>
             <extracomment>string 57344</extracomment>
@@ -1659,6 +1730,61 @@ Cancel Preview</translation>
             <translation>Region &amp;Fill</translation>
         </message>
         <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>选择</source>
+            <translation>Select</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>剪切(&amp;T)</source>
+            <translation>Cu&amp;t</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>复制(&amp;C)</source>
+            <translation>&amp;Copy</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>粘贴(&amp;P)</source>
+            <translation>&amp;Paste</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>删除(&amp;D)</source>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>全选(&amp;A)</source>
+            <translation>Select &amp;All</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>水平翻转</source>
+            <translation>Flip Horizontally</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>垂直翻转</source>
+            <translation>Flip Vertically</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>顺时针旋转</source>
+            <translation>Rotate Clockwise</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>逆时针旋转</source>
+            <translation>Rotate Counterclockwise</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>随机模式</source>
+            <translation>Random Mode</translation>
+        </message>
+        <message>
             <extracomment>menu 视图(&amp;V)</extracomment>
             <source>视图(&amp;V)</source>
             <translation>&amp;View</translation>
@@ -1727,6 +1853,11 @@ Cancel Preview</translation>
             <extracomment>menu 帮助(&amp;H)</extracomment>
             <source>关于 Tessary地图编辑器(&amp;A)...</source>
             <translation>&amp;About Tessary Map Editor...</translation>
+        </message>
+        <message>
+            <extracomment>menu 帮助(&amp;H)</extracomment>
+            <source>快捷键(&amp;K)...</source>
+            <translation>&amp;Keys...</translation>
         </message>
     </context>
     <context>

@@ -54,12 +54,34 @@ TEST_F(BarsTest, MenuBarHasThePopupsItemsAndSeparatorsInOrder) {
         {"文件(&F)", "打开地图元...", "添加地图元集...", "打开文件...", "保存\tCtrl+S(&S)",
          "另存为(&A)...", "-", "打印...\tCtrl+P(&P)", "打印预览(&V)", "打印设置(&R)...", "-",
          "退出(&X)"},
-        {"编辑(&E)", "删除模式", "扩展地图...", "-", "撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-",
-         "单击绘制\tEsc", "画笔\tB", "矩形填充\tR", "区域填充\tF"},
+        {"编辑(&E)",
+         "删除模式",
+         "扩展地图...",
+         "-",
+         "撤销(&U)\tCtrl+Z",
+         "重做(&R)\tCtrl+Y",
+         "-",
+         "单击绘制\tEsc",
+         "画笔\tB",
+         "矩形填充\tR",
+         "区域填充\tF",
+         "选择\tS",
+         "-",
+         "剪切(&T)\tCtrl+X",
+         "复制(&C)\tCtrl+C",
+         "粘贴(&P)\tCtrl+V",
+         "删除(&D)\tDelete",
+         "全选(&A)\tCtrl+A",
+         "-",
+         "水平翻转\tX",
+         "垂直翻转\tY",
+         "顺时针旋转\tZ",
+         "逆时针旋转\tShift+Z",
+         "随机模式\tD"},
         {"视图(&V)", "工具栏(&T)", "状态栏(&S)", "拆分(&P)", "-", "坐标提示", "-",
          "放大(&I)\tCtrl+=", "缩小(&O)\tCtrl+-", "实际大小(&Z)\tCtrl+0", "-", "图层(&Y)", "-",
          "语言 / Language(&L)"},
-        {"帮助(&H)", "关于 Tessary地图编辑器(&A)..."},
+        {"帮助(&H)", "关于 Tessary地图编辑器(&A)...", "快捷键(&K)..."},
     };
     std::vector<std::vector<QString>> built;
     for (QAction* popup : Frame()->menuBar()->actions()) {
@@ -264,8 +286,10 @@ TEST_F(BarsTest, ArrowKeysReachGreyedMenuItemsAndShowTheirPrompts) {
     EXPECT_EQ(Status(), QPromptOf(ID_EDIT_UNDO)) << "nothing to undo: the command's own prompt";
     EXPECT_EQ(down(edit), Frame()->MenuAction(ID_EDIT_REDO));
     EXPECT_EQ(Status(), QPromptOf(ID_EDIT_REDO));
-    for (unsigned id :
-         {ID_TOOL_CLICK, ID_TOOL_BRUSH, ID_TOOL_RECTANGLE_FILL, ID_TOOL_REGION_FILL}) {
+    for (unsigned id : {ID_TOOL_CLICK, ID_TOOL_BRUSH, ID_TOOL_RECTANGLE_FILL, ID_TOOL_REGION_FILL,
+                        ID_TOOL_SELECT, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_CLEAR,
+                        ID_EDIT_SELECT_ALL, ID_STAMP_FLIP_HORIZONTAL, ID_STAMP_FLIP_VERTICAL,
+                        ID_STAMP_TURN_CLOCKWISE, ID_STAMP_TURN_COUNTERCLOCKWISE, ID_STAMP_RANDOM}) {
         EXPECT_EQ(down(edit), Frame()->MenuAction(id));
         EXPECT_EQ(Status(), QPromptOf(id));
     }

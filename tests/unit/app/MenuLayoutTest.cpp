@@ -1,5 +1,8 @@
 #include "MenuLayout.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,12 +35,15 @@ TEST(MenuLayout, ShortcutColumnsComeFromTheAcceleratorTable) {
     }
 }
 
-// The tools end the Edit menu behind a separator and show the map pane's keys, which the
+// The tools follow undo and redo behind a separator and show the map pane's keys, which the
 // window's table does not hold: elsewhere the letters stay letters.
-TEST(MenuLayout, TheToolsEndTheEditMenuWithTheMapPanesKeys) {
+TEST(MenuLayout, TheToolsFollowUndoWithTheMapPanesKeys) {
     const std::vector<MenuItem>& edit = MenuLayout::FindPopup(ID_EDIT_UNDO)->items;
-    ASSERT_GE(edit.size(), 5u);
-    EXPECT_TRUE(edit[edit.size() - 5].IsSeparator());
+    const auto redo = std::find_if(edit.begin(), edit.end(),
+                                   [](const MenuItem& item) { return item.id == ID_EDIT_REDO; });
+    ASSERT_NE(redo, edit.end());
+    ASSERT_GE(edit.end() - redo, 7);
+    EXPECT_TRUE(redo[1].IsSeparator());
     const struct {
         unsigned id;
         const char* shown;
@@ -46,15 +52,16 @@ TEST(MenuLayout, TheToolsEndTheEditMenuWithTheMapPanesKeys) {
         {ID_TOOL_BRUSH, "画笔\tB"},
         {ID_TOOL_RECTANGLE_FILL, "矩形填充\tR"},
         {ID_TOOL_REGION_FILL, "区域填充\tF"},
+        {ID_TOOL_SELECT, "选择\tS"},
     };
-    for (std::size_t i = 0; i < 4; ++i) {
-        const MenuItem& item = edit[edit.size() - 4 + i];
+    for (std::size_t i = 0; i < std::size(tools); ++i) {
+        const MenuItem& item = redo[2 + static_cast<std::ptrdiff_t>(i)];
         EXPECT_EQ(item.id, tools[i].id);
         EXPECT_EQ(MenuLayout::ShownText(item), tools[i].shown);
         EXPECT_TRUE(AcceleratorTable::For(item.id).empty()) << "a key of the whole window";
     }
     for (const Accelerator& key : AcceleratorTable::MapPaneEntries()) {
-        EXPECT_EQ(key.modifiers, kAccelNoModifier);
+        EXPECT_EQ(key.modifiers & ~kAccelShift, kAccelNoModifier);
         EXPECT_NE(MenuLayout::FindItem(key.command), nullptr) << key.command;
     }
 }
