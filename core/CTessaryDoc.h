@@ -74,6 +74,16 @@ public:
     // they are. False when a cell could not be written for want of memory; the cells before it
     // stay written, in the step.
     bool WriteStampAt(LineCell origin, const TileStamp& stamp);
+    // The active layer's cells inside the selection's bounds, the ones not selected empty. No
+    // stamp for an empty selection. Throws std::bad_alloc when the stamp could not be obtained.
+    TileStamp CopyCells(const CellSelection& selection) const;
+    // Empties the selected cells of the active layer, one step of the kind (Cut or Clear).
+    // Refused (false, nothing changed) while an edit is open, the layer is locked or no cell is
+    // selected.
+    bool EraseCells(const CellSelection& selection, EditKind kind);
+    // The stamp's tiles with its top left cell at origin, as WriteStampAt writes them, one step
+    // of pasting. Refused as EraseCells is, and for an empty stamp.
+    bool PasteStamp(LineCell origin, const TileStamp& stamp);
     // The cells selected on the map, for the select tool and the commands that act on them.
     // Emptied whenever the map's size changes or the map is replaced.
     CellSelection& Selection() { return m_selection; }

@@ -293,6 +293,8 @@ ToolInput CTessaryView::InputAt(CPoint mapPoint, unsigned flags, ToolButton butt
     input.cell = CellUnder(mapPoint);
     input.pointer = LineCellAt(mapPoint);
     input.value = HeldValue();
+    if (!g_deleteMode && !g_heldStamp.IsEmpty()) input.stamp = &g_heldStamp;
+    input.random = g_randomMode != 0;
     return input;
 }
 
