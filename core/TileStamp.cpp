@@ -1,6 +1,7 @@
 #include "TileStamp.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
 
 #include "MapGridView.h"
@@ -31,32 +32,35 @@ void MoveCells(const Cell* from, Cell* to, uint32_t columns, uint32_t rows, Moti
         }
         return;
     }
+    // Clockwise, a cell's column becomes its row, counted from the top, and its row its column,
+    // counted from the right; counterclockwise the other way round.
     const bool clockwise = motion == Motion::TurnClockwise;
+    const std::ptrdiff_t down = clockwise ? std::ptrdiff_t{rows} : -std::ptrdiff_t{rows};
     for (uint32_t firstRow = 0; firstRow < rows; firstRow += kTurnBlock) {
         const uint32_t endRow = std::min(rows, firstRow + kTurnBlock);
         for (uint32_t firstColumn = 0; firstColumn < columns; firstColumn += kTurnBlock) {
             const uint32_t endColumn = std::min(columns, firstColumn + kTurnBlock);
             for (uint32_t row = firstRow; row < endRow; ++row) {
                 const Cell* source = rowOf(from, row);
-                for (uint32_t column = firstColumn; column < endColumn; ++column) {
-                    // Clockwise, the cell's column becomes its row, counted from the top, and
-                    // its row its column, counted from the right.
-                    const uint32_t toRow = clockwise ? column : columns - 1 - column;
-                    const uint32_t toColumn = clockwise ? rows - 1 - row : row;
-                    to[toColumn + std::size_t{toRow} * rows] = source[column];
-                }
+                const uint32_t toColumn = clockwise ? rows - 1 - row : row;
+                const uint32_t toRow = clockwise ? firstColumn : columns - 1 - firstColumn;
+                Cell* target = to + toColumn + std::size_t{toRow} * rows;
+                for (uint32_t column = firstColumn; column < endColumn; ++column, target += down)
+                    *target = source[column];
             }
         }
     }
 }
 
-// The moved flips of each tile changed as its picture is; an empty cell carries none.
+// The moved flips of each tile changed as its picture is, through a table of the eight; an
+// empty cell carries none.
 template <class Cell>
 void ChangeFlips(const Cell* values, TileFlips* flips, std::size_t count,
                  TileFlips (*flipsOf)(TileFlips)) {
-    for (std::size_t at = 0; at < count; ++at) {
-        flips[at] = HoldsTile(values[at]) ? flipsOf(flips[at]) : kNoFlips;
-    }
+    TileFlips changed[kAllFlips + 1];
+    for (TileFlips f = 0; f <= kAllFlips; ++f) changed[f] = flipsOf(f);
+    for (std::size_t at = 0; at < count; ++at)
+        flips[at] = HoldsTile(values[at]) ? changed[flips[at] & kAllFlips] : kNoFlips;
 }
 
 TileFlips (*FlipsFunctionOf(Motion motion))(TileFlips) {
