@@ -136,7 +136,7 @@ bool CTessaryDoc::WriteStampAt(LineCell origin, const TileStamp& stamp) {
                       [&](uint32_t i) {
                           const int32_t value = values[firstColumn + i];
                           const TileFlips flip =
-                              flips != nullptr ? flips[firstColumn + i] : kNoFlips;
+                              flips != nullptr ? flips[firstColumn + i] & kAllFlips : kNoFlips;
                           return NewCell{HoldsTile(value), value, flip};
                       });
             });
@@ -164,7 +164,7 @@ bool CTessaryDoc::PrepareLayerFor(LineCell origin, const TileStamp& stamp,
 // spans(visit) calls visit(column, row, count, source) for each run of cells of the active
 // layer to change, source(i) giving the new cell of the run's i-th one. The runs are gone
 // through twice: once to count the changes, for a step of exactly their room, then to write
-// them. The layer must be wide and hold flips where the new cells need it.
+// them. The layer must be wide and hold flips where the new cells need that.
 template <class Spans>
 void CTessaryDoc::ChangeSpans(const Spans& spans) {
     CellGrid& cells = m_map.CellsToFill(m_activeLayer);
