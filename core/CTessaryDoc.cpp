@@ -95,64 +95,6 @@ bool CTessaryDoc::SetCell(uint32_t column, uint32_t row, int32_t value, TileFlip
     return true;
 }
 
-bool CTessaryDoc::WriteStampAt(LineCell origin, const TileStamp& stamp) {
-    for (uint32_t row = 0; row < stamp.Rows(); ++row) {
-        const int64_t mapRow = origin.row + row;
-        if (mapRow < 0 || mapRow >= m_map.Rows()) continue;
-        for (uint32_t column = 0; column < stamp.Columns(); ++column) {
-            const int64_t mapColumn = origin.column + column;
-            const int32_t value = stamp.Value(column, row);
-            if (mapColumn < 0 || mapColumn >= m_map.Columns() || !HoldsTile(value)) continue;
-            if (!SetCell(static_cast<uint32_t>(mapColumn), static_cast<uint32_t>(mapRow), value,
-                         stamp.Flips(column, row))) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-TileStamp CTessaryDoc::CopyCells(const CellSelection& selection) const {
-    const CellRange& bounds = selection.Bounds();
-    if (selection.IsEmpty() || !HasGrid()) return {};
-    CellGrid cells;
-    if (!cells.Reset(bounds.endColumn - bounds.firstColumn, bounds.endRow - bounds.firstRow))
-        throw std::bad_alloc();
-    const CellGrid& layer = Grid();
-    for (uint32_t row = bounds.firstRow; row < bounds.endRow; ++row) {
-        for (uint32_t column = bounds.firstColumn; column < bounds.endColumn; ++column) {
-            if (!selection.Contains(column, row)) continue;
-            if (!cells.SetFlipped(column - bounds.firstColumn, row - bounds.firstRow,
-                                  layer.Get(column, row), layer.Flips(column, row))) {
-                throw std::bad_alloc();
-            }
-        }
-    }
-    return TileStamp(std::move(cells));
-}
-
-bool CTessaryDoc::EraseCells(const CellSelection& selection, EditKind kind) {
-    if (m_editDepth > 0 || ActiveLayerLocked() || selection.IsEmpty() || !HasGrid()) return false;
-    const CellRange& bounds = selection.Bounds();
-    BeginEdit(kind);
-    for (uint32_t row = bounds.firstRow; row < bounds.endRow && row < Rows(); ++row) {
-        for (uint32_t column = bounds.firstColumn; column < bounds.endColumn && column < Columns();
-             ++column) {
-            if (selection.Contains(column, row)) SetCell(column, row, kEmptyCell);
-        }
-    }
-    EndEdit();
-    return true;
-}
-
-bool CTessaryDoc::PasteStamp(LineCell origin, const TileStamp& stamp) {
-    if (m_editDepth > 0 || ActiveLayerLocked() || stamp.IsEmpty() || !HasGrid()) return false;
-    BeginEdit(EditKind::Paste);
-    const bool written = WriteStampAt(origin, stamp);
-    EndEdit();
-    return written;
-}
-
 // A fill sets millions of cells before the window paints again: one report of their block
 // costs them nothing, where a report each would cost more than the fill.
 bool CTessaryDoc::WriteCell(uint32_t column, uint32_t row, int32_t value, TileFlips flips) {

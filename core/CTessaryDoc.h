@@ -71,8 +71,9 @@ public:
     bool SetCell(uint32_t column, uint32_t row, int32_t value, TileFlips flips = kNoFlips);
     // Inside an open edit: the stamp's cells that hold a tile, its top left cell at origin,
     // into the active layer where they fall inside the grid; its empty cells leave the map's as
-    // they are. False when a cell could not be written for want of memory; the cells before it
-    // stay written, in the step.
+    // they are. The step gets only the cells that change. A stamp of wide values widens the
+    // layer, a flipped tile written gives it flips; false, with nothing written, when there was
+    // no memory for that, or while the layer is locked.
     bool WriteStampAt(LineCell origin, const TileStamp& stamp);
     // The active layer's cells inside the selection's bounds, the ones not selected empty. No
     // stamp for an empty selection. Throws std::bad_alloc when the stamp could not be obtained.
@@ -214,6 +215,12 @@ private:
     void RaiseUsedBlockToCells();
     void RecordExpansion(const GridExpansion& expansion);
     void RecordChange(const CellChange& change);
+    template <class Spans>
+    void ChangeSpans(const Spans& spans);
+    template <class Visitor>
+    void ForEachSpanInGrid(const CellSelection& selection, const Visitor& visit) const;
+    std::vector<CellChange>* RoomForChanges(std::size_t count);
+    bool PrepareLayerFor(LineCell origin, const TileStamp& stamp, const CellRange& placed);
     bool WriteCell(uint32_t column, uint32_t row, int32_t value, TileFlips flips);
     void ReportJoinedCells();
     void KeepStep(EditStep step);

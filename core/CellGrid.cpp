@@ -193,6 +193,22 @@ void CellGrid::Shrink(uint32_t columns, uint32_t rows, RowAnchor anchor) {
     m_rows = rows;
 }
 
+void CellGrid::CopySpan(const CellGrid& from, uint32_t fromColumn, uint32_t fromRow, uint32_t count,
+                        uint32_t column, uint32_t row) {
+    const std::size_t source = fromColumn + std::size_t{fromRow} * from.m_columns;
+    const std::size_t target = column + std::size_t{row} * m_columns;
+    if (m_isWide) {
+        std::copy_n(from.m_wide.Data() + source, count, m_wide.Data() + target);
+    } else {
+        std::copy_n(from.m_narrow.Data() + source, count, m_narrow.Data() + target);
+    }
+    if (from.HasFlips()) {
+        std::copy_n(from.m_flips.Data() + source, count, m_flips.Data() + target);
+    } else if (HasFlips()) {
+        std::fill_n(m_flips.Data() + target, count, kNoFlips);
+    }
+}
+
 std::vector<int32_t> CellGrid::ToVector() const {
     if (m_isWide) return {m_wide.begin(), m_wide.end()};
     return {m_narrow.begin(), m_narrow.end()};

@@ -72,6 +72,12 @@ public:
     const TileFlips* FlipsRow(uint32_t row) const {
         return HasFlips() ? m_flips.Data() + std::size_t{row} * m_columns : nullptr;
     }
+    TileFlips* FlipsRow(uint32_t row) {
+        return HasFlips() ? m_flips.Data() + std::size_t{row} * m_columns : nullptr;
+    }
+    // Gives the grid flips, none on every cell, for a writer of whole rows that is about to
+    // flip some; true at once when it has them. False when the storage could not be obtained.
+    bool AddFlips() { return HasFlips() || m_flips.Resize(CellCount(), kNoFlips); }
     // Every cell to 4 bytes; true at once when wide already. False when the storage could not
     // be obtained; the grid is unchanged then.
     bool Widen();
@@ -101,6 +107,11 @@ public:
     // Takes back an Enlarge to columns x rows with the same anchor, in place: the cells kept
     // are those the enlargement kept. The storage stays, so that enlarging again needs none.
     void Shrink(uint32_t columns, uint32_t rows, RowAnchor anchor);
+
+    // count cells of a row of from, values and flips, from its column fromColumn to this grid's
+    // row and column. This grid must be as wide as from and hold flips where from does.
+    void CopySpan(const CellGrid& from, uint32_t fromColumn, uint32_t fromRow, uint32_t count,
+                  uint32_t column, uint32_t row);
 
     // Every cell's value, row-major, as 4 bytes; the flips are not among them.
     std::vector<int32_t> ToVector() const;

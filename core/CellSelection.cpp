@@ -88,9 +88,11 @@ void CellSelection::FindBounds() {
 bool CellSelection::IsRectangle() const {
     if (IsEmpty()) return false;
     for (uint32_t row = m_bounds.firstRow; row < m_bounds.endRow; ++row) {
-        for (uint32_t column = m_bounds.firstColumn; column < m_bounds.endColumn; ++column) {
-            if (!Contains(column, row)) return false;
-        }
+        bool whole = false;
+        ForEachSpan(row, [&](uint32_t first, uint32_t end) {
+            whole = first == m_bounds.firstColumn && end == m_bounds.endColumn;
+        });
+        if (!whole) return false;
     }
     return true;
 }

@@ -35,6 +35,10 @@ public:
     const CellRange& Bounds() const { return m_bounds; }
     // Whether the selected cells are exactly their bounds.
     bool IsRectangle() const;
+    // visit(first, end) for each run of selected cells of the row, left to right, end not
+    // included; a word at a time, so that a row of whole words costs a test a word.
+    template <class Visitor>
+    void ForEachSpan(uint32_t row, Visitor&& visit) const;
 
     friend bool operator==(const CellSelection& a, const CellSelection& b);
     friend bool operator!=(const CellSelection& a, const CellSelection& b) { return !(a == b); }
@@ -51,3 +55,30 @@ private:
     std::vector<uint64_t> m_bits;
     CellRange m_bounds;
 };
+
+template <class Visitor>
+void CellSelection::ForEachSpan(uint32_t row, Visitor&& visit) const {
+    if (row < m_bounds.firstRow || row >= m_bounds.endRow) return;
+    const uint64_t* words = m_bits.data() + std::size_t{row} * m_wordsPerRow;
+    const std::size_t endWord = (std::size_t{m_bounds.endColumn} + 63) / 64;
+    std::size_t w = m_bounds.firstColumn / 64;
+    // The bits still to look at in word w: a run found takes its bits out of it.
+    uint64_t word = words[w];
+    for (;;) {
+        while (word == 0) {
+            if (++w == endWord) return;
+            word = words[w];
+        }
+        const auto first = static_cast<uint32_t>(w * 64 + __builtin_ctzll(word));
+        // The run ends at the first clear bit after its start, perhaps words further on.
+        uint64_t rest = ~word & ~((uint64_t{1} << (first % 64)) - 1);
+        while (rest == 0 && ++w < endWord) rest = ~words[w];
+        if (w == endWord) {
+            visit(first, m_bounds.endColumn);
+            return;
+        }
+        const auto end = static_cast<uint32_t>(w * 64 + __builtin_ctzll(rest));
+        visit(first, end);
+        word = words[w] & ~((uint64_t{1} << (end % 64)) - 1);
+    }
+}

@@ -30,8 +30,9 @@ public:
     // Whether any cell holds a tile; a stamp of only empty cells paints nothing.
     bool HasTile() const;
 
-    // The stamp as it looks mirrored or turned, each cell's flips following. Each throws
-    // std::bad_alloc when the new cells could not be obtained.
+    // The stamp as it looks mirrored or turned, each cell's flips following, in the stamp's
+    // width, holding flips. Each throws std::bad_alloc when the new cells
+    // could not be obtained.
     TileStamp MirroredHorizontally() const;
     TileStamp MirroredVertically() const;
     TileStamp TurnedClockwise() const;
@@ -49,9 +50,5 @@ public:
     friend bool operator!=(const TileStamp& a, const TileStamp& b) { return !(a == b); }
 
 private:
-    template <class Place>
-    TileStamp Moved(uint32_t columns, uint32_t rows, TileFlips (*flipsOf)(TileFlips),
-                    Place place) const;
-
     CellGrid m_cells;
 };
