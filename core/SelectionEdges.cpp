@@ -8,8 +8,8 @@ namespace {
 
 // Collects the runs of one line of cells: isEdge(i) tells whether the cell at i has the side.
 template <class IsEdge>
-void AddRunsAlong(std::vector<SelectionEdges::Run>& runs, SelectionEdges::Side side,
-                  uint32_t line, uint32_t first, uint32_t end, IsEdge isEdge) {
+void AddRunsAlong(std::vector<SelectionEdges::Run>& runs, SelectionEdges::Side side, uint32_t line,
+                  uint32_t first, uint32_t end, IsEdge isEdge) {
     uint32_t i = first;
     while (i < end) {
         if (!isEdge(i)) {

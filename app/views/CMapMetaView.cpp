@@ -315,7 +315,7 @@ void CMapMetaView::OnLButtonUp(unsigned flags, CPoint point) {
 // The least scroll that brings the whole tile in, or its top left corner when it is larger
 // than the pane.
 void CMapMetaView::ShowHeldTile() {
-    if (!g_tileHeld || g_selTileCol < 0 || g_selTileRow < 0) return;
+    if (!g_tileHeld || g_deleteMode || g_selTileCol < 0 || g_selTileRow < 0) return;
     const MapModel* map = Map();
     const auto index = static_cast<std::size_t>(std::max(g_selTileset, 0));
     if (index != m_shown && map != nullptr && index < map->TilesetCount()) ShowTileset(index);

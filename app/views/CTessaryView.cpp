@@ -300,10 +300,14 @@ std::optional<TileCoord> CTessaryView::CellUnderPointer() const {
 // While work holds the document, the map takes no edit.
 bool CTessaryView::CanEdit() const {
     const CTessaryDoc* doc = GetDocument();
-    const IWorkRunner* runner = WorkRunner();
-    if (runner != nullptr && runner->IsRunning()) return false;
+    if (WorkIsRunning()) return false;
     return (g_tileHeld || g_deleteMode) && doc != nullptr && m_tileWidth > 0 && m_tileHeight > 0 &&
            GridMatchesDocument(*doc);
+}
+
+bool CTessaryView::WorkIsRunning() {
+    const IWorkRunner* runner = WorkRunner();
+    return runner != nullptr && runner->IsRunning();
 }
 
 IWorkRunner* CTessaryView::WorkRunner() {
@@ -404,7 +408,12 @@ void CTessaryView::OnRButtonUp(unsigned flags, CPoint point) {
         MovePickTo(mapPoint);
         const CellRange picked = PickedCells();
         EndPick();
-        HoldPicked(picked);
+        try {
+            HoldPicked(picked);
+        } catch (const std::bad_alloc&) {
+            // What was held stays held.
+            ShowMessage(MessageText::Shown(IDS_OUT_OF_MEMORY), IUserDialogs::Icon::Error);
+        }
         if (CellUnder(mapPoint)) MoveHoverTo(mapPoint);
         emit tilePicked();
     }
@@ -487,8 +496,7 @@ std::optional<WidePixelRect> CTessaryView::HoverRect() const {
 
 bool CTessaryView::CanPick() const {
     const CTessaryDoc* doc = GetDocument();
-    const IWorkRunner* runner = WorkRunner();
-    if (runner != nullptr && runner->IsRunning()) return false;
+    if (WorkIsRunning()) return false;
     return doc != nullptr && m_tilesetLoaded && !m_gridInWork && m_tileWidth > 0 &&
            m_tileHeight > 0 && GridMatchesDocument(*doc);
 }
@@ -527,7 +535,8 @@ void CTessaryView::EndPick() {
 }
 
 // One cell is held as the palette would hold its tile; a block of them as the stamp. Nothing
-// is written and no step is made.
+// is written and no step is made. Throws std::bad_alloc before anything is held when the stamp
+// could not be obtained.
 void CTessaryView::HoldPicked(const CellRange& cells) {
     const CTessaryDoc& doc = *GetDocument();
     if (cells.endColumn - cells.firstColumn == 1 && cells.endRow - cells.firstRow == 1) {
@@ -536,14 +545,8 @@ void CTessaryView::HoldPicked(const CellRange& cells) {
     }
     CellSelection picked;
     picked.Start(m_cols, m_rows);
-    TileStamp stamp;
-    try {
-        picked.Add(cells);
-        stamp = doc.CopyCells(picked);
-    } catch (const std::bad_alloc&) {
-        ShowMessage(MessageText::Shown(IDS_OUT_OF_MEMORY), IUserDialogs::Icon::Error);
-        return;
-    }
+    picked.Add(cells);
+    TileStamp stamp = doc.CopyCells(picked);
     if (!stamp.HasTile()) {
         HoldEraser();
         return;
@@ -566,14 +569,9 @@ void CTessaryView::HoldCellOf(const CTessaryDoc& doc, uint32_t column, uint32_t 
                                 ? map.TilesetAt(ref->tileset).Columns()
                                 : m_tilesPerRow;
     const uint32_t tile = ref ? ref->tile : static_cast<uint32_t>(value);
-    TileStamp held;
-    try {
-        // A tileset of no whole column numbers its tiles nowhere: the value is held as it is.
-        if (flips != kNoFlips || perRow == 0) held = TileStamp::Single(value, flips);
-    } catch (const std::bad_alloc&) {
-        ShowMessage(MessageText::Shown(IDS_OUT_OF_MEMORY), IUserDialogs::Icon::Error);
-        return;
-    }
+    // A tileset of no whole column numbers its tiles nowhere: the value is held as it is.
+    TileStamp held =
+        flips != kNoFlips || perRow == 0 ? TileStamp::Single(value, flips) : TileStamp();
     g_selTileset = ref ? static_cast<int32_t>(ref->tileset) : 0;
     g_selTileCol = perRow != 0 ? static_cast<int32_t>(tile % perRow) : 0;
     g_selTileRow = perRow != 0 ? static_cast<int32_t>(tile / perRow) : 0;

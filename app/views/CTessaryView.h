@@ -124,6 +124,7 @@ private:
 
     bool CanEdit() const;
     static IWorkRunner* WorkRunner();
+    static bool WorkIsRunning();
     int32_t HeldValue() const;
     LineCell LineCellAt(CPoint mapPoint) const;
     ToolInput InputAt(CPoint mapPoint, unsigned flags, ToolButton button) const;

@@ -13,8 +13,8 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // The one-pixel line of device pixels a run covers, on its selected cells' side.
-WidePixelRect StripOf(const SelectionEdges::Run& run, const DeviceScale& scale,
-                      uint32_t tileWidth, uint32_t tileHeight) {
+WidePixelRect StripOf(const SelectionEdges::Run& run, const DeviceScale& scale, uint32_t tileWidth,
+                      uint32_t tileHeight) {
     using Side = SelectionEdges::Side;
     const bool alongRow = run.side == Side::Top || run.side == Side::Bottom;
     const WidePixelRect first =
@@ -86,10 +86,9 @@ std::vector<SelectionOutline::Strip> SelectionOutline::Strips(const CellSelectio
                                                     selection.Columns(), selection.Rows());
     const SelectionEdges edges(selection, cells);
     for (const SelectionEdges::Run& run : edges.Runs()) {
-        const WidePixelRect strip =
-            Intersected(StripOf(run, scale, tileWidth, tileHeight), shown);
-        const bool alongRow = run.side == SelectionEdges::Side::Top ||
-                              run.side == SelectionEdges::Side::Bottom;
+        const WidePixelRect strip = Intersected(StripOf(run, scale, tileWidth, tileHeight), shown);
+        const bool alongRow =
+            run.side == SelectionEdges::Side::Top || run.side == SelectionEdges::Side::Bottom;
         if (!IsEmptyRect(strip)) strips.push_back({strip, alongRow});
     }
     return strips;

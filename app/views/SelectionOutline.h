@@ -29,9 +29,9 @@ public:
                      uint32_t tileHeight, int phase);
     // The lines of the outline inside the shown device rectangle; also for repainting only
     // those as the phase moves.
-    static std::vector<Strip> Strips(const CellSelection& selection,
-                                     const WidePixelRect& shown, const DeviceScale& scale,
-                                     uint32_t tileWidth, uint32_t tileHeight);
+    static std::vector<Strip> Strips(const CellSelection& selection, const WidePixelRect& shown,
+                                     const DeviceScale& scale, uint32_t tileWidth,
+                                     uint32_t tileHeight);
     // Whether the dash over the device position along an edge is black.
     static bool IsBlackAt(int64_t position, int phase);
 };

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QRegion>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -85,7 +85,9 @@ protected:
         const auto selected = [&](int64_t c, int64_t r) {
             return c >= 0 && r >= 0 && s.Contains(uint32_t(c), uint32_t(r));
         };
-        const auto at = [&](int64_t cells, uint32_t size) { return int(cells * size * percent / 100); };
+        const auto at = [&](int64_t cells, uint32_t size) {
+            return int(cells * size * percent / 100);
+        };
         for (uint32_t r = 0; r < kRows; ++r) {
             for (uint32_t c = 0; c < kColumns; ++c) {
                 if (!selected(c, r)) continue;
@@ -330,17 +332,19 @@ TEST_F(MapPick, PaletteScrollsToThePickedTile) {
     const CPoint scroll = Palette()->GetScrollPosition();
     const QRect tile(5 * kTileSide * 8, kTileSide * 8, kTileSide * 8, kTileSide * 8);
     const QRect shown(QPoint(scroll.x, scroll.y), Palette()->viewport()->size());
+    // Taller than the pane: its top left corner comes in; as wide as the pane holds: all of it.
+    ASSERT_LT(tile.width(), shown.width());
+    ASSERT_GT(tile.height(), shown.height());
     EXPECT_GT(scroll.x, 0);
-    EXPECT_TRUE(shown.intersects(tile));
-    EXPECT_TRUE(shown.contains(QPoint(tile.left(), tile.top())) ||
-                shown.contains(QPoint(tile.right(), tile.bottom())));
+    EXPECT_TRUE(shown.contains(tile.topLeft()));
+    EXPECT_TRUE(shown.contains(QPoint(tile.right(), tile.top())));
 }
 
 TEST_F(MapPick, ATileOfTheSecondTilesetShowsItsTab) {
     for (const char* name : {"two-tilesets.tmx", "plain.png", "framed.png"}) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TESSARY_SOURCE_DIR "/tests/fixtures/tiled/tabs/") +
-                                    name,
-                                m_folder.filePath(name)));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(TESSARY_SOURCE_DIR "/tests/fixtures/tiled/tabs/") + name,
+                        m_folder.filePath(name)));
     }
     m_files.Choose(m_folder.filePath(QStringLiteral("two-tilesets.tmx")));
     ASSERT_TRUE(Command(ID_FILE_OPEN));

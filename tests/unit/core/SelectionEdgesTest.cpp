@@ -45,7 +45,8 @@ std::multiset<CellSide> SidesOf(const std::vector<EdgeRun>& runs) {
     for (const EdgeRun& run : runs) {
         for (uint32_t i = run.first; i < run.end; ++i) {
             const bool alongRow = run.side == Side::Top || run.side == Side::Bottom;
-            sides.insert(alongRow ? CellSide{run.side, i, run.line} : CellSide{run.side, run.line, i});
+            sides.insert(alongRow ? CellSide{run.side, i, run.line}
+                                  : CellSide{run.side, run.line, i});
         }
     }
     return sides;
@@ -119,8 +120,7 @@ TEST(SelectionEdges, LooksOnlyAtTheBlockAndStillSeesNeighboursBeyondIt) {
                                        {Side::Left, 41, 30}}));
     // A block across the selection's corner gets the part of its border inside the block.
     const CellRange corner{5, 15, 5, 12};
-    EXPECT_EQ(SidesOf(SelectionEdges(selection, corner).Runs()),
-              SidesByCell(selection, corner));
+    EXPECT_EQ(SidesOf(SelectionEdges(selection, corner).Runs()), SidesByCell(selection, corner));
     EXPECT_EQ(SidesOf(SelectionEdges(selection, corner).Runs()).size(), 5u + 2u);
     // A block beyond the selection, or an empty one, has none.
     EXPECT_TRUE(SelectionEdges(selection, {92, 100, 0, 80}).Runs().empty());
@@ -133,9 +133,9 @@ TEST(SelectionEdges, SelectionAtTheMapsBorderHasItsEdgesThere) {
     selection.SelectAll();
     const SelectionEdges edges(selection, {0, 5, 0, 4});
     EXPECT_EQ(Sorted(edges.Runs()), (std::vector<EdgeRun>{{Side::Top, 0, 0, 5},
-                                      {Side::Bottom, 3, 0, 5},
-                                      {Side::Left, 0, 0, 4},
-                                      {Side::Right, 4, 0, 4}}));
+                                                          {Side::Bottom, 3, 0, 5},
+                                                          {Side::Left, 0, 0, 4},
+                                                          {Side::Right, 4, 0, 4}}));
     EXPECT_TRUE(SelectionEdges(CellSelection(), {0, 5, 0, 4}).Runs().empty());
 }
 
