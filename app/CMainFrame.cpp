@@ -86,6 +86,12 @@ bool CMainFrame::OnCreateClient() {
         view->SetDocument(&m_document);
         connect(view, &CView::activated, this, &CMainFrame::SetActiveView);
     }
+    // A pick from the map changes what is held: the palette, the cursor and the bars follow.
+    connect(map, &CTessaryView::tilePicked, this, [this, palette] {
+        palette->ShowHeldTile();
+        OnSetCursor();
+        OnIdleUpdateCmdUI();
+    });
     setCentralWidget(&m_wndSplitter);
     return true;
 }

@@ -311,3 +311,26 @@ void CMapMetaView::OnLButtonUp(unsigned flags, CPoint point) {
     }
     CTileScrollView::OnLButtonUp(flags, point);
 }
+
+// The least scroll that brings the whole tile in, or its top left corner when it is larger
+// than the pane.
+void CMapMetaView::ShowHeldTile() {
+    if (!g_tileHeld || g_deleteMode || g_selTileCol < 0 || g_selTileRow < 0) return;
+    const MapModel* map = Map();
+    const auto index = static_cast<std::size_t>(std::max(g_selTileset, 0));
+    if (index != m_shown && map != nullptr && index < map->TilesetCount()) ShowTileset(index);
+    if (index != m_shown) return;
+    const TileCoord held{static_cast<uint32_t>(g_selTileCol), static_cast<uint32_t>(g_selTileRow)};
+    const WidePixelRect tile = DeviceRectOf(
+        ShowsPlainCut() ? WideCellRect(held.column, held.row, m_tileWidth, m_tileHeight)
+                        : TileRectInImage(held),
+        GetZoom());
+    const CPoint scroll = GetScrollPosition();
+    const auto inSight = [](int64_t first, int64_t end, int64_t position, int64_t page) {
+        if (end > position + page) position = end - page;
+        return ClampToInt(std::min(position, first));
+    };
+    ScrollToPosition(CPoint(inSight(tile.left, tile.right, scroll.x, viewport()->width()),
+                            inSight(tile.top, tile.bottom, scroll.y, viewport()->height())));
+    Invalidate(false);
+}

@@ -60,6 +60,9 @@ public:
     // The number of the tile under the pointer, as a pick would hold it; none while the pointer
     // is outside the image or the view.
     std::optional<int32_t> TileUnderPointer() const;
+    // Shows the tileset of the held tile and scrolls it into sight, for a tile held from
+    // elsewhere than the palette.
+    void ShowHeldTile();
 
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;

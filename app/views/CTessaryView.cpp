@@ -1,6 +1,7 @@
 #include "CTessaryView.h"
 
 #include <algorithm>
+#include <new>
 
 #include <QMouseEvent>
 
@@ -16,6 +17,7 @@
 #include "MessageText.h"
 #include "PageFit.h"
 #include "PrintedMapImage.h"
+#include "SelectionOutline.h"
 #include "TileGeometry.h"
 #include "TileOutline.h"
 #include "TilesetImages.h"
@@ -25,6 +27,8 @@
 namespace {
 
 constexpr COLORREF kHoverColor = 0xff;  // red
+
+constexpr int kMarchStepMs = 150;
 
 constexpr int kReshowDelayMs = 100;
 constexpr int kAutoPopDelayMs = 1000;
@@ -49,6 +53,8 @@ bool IsRelayedToToolTip(UINT message) {
 CTessaryView::CTessaryView(QWidget* parent)
     : CTileScrollView(parent), m_tool(MakeEditTool(m_toolKind)) {
     RegisterMessageMap();
+    m_marchTimer.setInterval(kMarchStepMs);
+    connect(&m_marchTimer, &QTimer::timeout, this, [this] { MarchSelection(); });
 }
 
 CTessaryView::~CTessaryView() { m_toolTip.DestroyWindow(); }
@@ -184,7 +190,47 @@ void CTessaryView::OnDraw(CDC* pDC) {
     if (pDC == nullptr || doc == nullptr || !m_tilesetLoaded) return;
     if (!m_gridInWork && GridMatchesDocument(*doc) && m_pTileset != nullptr)
         m_cellPainter.Paint(*pDC, doc->Map(), DrawnTilesets());
+    if (!pDC->IsPrinting()) DrawSelection(pDC);
     DrawPointerOutlines(pDC);
+}
+
+// Whatever changed the selection had the view repainted, so the outline starts marching here;
+// it stops by itself once there is nothing to march or nobody to see it.
+void CTessaryView::DrawSelection(CDC* pDC) {
+    const CTessaryDoc* doc = GetDocument();
+    if (m_gridInWork || !GridMatchesDocument(*doc)) return;
+    const CellSelection& selection = doc->Selection();
+    if (selection.IsEmpty() || selection.Columns() != m_cols || selection.Rows() != m_rows) return;
+    SelectionOutline::Draw(*pDC, selection, m_tileWidth, m_tileHeight, m_dashPhase);
+    if (isVisible() && !m_marchTimer.isActive()) m_marchTimer.start();
+}
+
+// Only the outline's own pixels are drawn again, not the cells under the whole selection.
+void CTessaryView::MarchSelection() {
+    const CTessaryDoc* doc = GetDocument();
+    if (doc == nullptr || doc->Selection().IsEmpty() || !isVisible()) {
+        m_marchTimer.stop();
+        return;
+    }
+    m_dashPhase = (m_dashPhase + SelectionOutline::kPhases - 1) % SelectionOutline::kPhases;
+    if (m_gridInWork || !GridMatchesDocument(*doc)) return;
+    const CPoint scroll = GetScrollPosition();
+    const QRect view = viewport()->rect();
+    const WidePixelRect shown{scroll.x, scroll.y, int64_t{scroll.x} + view.width(),
+                              int64_t{scroll.y} + view.height()};
+    QRegion strips;
+    for (const SelectionOutline::Strip& strip :
+         SelectionOutline::Strips(doc->Selection(), shown, GetZoom(), m_tileWidth, m_tileHeight)) {
+        strips += QRect(
+            QPoint(int(strip.rect.left - scroll.x), int(strip.rect.top - scroll.y)),
+            QPoint(int(strip.rect.right - 1 - scroll.x), int(strip.rect.bottom - 1 - scroll.y)));
+    }
+    viewport()->update(strips);
+}
+
+void CTessaryView::hideEvent(QHideEvent* event) {
+    CTileScrollView::hideEvent(event);
+    m_marchTimer.stop();
 }
 
 // The hover outline and the tool's outline, such as the rectangle being dragged, over the cells.
@@ -192,9 +238,16 @@ void CTessaryView::DrawPointerOutlines(CDC* pDC) {
     CPen dashed(PS_DASH, 1, kHoverColor);
     CPen* previousPen = pDC->SelectObject(&dashed);
     pDC->SelectStockObject(NULL_BRUSH);
-    if (m_hasHover) DrawTileRectAround(pDC, m_hover, m_tileWidth, m_tileHeight);
+    if (m_hasHover) {
+        if (const std::optional<WidePixelRect> hover = HoverRect()) DrawTileRect(pDC, *hover);
+    }
     if (const std::optional<CellRange> outline = m_tool->Outline())
         DrawTileRect(pDC, SpanOf(*outline));
+    if (m_picking) {
+        const CellRange picked = PickedCells();
+        if (picked.endColumn - picked.firstColumn > 1 || picked.endRow - picked.firstRow > 1)
+            DrawTileRect(pDC, SpanOf(picked));
+    }
     pDC->SelectObject(previousPen);
     pDC->SelectStockObject(WHITE_BRUSH);
 }
@@ -247,10 +300,14 @@ std::optional<TileCoord> CTessaryView::CellUnderPointer() const {
 // While work holds the document, the map takes no edit.
 bool CTessaryView::CanEdit() const {
     const CTessaryDoc* doc = GetDocument();
-    const IWorkRunner* runner = WorkRunner();
-    if (runner != nullptr && runner->IsRunning()) return false;
+    if (WorkIsRunning()) return false;
     return (g_tileHeld || g_deleteMode) && doc != nullptr && m_tileWidth > 0 && m_tileHeight > 0 &&
            GridMatchesDocument(*doc);
+}
+
+bool CTessaryView::WorkIsRunning() {
+    const IWorkRunner* runner = WorkRunner();
+    return runner != nullptr && runner->IsRunning();
 }
 
 IWorkRunner* CTessaryView::WorkRunner() {
@@ -334,13 +391,33 @@ void CTessaryView::OnLButtonUp(unsigned flags, CPoint point) {
     CTileScrollView::OnLButtonUp(flags, point);
 }
 
+// The right button picks from the map whatever the tool; it never reaches the tools.
 void CTessaryView::OnRButtonDown(unsigned flags, CPoint point) {
-    PressTool(flags, point, ToolButton::Right);
+    EndPick();
+    const CPoint mapPoint = DocumentPointAt(point);
+    if (CanPick() && CellUnder(mapPoint)) {
+        m_picking = true;
+        m_pickStart = m_pickEnd = PickCellAt(mapPoint);
+    }
     CTileScrollView::OnRButtonDown(flags, point);
 }
 
 void CTessaryView::OnRButtonUp(unsigned flags, CPoint point) {
-    ReleaseTool(flags, point, ToolButton::Right);
+    if (m_picking && CanPick()) {
+        const CPoint mapPoint = DocumentPointAt(point);
+        MovePickTo(mapPoint);
+        const CellRange picked = PickedCells();
+        EndPick();
+        try {
+            HoldPicked(picked);
+        } catch (const std::bad_alloc&) {
+            // What was held stays held.
+            ShowMessage(MessageText::Shown(IDS_OUT_OF_MEMORY), IUserDialogs::Icon::Error);
+        }
+        if (CellUnder(mapPoint)) MoveHoverTo(mapPoint);
+        emit tilePicked();
+    }
+    EndPick();
     CTileScrollView::OnRButtonUp(flags, point);
 }
 
@@ -385,22 +462,136 @@ void CTessaryView::InvalidateMapRect(const WidePixelRect& mapRect) {
 }
 
 void CTessaryView::InvalidateHover() {
-    if (!m_hasHover) return;
-    const auto rect = TileRectAround(AsPixelPoint(m_hover), m_tileWidth, m_tileHeight);
-    if (rect) InvalidateMapRect(*rect);
+    if (m_shownHover) InvalidateMapRect(*m_shownHover);
 }
 
+// The outline as it was goes, whatever it covered then, and as it is comes.
 void CTessaryView::MoveHoverTo(CPoint mapPoint) {
     InvalidateHover();
     m_hover = mapPoint;
     m_hasHover = true;
+    m_shownHover = HoverRect();
     InvalidateHover();
 }
+
+// In random mode each cell takes a tile of its own, so the pointer's cell is what is painted.
+bool CTessaryView::HoverShowsStamp() const {
+    return !g_deleteMode && !g_randomMode && !g_heldStamp.IsEmpty();
+}
+
+std::optional<WidePixelRect> CTessaryView::HoverRect() const {
+    if (!m_hasHover) return std::nullopt;
+    if (!HoverShowsStamp() || m_tileWidth == 0 || m_tileHeight == 0)
+        return TileRectAround(AsPixelPoint(m_hover), m_tileWidth, m_tileHeight);
+    const LineCell origin = g_heldStamp.OriginFor(LineCellAt(m_hover));
+    const auto clampTo = [](int64_t value, uint32_t end) {
+        return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, end));
+    };
+    const CellRange cells{
+        clampTo(origin.column, m_cols), clampTo(origin.column + g_heldStamp.Columns(), m_cols),
+        clampTo(origin.row, m_rows), clampTo(origin.row + g_heldStamp.Rows(), m_rows)};
+    if (cells.IsEmpty()) return std::nullopt;
+    return SpanOf(cells);
+}
+
+bool CTessaryView::CanPick() const {
+    const CTessaryDoc* doc = GetDocument();
+    if (WorkIsRunning()) return false;
+    return doc != nullptr && m_tilesetLoaded && !m_gridInWork && m_tileWidth > 0 &&
+           m_tileHeight > 0 && GridMatchesDocument(*doc);
+}
+
+// The cell under the point, or the grid's nearest one while the pointer is beyond it.
+TileCoord CTessaryView::PickCellAt(CPoint mapPoint) const {
+    const auto cellOf = [](int64_t pixel, uint32_t tile, uint32_t count) {
+        const int64_t cell = pixel < 0 ? 0 : pixel / tile;
+        return static_cast<uint32_t>(std::clamp<int64_t>(cell, 0, int64_t{count} - 1));
+    };
+    return {cellOf(mapPoint.x, m_tileWidth, m_cols), cellOf(mapPoint.y, m_tileHeight, m_rows)};
+}
+
+CellRange CTessaryView::PickedCells() const {
+    return {std::min(m_pickStart.column, m_pickEnd.column),
+            std::max(m_pickStart.column, m_pickEnd.column) + 1,
+            std::min(m_pickStart.row, m_pickEnd.row), std::max(m_pickStart.row, m_pickEnd.row) + 1};
+}
+
+void CTessaryView::MovePickTo(CPoint mapPoint) {
+    if (!CanPick()) {
+        EndPick();
+        return;
+    }
+    const TileCoord cell = PickCellAt(mapPoint);
+    if (cell == m_pickEnd) return;
+    InvalidateMapRect(SpanOf(PickedCells()));
+    m_pickEnd = cell;
+    InvalidateMapRect(SpanOf(PickedCells()));
+}
+
+void CTessaryView::EndPick() {
+    if (!m_picking) return;
+    m_picking = false;
+    if (m_tileWidth > 0 && m_tileHeight > 0) InvalidateMapRect(SpanOf(PickedCells()));
+}
+
+// One cell is held as the palette would hold its tile; a block of them as the stamp. Nothing
+// is written and no step is made. Throws std::bad_alloc before anything is held when the stamp
+// could not be obtained.
+void CTessaryView::HoldPicked(const CellRange& cells) {
+    const CTessaryDoc& doc = *GetDocument();
+    if (cells.endColumn - cells.firstColumn == 1 && cells.endRow - cells.firstRow == 1) {
+        HoldCellOf(doc, cells.firstColumn, cells.firstRow);
+        return;
+    }
+    CellSelection picked;
+    picked.Start(m_cols, m_rows);
+    picked.Add(cells);
+    TileStamp stamp = doc.CopyCells(picked);
+    if (!stamp.HasTile()) {
+        HoldEraser();
+        return;
+    }
+    g_heldStamp = std::move(stamp);
+    g_tileHeld = 1;
+    g_deleteMode = 0;
+}
+
+void CTessaryView::HoldCellOf(const CTessaryDoc& doc, uint32_t column, uint32_t row) {
+    const int32_t value = doc.Grid().Get(column, row);
+    const TileFlips flips = doc.Grid().Flips(column, row);
+    if (value < 0) {
+        HoldEraser();
+        return;
+    }
+    const MapModel& map = doc.Map();
+    const std::optional<TileRef> ref = map.TileOf(value);
+    const uint32_t perRow = ref && ref->tileset < map.TilesetCount()
+                                ? map.TilesetAt(ref->tileset).Columns()
+                                : m_tilesPerRow;
+    const uint32_t tile = ref ? ref->tile : static_cast<uint32_t>(value);
+    // A tileset of no whole column numbers its tiles nowhere: the value is held as it is.
+    TileStamp held =
+        flips != kNoFlips || perRow == 0 ? TileStamp::Single(value, flips) : TileStamp();
+    g_selTileset = ref ? static_cast<int32_t>(ref->tileset) : 0;
+    g_selTileCol = perRow != 0 ? static_cast<int32_t>(tile % perRow) : 0;
+    g_selTileRow = perRow != 0 ? static_cast<int32_t>(tile / perRow) : 0;
+    g_heldStamp = std::move(held);
+    g_tileHeld = 1;
+    g_deleteMode = 0;
+}
+
+// As the delete-mode command turns it on.
+void CTessaryView::HoldEraser() { g_deleteMode = 1; }
 
 // A move without the left button while a gesture lasts means its release went elsewhere.
 void CTessaryView::OnMouseMove(unsigned flags, CPoint point) {
     const CPoint mapPoint = DocumentPointAt(point);
     const bool inGrid = CellUnder(mapPoint).has_value();
+    if (!(flags & MK_RBUTTON)) {
+        EndPick();
+    } else if (m_picking) {
+        MovePickTo(mapPoint);
+    }
     if (!(flags & MK_LBUTTON)) {
         m_leftHeld = m_dropRelease = false;
         FinishGesture();
@@ -422,6 +613,8 @@ void CTessaryView::OnMouseMove(unsigned flags, CPoint point) {
 // filled as its outline last stood.
 void CTessaryView::mouseReleaseEvent(QMouseEvent* event) {
     CTileScrollView::mouseReleaseEvent(event);
+    // A pick takes only a release over the map.
+    if (event->button() == Qt::RightButton) EndPick();
     if (event->button() != Qt::LeftButton) return;
     m_leftHeld = m_dropRelease = false;
     FinishGesture();
@@ -431,6 +624,7 @@ void CTessaryView::mouseReleaseEvent(QMouseEvent* event) {
 void CTessaryView::focusOutEvent(QFocusEvent* event) {
     CTileScrollView::focusOutEvent(event);
     FinishGesture();
+    EndPick();
 }
 
 void CTessaryView::ShowCoordinateHint(bool inGrid, CPoint mapPoint) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QTimer>
 
 #include "CPoint.h"
 #include "CTessaryDoc.h"
@@ -28,7 +29,10 @@ class TilesetImages;
 // under the pointer, hands the mouse's gestures over the map to the editing tool chosen (the
 // plain click at first) with the held tile or empty in delete mode, and draws the outline the
 // tool shows. It shows the pointer's map position as a hint and prints the map. It zooms on
-// the screen only; the pointer is turned into map pixels at the zoom.
+// the screen only; the pointer is turned into map pixels at the zoom. The map's selection
+// shows as a marching outline on the screen, never on paper. The right button, whatever the
+// tool, picks from the active layer: a tile, a block of cells as the held stamp, or the
+// eraser over empty cells.
 class CTessaryView : public CTileScrollView {
     Q_OBJECT
 
@@ -69,6 +73,9 @@ public:
     // gesture of the last as a release elsewhere would.
     void SelectTool(ToolKind kind);
     ToolKind CurrentTool() const { return m_toolKind; }
+    // Where the selection outline's dashes stand; it moves on as the outline marches.
+    int SelectionDashPhase() const { return m_dashPhase; }
+    bool SelectionMarching() const { return m_marchTimer.isActive(); }
     const CToolTipCtrl& ToolTip() const { return m_toolTip; }
     CToolTipCtrl& ToolTip() { return m_toolTip; }
 
@@ -76,6 +83,11 @@ public:
     void OnDraw(CDC* pDC) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     CSize GetPrintExtent() const override;
+
+signals:
+    // The right button held a tile, a stamp or the eraser: the palette, the cursor and the
+    // bars are to follow the editor state.
+    void tilePicked();
 
 protected:
     bool OnPreparePrinting(CPrintInfo* pInfo) override;
@@ -91,6 +103,7 @@ protected:
     QRect OpaqueClientRect() const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     uint32_t ZoomTileWidth() const override { return m_tileWidth; }
     uint32_t ZoomTileHeight() const override { return m_tileHeight; }
     bool ShowsPicture() const override { return m_tilesetLoaded; }
@@ -103,12 +116,15 @@ private:
     void SetScrollSizesToMap();
     bool GridMatchesDocument(const CTessaryDoc& doc) const;
     void DrawPointerOutlines(CDC* pDC);
+    void DrawSelection(CDC* pDC);
+    void MarchSelection();
     bool DrawCellsAsImage(CDC* pDC, double scale);
     std::optional<TileCoord> CellUnder(CPoint mapPoint) const;
     void ShowCoordinateHint(bool inGrid, CPoint mapPoint);
 
     bool CanEdit() const;
     static IWorkRunner* WorkRunner();
+    static bool WorkIsRunning();
     int32_t HeldValue() const;
     LineCell LineCellAt(CPoint mapPoint) const;
     ToolInput InputAt(CPoint mapPoint, unsigned flags, ToolButton button) const;
@@ -122,6 +138,19 @@ private:
     void InvalidateMapRect(const WidePixelRect& rect);
     void InvalidateHover();
     void MoveHoverTo(CPoint mapPoint);
+    // The cells the hover outline covers: the held stamp's placed at the pointer, clipped to
+    // the map, or the pointer's one cell.
+    std::optional<WidePixelRect> HoverRect() const;
+    bool HoverShowsStamp() const;
+    // The right button's pick, from the cell it went down over to the one under the pointer.
+    bool CanPick() const;
+    TileCoord PickCellAt(CPoint mapPoint) const;
+    CellRange PickedCells() const;
+    void MovePickTo(CPoint mapPoint);
+    void EndPick();
+    void HoldPicked(const CellRange& cells);
+    void HoldCellOf(const CTessaryDoc& doc, uint32_t column, uint32_t row);
+    void HoldEraser();
     std::vector<QImage> DrawnTilesets() const;
 
     CBitmap* m_pTileset = nullptr;
@@ -146,4 +175,12 @@ private:
     // An enlargement runs on another thread: the document's grid is not to be read.
     bool m_gridInWork = false;
     MapListening m_shownMap;
+    // The hover outline as last drawn, to be repainted away when it moves.
+    std::optional<WidePixelRect> m_shownHover;
+    QTimer m_marchTimer;
+    int m_dashPhase = 0;
+    // The right button went down over the map and its pick has not ended.
+    bool m_picking = false;
+    TileCoord m_pickStart;
+    TileCoord m_pickEnd;
 };
