@@ -54,6 +54,8 @@ void CKeysDlg::FillList() {
         addGestures(ProgramText::Tooltip(tool.toolCommand), tool.gestures);
     }
     addGestures(ProgramText::String(IDS_GESTURES_OTHER), GestureTable::Others());
+    // The keys and gestures are short: their column shows them whole, whatever the language.
+    List()->resizeColumnToContents(0);
 }
 
 // A heading spans both columns, in bold, and cannot be selected.

@@ -1,6 +1,7 @@
 // 帮助 › 快捷键: opened from the real menu item, the list shows the accelerator tables and the
 // gesture tables, row for row, in the interface's language.
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -164,7 +165,16 @@ TEST_F(KeysDialogInEnglish, TheListIsInEnglishWhenEnglishIsChosen) {
         const std::vector<Row> rows = RowsOf(*dialog);
         EXPECT_TRUE(HasRow(rows, "Ctrl+S", "Save — Save the active document"));
         EXPECT_TRUE(HasRow(rows, "Shift+Left drag", "Drag out a rectangle and fill it on release"));
-        EXPECT_EQ(dialog->List()->headerItem()->text(1), "What it does");
+        const QTreeWidget* list = dialog->List();
+        EXPECT_EQ(list->headerItem()->text(1), "What it does");
         EXPECT_EQ(rows.front().key, "Anywhere in the window");
+        // The English gestures are longer than the Chinese: none is cut off.
+        const QFontMetrics metrics(list->font());
+        for (const Row& row : rows) {
+            if (row.heading) continue;
+            EXPECT_LE(metrics.horizontalAdvance(row.key), list->columnWidth(0))
+                << row.key.toStdString();
+        }
+        EXPECT_LE(metrics.horizontalAdvance(list->headerItem()->text(0)), list->columnWidth(0));
     });
 }
