@@ -23,6 +23,7 @@ namespace {
 bool RunsBesideMapWork(unsigned id) {
     switch (id) {
         case ID_APP_ABOUT:
+        case ID_HELP_KEYS:
         case ID_APP_EXIT:
         case ID_VIEW_TOOLBAR:
         case ID_VIEW_STATUS_BAR:

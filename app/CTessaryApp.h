@@ -84,6 +84,7 @@ public:
 
 protected:
     void OnAppAbout();
+    void OnHelpKeys();
     void OnOpenTileset();
     void OnAddTileset();
     void OnOpenMap();

@@ -1,5 +1,6 @@
 #include "AfxMessageBox.h"
 #include "CCmdUI.h"
+#include "CKeysDlg.h"
 #include "CMainFrame.h"
 #include "CSplitterWnd.h"
 #include "CTessaryApp.h"
@@ -18,6 +19,7 @@ void CTessaryApp::RegisterMessageMap() {
     AddMessageMap<CTessaryApp>({
         // command, handler, enable rule
         {ID_APP_ABOUT, &CTessaryApp::OnAppAbout, nullptr},
+        {ID_HELP_KEYS, &CTessaryApp::OnHelpKeys, nullptr},
         {ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup, nullptr},
         {ID_OPEN_TILESET, &CTessaryApp::OnOpenTileset, nullptr},
         {ID_ADD_TILESET, &CTessaryApp::OnAddTileset, &CTessaryApp::OnUpdateNeedsTileset},
@@ -42,6 +44,11 @@ void CTessaryApp::RegisterMessageMap() {
     for (unsigned id = ID_FILE_MRU_FILE1; id < ID_FILE_MRU_FILE1 + kRecentMaps; ++id) {
         OnCommand(id, [this, id] { OnOpenRecentFile(id); });
     }
+}
+
+void CTessaryApp::OnHelpKeys() {
+    CKeysDlg keysDlg;
+    keysDlg.DoModal();
 }
 
 void CTessaryApp::OnDeleteMode() { g_deleteMode = g_deleteMode == 0 ? 1 : 0; }

@@ -108,11 +108,14 @@ std::string_view AcceleratorTable::KeyName(AccelKey key) {
     return {};
 }
 
-std::string AcceleratorTable::Text(const Accelerator& accelerator) {
+std::string AcceleratorTable::ModifierText(unsigned modifiers) {
     std::string text;
-    if (accelerator.modifiers & kAccelCtrl) text += "Ctrl+";
-    if (accelerator.modifiers & kAccelShift) text += "Shift+";
-    if (accelerator.modifiers & kAccelAlt) text += "Alt+";
-    text += KeyName(accelerator.key);
+    if (modifiers & kAccelCtrl) text += "Ctrl+";
+    if (modifiers & kAccelShift) text += "Shift+";
+    if (modifiers & kAccelAlt) text += "Alt+";
     return text;
+}
+
+std::string AcceleratorTable::Text(const Accelerator& accelerator) {
+    return ModifierText(accelerator.modifiers) + std::string(KeyName(accelerator.key));
 }

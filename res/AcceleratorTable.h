@@ -58,6 +58,8 @@ public:
     static std::vector<Accelerator> For(unsigned command);
 
     static std::string_view KeyName(AccelKey key);
+    // The modifiers as they stand before a key or a mouse gesture: "Ctrl+Shift+", or empty.
+    static std::string ModifierText(unsigned modifiers);
     // The key as people write it, modifiers first: "Ctrl+S", "Shift+F6", "Alt+Backspace".
     static std::string Text(const Accelerator& accelerator);
 };

@@ -27,6 +27,7 @@ inline constexpr unsigned IDC_EXPAND_UP = 1008;
 inline constexpr unsigned IDC_EXPAND_DOWN = 1009;
 inline constexpr unsigned IDC_TILE_MARGIN = 1010;
 inline constexpr unsigned IDC_TILE_SPACING = 1011;
+inline constexpr unsigned IDC_KEYS_LIST = 1012;
 
 // The program's own commands
 inline constexpr unsigned ID_OPEN_TILESET = 32776;
@@ -265,6 +266,27 @@ inline constexpr unsigned IDS_TILESET_NO_GID = 705;
 inline constexpr unsigned IDS_STEP_PASTE = 740;
 inline constexpr unsigned IDS_STEP_CUT = 741;
 inline constexpr unsigned IDS_STEP_CLEAR = 742;
+// The list of keys and mouse gestures: the names of the gestures (one a line, in the order of
+// GestureTable::TextIndex), the headings of its parts and what each gesture does.
+inline constexpr unsigned IDS_GESTURE_NAMES = 780;
+inline constexpr unsigned IDS_KEYS_WINDOW = 781;
+inline constexpr unsigned IDS_KEYS_MAP_PANE = 782;
+inline constexpr unsigned IDS_GESTURES_OTHER = 783;
+inline constexpr unsigned IDS_GESTURE_PAINT_CELL = 784;
+inline constexpr unsigned IDS_GESTURE_PAINT_STROKE = 785;
+inline constexpr unsigned IDS_GESTURE_FILL_RECTANGLE = 786;
+inline constexpr unsigned IDS_GESTURE_FILL_REGION = 787;
+inline constexpr unsigned IDS_GESTURE_SELECT = 788;
+inline constexpr unsigned IDS_GESTURE_SELECT_ADD = 789;
+inline constexpr unsigned IDS_GESTURE_SELECT_SUBTRACT = 790;
+inline constexpr unsigned IDS_GESTURE_SELECT_CLEAR = 791;
+inline constexpr unsigned IDS_GESTURE_PALETTE_PICK = 792;
+inline constexpr unsigned IDS_GESTURE_PALETTE_STAMP = 793;
+inline constexpr unsigned IDS_GESTURE_PICK_TILE = 794;
+inline constexpr unsigned IDS_GESTURE_PICK_REGION = 795;
+inline constexpr unsigned IDS_GESTURE_PICK_ERASER = 796;
+inline constexpr unsigned IDS_GESTURE_ZOOM = 797;
+inline constexpr unsigned IDS_GESTURE_SCROLL = 798;
 inline constexpr unsigned IDS_TILED_DATA_TOO_LONG = 412;
 inline constexpr unsigned IDS_TILED_DATA_TOO_SHORT = 413;
 inline constexpr unsigned IDS_TILED_DATA_CANNOT_FILL = 414;

@@ -5,7 +5,17 @@
 
 // A dialog's layout as its resource gives it: caption, size and controls in dialog units.
 struct DialogTemplate {
-    enum class Kind { StaticText, Edit, DefPushButton, PushButton, Icon, AutoRadioButton };
+    // The kinds of control. A list view shows rows of read-only text in columns; its text holds
+    // the column headings, one a line.
+    enum class Kind {
+        StaticText,
+        Edit,
+        DefPushButton,
+        PushButton,
+        Icon,
+        AutoRadioButton,
+        ListView
+    };
 
     // Style bits of a control that change how it behaves.
     enum Flags : unsigned {

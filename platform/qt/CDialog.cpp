@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <map>
 
 #include "AfxMessageBox.h"
@@ -173,6 +174,9 @@ QWidget* CDialog::CreateControl(const DialogTemplate::Control& control) {
         case Kind::AutoRadioButton:
             widget = new QRadioButton(text, this);
             break;
+        case Kind::ListView:
+            widget = CreateListView(text);
+            break;
     }
     widget->setGeometry(rect);
     if (control.id != IDC_STATIC) widget->setObjectName(ControlName(control.id));
@@ -182,6 +186,19 @@ QWidget* CDialog::CreateControl(const DialogTemplate::Control& control) {
         widget->resize(widget->sizeHint().width(), rect.height());
     }
     return widget;
+}
+
+// A flat, read-only list of rows with a heading over each column; it scrolls when the rows
+// do not fit.
+QWidget* CDialog::CreateListView(const QString& headings) {
+    auto* list = new QTreeWidget(this);
+    list->setHeaderLabels(headings.split(QLatin1Char('\n')));
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setAllColumnsShowFocus(true);
+    return list;
 }
 
 // An icon control takes the icon's own size, 32 by 32 pixels, at its place.

@@ -57,6 +57,7 @@ private:
     void CreateControls();
     QWidget* CreateControl(const DialogTemplate::Control& control);
     QWidget* CreateIcon(const DialogTemplate::Control& control);
+    QWidget* CreateListView(const QString& headings);
     QIcon OwnerIcon() const;
     void JoinRadioGroups();
     void SetUpTabOrder();

@@ -136,11 +136,27 @@ DialogTemplate ExtMapSetting() {
     return t;
 }
 
+// The list of keys and mouse gestures, filled when the dialog opens.
+DialogTemplate Keys() {
+    DialogTemplate t;
+    t.id = IDD_KEYS;
+    t.caption = "快捷键";
+    t.cx = 320;
+    t.cy = 250;
+    t.weight = 400;
+    t.controls = {
+        {Kind::ListView, static_cast<int>(IDC_KEYS_LIST), "按键或鼠标操作\n作用", 7, 7, 306, 214,
+         kTabStop},
+        OkButton(263, 229, 50, 14),
+    };
+    return t;
+}
+
 }  // namespace
 
 const std::vector<DialogTemplate>& DialogTemplates::All() {
     static const std::vector<DialogTemplate> kTemplates = {
-        AboutBox(), MapSetting(), MetaMapSetting(), ExtMapSetting(), AddTileset()};
+        AboutBox(), MapSetting(), MetaMapSetting(), ExtMapSetting(), AddTileset(), Keys()};
     return kTemplates;
 }
 

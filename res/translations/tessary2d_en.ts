@@ -1156,6 +1156,109 @@ Save anyway?</translation>
             <translation>Delete</translation>
         </message>
         <message>
+            <extracomment>string 780</extracomment>
+            <source>左键单击
+左键拖动
+右键单击
+右键拖动
+滚轮</source>
+            <translation>Left click
+Left drag
+Right click
+Right drag
+Wheel</translation>
+        </message>
+        <message>
+            <extracomment>string 781</extracomment>
+            <source>在整个窗口中</source>
+            <translation>Anywhere in the window</translation>
+        </message>
+        <message>
+            <extracomment>string 782</extracomment>
+            <source>在地图窗格中</source>
+            <translation>In the map pane</translation>
+        </message>
+        <message>
+            <extracomment>string 783</extracomment>
+            <source>任何工具</source>
+            <translation>With any tool</translation>
+        </message>
+        <message>
+            <extracomment>string 784</extracomment>
+            <source>在这个地图格绘制手中的地图元</source>
+            <translation>Paint the held tiles at this cell</translation>
+        </message>
+        <message>
+            <extracomment>string 785</extracomment>
+            <source>绘制指针经过的每个地图格</source>
+            <translation>Paint every cell the pointer passes</translation>
+        </message>
+        <message>
+            <extracomment>string 786</extracomment>
+            <source>拖出矩形，松开时填充整个矩形</source>
+            <translation>Drag out a rectangle and fill it on release</translation>
+        </message>
+        <message>
+            <extracomment>string 787</extracomment>
+            <source>填充与这个地图格相连、相同的区域</source>
+            <translation>Fill the region of like cells joined to this one</translation>
+        </message>
+        <message>
+            <extracomment>string 788</extracomment>
+            <source>选择矩形中的地图格，取代原来的选择</source>
+            <translation>Select the cells of the rectangle in place of the selection</translation>
+        </message>
+        <message>
+            <extracomment>string 789</extracomment>
+            <source>把矩形中的地图格加入选择</source>
+            <translation>Add the cells of the rectangle to the selection</translation>
+        </message>
+        <message>
+            <extracomment>string 790</extracomment>
+            <source>从选择中去掉矩形中的地图格</source>
+            <translation>Take the cells of the rectangle out of the selection</translation>
+        </message>
+        <message>
+            <extracomment>string 791</extracomment>
+            <source>在选择之外单击：取消选择</source>
+            <translation>Outside the selection: clear the selection</translation>
+        </message>
+        <message>
+            <extracomment>string 792</extracomment>
+            <source>在地图元面板上：选中指针下的地图元，拿起或放下它</source>
+            <translation>In the tile palette: pick the tile under the pointer and take it up or let it go</translation>
+        </message>
+        <message>
+            <extracomment>string 793</extracomment>
+            <source>在地图元面板上（单击绘制以外的工具）：拿起拖过的多个地图元</source>
+            <translation>In the tile palette (any tool but Click Paint): take up the tiles dragged over</translation>
+        </message>
+        <message>
+            <extracomment>string 794</extracomment>
+            <source>在地图格上：拿起它的地图元和翻转</source>
+            <translation>On a map cell: take up its tile with its flips</translation>
+        </message>
+        <message>
+            <extracomment>string 795</extracomment>
+            <source>在地图上：拿起拖过的区域（活动图层）</source>
+            <translation>On the map: take up the region dragged over (active layer)</translation>
+        </message>
+        <message>
+            <extracomment>string 796</extracomment>
+            <source>在空地图格上：拿起橡皮擦（删除模式）</source>
+            <translation>On an empty map cell: take up the eraser (delete mode)</translation>
+        </message>
+        <message>
+            <extracomment>string 797</extracomment>
+            <source>放大或缩小指针下的窗格</source>
+            <translation>Zoom the pane under the pointer in or out</translation>
+        </message>
+        <message>
+            <extracomment>string 798</extracomment>
+            <source>上下滚动指针下的窗格</source>
+            <translation>Scroll the pane under the pointer up or down</translation>
+        </message>
+        <message>
             <extracomment>string 32776</extracomment>
             <source>打开地图元文件</source>
             <translation>Open a tileset for a new map</translation>
@@ -1981,6 +2084,18 @@ Cancel Preview</translation>
             <extracomment>dialog 138</extracomment>
             <source>间距</source>
             <translation>Spacing</translation>
+        </message>
+        <message>
+            <extracomment>dialog 139</extracomment>
+            <source>快捷键</source>
+            <translation>Keys</translation>
+        </message>
+        <message>
+            <extracomment>dialog 139</extracomment>
+            <source>按键或鼠标操作
+作用</source>
+            <translation>Key or mouse gesture
+What it does</translation>
         </message>
     </context>
 </TS>

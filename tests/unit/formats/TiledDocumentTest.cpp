@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "MessageText.h"
 #include "StringTable.h"
+#include "TileFlips.h"
 #include "TiledFormatTestSupport.h"
 #include "resource.h"
 
@@ -157,6 +159,32 @@ public:
 private:
     fs::path m_path;
 };
+
+// The gids of the first "data" array of a JSON map, as Tiled writes a layer's cells.
+std::vector<uint32_t> JsonLayerGids(const std::string& json) {
+    std::smatch data;
+    if (!std::regex_search(json, data, std::regex(R"("data"\s*:\s*\[([^\]]*)\])"))) return {};
+    std::vector<uint32_t> gids;
+    const std::string numbers = data[1];
+    const std::regex number("[0-9]+");
+    for (auto it = std::sregex_iterator(numbers.begin(), numbers.end(), number);
+         it != std::sregex_iterator(); ++it) {
+        gids.push_back(static_cast<uint32_t>(std::stoul(it->str())));
+    }
+    return gids;
+}
+
+// Cell n of one row of eight holds tile n with the flips whose bits make n: every combination
+// of mirrored left to right, top to bottom and axes swapped, once.
+void MakeEveryFlipMap(MapModel& model) {
+    model.SetCellSize(16, 16);
+    ASSERT_TRUE(model.Reset(8, 1));
+    ASSERT_TRUE(model.AddLayer({}));
+    for (uint32_t n = 0; n < 8; ++n) {
+        ASSERT_TRUE(model.SetCell(0, n, 0, static_cast<int32_t>(n), static_cast<TileFlips>(n)));
+    }
+    ASSERT_TRUE(model.AddTileset(Tileset("tiles.png", PixelSize{64, 32}, TileCut{16, 16}, 1)));
+}
 
 bool HasComment(const TiledElement& element) {
     return std::any_of(element.children.begin(), element.children.end(),
@@ -806,6 +834,49 @@ TEST(TiledDocumentWrite, PathsFollowTheMapIntoAnotherFolder) {
                       pictures.end())
                 << picture;
         }
+    }
+}
+
+// Flipped cells through Tiled itself: what our TMX writer gives Tiled, Tiled writes with the
+// same flip bits, and what Tiled writes we read back with the same flips.
+TEST(TiledDocumentWrite, EveryFlipCombinationPassesThroughTiledAndBack) {
+    std::error_code missing;
+    if (!fs::exists("/usr/bin/tiled", missing)) GTEST_SKIP() << "Tiled is not installed";
+    ScratchFolder scratch("tiled-flips");
+    MapModel model;
+    MakeEveryFlipMap(model);
+    std::ostringstream out;
+    FormatError error;
+    ASSERT_TRUE(
+        TiledDocument::Fresh(TiledFileFormat::Tmx).Write(model, TiledFileFormat::Tmx, out, error))
+        << error.message;
+    const fs::path ours = scratch.Path() / "ours.tmx";
+    std::ofstream(ours, std::ios::binary) << out.str();
+
+    // Tile n is gid n + 1 (first gid 1); Tiled keeps horizontal in bit 31, vertical in bit 30
+    // and diagonal in bit 29.
+    const fs::path json = scratch.Path() / "theirs.json";
+    ASSERT_TRUE(ExportedByTiled(ours, json));
+    const std::vector<uint32_t> gids = JsonLayerGids(FileBytes(json));
+    ASSERT_EQ(gids.size(), 8u) << FileBytes(json);
+    for (uint32_t n = 0; n < 8; ++n) {
+        const uint32_t horizontal = (n & kFlipHorizontal) ? 1u << 31 : 0;
+        const uint32_t vertical = (n & kFlipVertical) ? 1u << 30 : 0;
+        const uint32_t diagonal = (n & kFlipDiagonal) ? 1u << 29 : 0;
+        EXPECT_EQ(gids[n], (n + 1) | horizontal | vertical | diagonal) << "cell " << n;
+    }
+
+    const fs::path tmx = scratch.Path() / "theirs.tmx";
+    ASSERT_TRUE(ExportedByTiled(ours, tmx));
+    MapModel read;
+    ASSERT_TRUE(Read(FileBytes(tmx), read, error, scratch.Path().string())) << error.message;
+    ASSERT_EQ(read.LayerCount(), 1u);
+    const CellGrid& cells = read.Layer(0).Cells();
+    ASSERT_EQ(cells.Columns(), 8u);
+    ASSERT_EQ(cells.Rows(), 1u);
+    for (uint32_t n = 0; n < 8; ++n) {
+        EXPECT_EQ(cells.Get(n, 0), static_cast<int32_t>(n)) << "cell " << n;
+        EXPECT_EQ(cells.Flips(n, 0), n) << "cell " << n;
     }
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CDialog.h"
+
+class QTreeWidget;
+
+// Every key and mouse gesture of the editor with what it does, in the interface's language:
+// the window's keys, the map pane's keys, each tool's gestures under the tool's name, then the
+// gestures that act whatever the tool. Read only; 确定 closes it.
+class CKeysDlg : public CDialog {
+    Q_OBJECT
+
+public:
+    explicit CKeysDlg(QWidget* parent = nullptr);
+
+    QTreeWidget* List() const;
+
+private:
+    void AddHeading(const QString& text);
+    void AddRow(const QString& keyOrGesture, const QString& meaning);
+    void FillList();
+};
