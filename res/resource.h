@@ -265,6 +265,11 @@ inline constexpr unsigned IDS_TILESET_NO_GID = 705;
 inline constexpr unsigned IDS_STEP_PASTE = 740;
 inline constexpr unsigned IDS_STEP_CUT = 741;
 inline constexpr unsigned IDS_STEP_CLEAR = 742;
+// Why a paste took nothing from the clipboard.
+inline constexpr unsigned IDS_PASTE_NOT_CELLS = 765;
+inline constexpr unsigned IDS_PASTE_BAD_CELL = 766;
+inline constexpr unsigned IDS_PASTE_WRONG_COUNT = 767;
+inline constexpr unsigned IDS_PASTE_TOO_LARGE = 768;
 inline constexpr unsigned IDS_TILED_DATA_TOO_LONG = 412;
 inline constexpr unsigned IDS_TILED_DATA_TOO_SHORT = 413;
 inline constexpr unsigned IDS_TILED_DATA_CANNOT_FILL = 414;
