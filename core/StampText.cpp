@@ -103,9 +103,21 @@ StampTextStatus ReadCellRows(CellsTextReader& reader, CellGrid& cells) {
     return reader.OnlyWhiteSpaceLeft() ? StampTextStatus::Ok : StampTextStatus::WrongCount;
 }
 
+// A row of the cells text at most: each cell a separator, ten digits, ":" and a flip digit, and
+// the line end.
+std::size_t LongestRow(uint32_t columns) { return std::size_t{columns} * 13 + 1; }
+
 char* AppendCellsCell(char* out, int32_t value, TileFlips flips) {
     const int64_t shown = HoldsTile(value) ? int64_t{value} + 1 : 0;
-    out = AppendDecimal(out, static_cast<uint64_t>(shown));
+    // The common cell by hand: a call to copy one to three bytes costs more than the digits.
+    if (shown >= 1000) {
+        out = AppendDecimal(out, static_cast<uint64_t>(shown));
+    } else {
+        const auto small = static_cast<int>(shown);
+        if (small >= 100) *out++ = static_cast<char>('0' + small / 100);
+        if (small >= 10) *out++ = static_cast<char>('0' + small / 10 % 10);
+        *out++ = static_cast<char>('0' + small % 10);
+    }
     if (shown != 0 && flips != kNoFlips) {
         *out++ = ':';
         *out++ = static_cast<char>('0' + flips);
@@ -127,24 +139,29 @@ std::string StampText::MapText(const TileStamp& stamp) {
 }
 
 // Every empty cell is written as 0, whatever negative value it holds: in the map they are all
-// the same empty cell.
+// the same empty cell. Each row is written straight into room made for its longest text.
 std::string StampText::CellsText(const TileStamp& stamp) {
-    const uint32_t columns = stamp.IsEmpty() ? 1 : stamp.Columns();
-    const uint32_t rows = stamp.IsEmpty() ? 1 : stamp.Rows();
+    if (stamp.IsEmpty()) return std::string(kCellsHeader) + "\n1 1\n0\n";
+    const CellGrid& cells = stamp.Cells();
     std::string text(kCellsHeader);
-    text += '\n' + std::to_string(columns) + ' ' + std::to_string(rows) + '\n';
-    // The longest cell: ten digits, ":" and a flip digit, and its separator.
-    char cell[16];
-    for (uint32_t row = 0; row < rows; ++row) {
-        for (uint32_t column = 0; column < columns; ++column) {
-            char* out = cell;
-            if (column != 0) *out++ = ' ';
-            out = stamp.IsEmpty()
-                      ? AppendCellsCell(out, kEmptyCell, kNoFlips)
-                      : AppendCellsCell(out, stamp.Value(column, row), stamp.Flips(column, row));
-            text.append(cell, static_cast<std::size_t>(out - cell));
-        }
-        text += '\n';
+    text += '\n' + std::to_string(cells.Columns()) + ' ' + std::to_string(cells.Rows()) + '\n';
+    // Room for cells of up to three digits, so that a common block is never copied to grow.
+    text.reserve(text.size() + cells.CellCount() * 4 + LongestRow(cells.Columns()));
+    for (uint32_t row = 0; row < cells.Rows(); ++row) {
+        std::size_t used = text.size();
+        text.resize(used + LongestRow(cells.Columns()));
+        char* const start = text.data() + used;
+        char* out = start;
+        const TileFlips* flips = cells.FlipsRow(row);
+        cells.VisitRow(row, [&](const auto* values) {
+            for (uint32_t column = 0; column < cells.Columns(); ++column) {
+                if (column != 0) *out++ = ' ';
+                out = AppendCellsCell(out, values[column], flips ? flips[column] : kNoFlips);
+            }
+        });
+        *out++ = '\n';
+        used += static_cast<std::size_t>(out - start);
+        text.resize(used);
     }
     return text;
 }
