@@ -50,11 +50,15 @@ void BM_Read(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Write<&StampText::CellsText>)->Name("CellsText/write/4096x4096")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write<&StampText::CellsText>)
+    ->Name("CellsText/write/4096x4096")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read<&StampText::CellsText, &StampText::FromCellsText>)
     ->Name("CellsText/read/4096x4096")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Write<&StampText::MapText>)->Name("MapText/write/4096x4096")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write<&StampText::MapText>)
+    ->Name("MapText/write/4096x4096")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read<&StampText::MapText, &StampText::FromMapText>)
     ->Name("MapText/read/4096x4096")
     ->Unit(benchmark::kMillisecond);

@@ -44,7 +44,7 @@ e2e_shot "copied"
 
 # Placing the held stamp with a click belongs to the editing tools; a build whose tools do not
 # paint it yet stops here, the clipboard checked.
-if ! grep -q 'input\.stamp' "$TESSARY_SOURCE_DIR"/core/*Tool.cpp; then
+if ! grep -qi 'stamp' "$TESSARY_SOURCE_DIR"/core/*Tool.cpp; then
   echo "SKIP: the clipboard holds the map text; the tools of this build do not paint a held stamp"
   exit 77
 fi

@@ -91,7 +91,9 @@ TEST_F(ClipboardCommands, CopyPutsTheCellsInBothFormatsAndChangesNothing) {
     EXPECT_EQ(ClipboardData(kCellsMime).toStdString(), StampText::CellsText(copied));
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "3|2\r\n02|03|04\r\n00|05|00");
     EXPECT_EQ(Cells(), before);
-    EXPECT_FALSE(Doc()->CanUndo() && Doc()->UndoKind() != StepKind::Paint);
+    // No step of its own: undo takes back the last cell painted.
+    ASSERT_TRUE(Command(ID_EDIT_UNDO));
+    EXPECT_EQ(Doc()->Cell(1, 1), kEmptyCell);
 }
 
 TEST_F(ClipboardCommands, CutCopiesThenEmptiesTheSelectionInOneUndoStep) {
