@@ -106,6 +106,20 @@ protected:
     void OnUpdateLanguage(CCmdUI* pCmdUI);
     void OnUpdateTool(CCmdUI* pCmdUI);
 
+    // The edit commands on the selection and the clipboard (CTessaryApp_Clipboard.cpp).
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditClear();
+    void OnEditPaste();
+    void OnEditSelectAll();
+    void OnUpdateNeedsSelection(CCmdUI* pCmdUI);
+    void OnUpdateErasesSelection(CCmdUI* pCmdUI);
+    void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
+    // Puts the selected cells on the clipboard; false when there was no memory for them.
+    bool CopySelection();
+    bool HasSelection() const;
+
     // Null until the first tileset; then the same object to the end, whose image is replaced.
     std::unique_ptr<CBitmap> m_pTileset;
 

@@ -14,7 +14,7 @@
 // them stand in the accelerator table under the same ids. Save and save as run in the
 // document (CDocument::OnFileSave, OnFileSaveAs); the application decides when they are
 // enabled. The toggles and the rules follow below; the commands with dialogs are in
-// CTessaryApp_File.cpp and CTessaryApp_Edit.cpp.
+// CTessaryApp_File.cpp and CTessaryApp_Edit.cpp, the clipboard's in CTessaryApp_Clipboard.cpp.
 void CTessaryApp::RegisterMessageMap() {
     AddMessageMap<CTessaryApp>({
         // command, handler, enable rule
@@ -31,6 +31,11 @@ void CTessaryApp::RegisterMessageMap() {
         {ID_EXPAND_MAP, &CTessaryApp::OnExpandMap, &CTessaryApp::OnUpdateNeedsTileset},
         {ID_EDIT_UNDO, &CTessaryApp::OnEditUndo, &CTessaryApp::OnUpdateEditUndo},
         {ID_EDIT_REDO, &CTessaryApp::OnEditRedo, &CTessaryApp::OnUpdateEditRedo},
+        {ID_EDIT_COPY, &CTessaryApp::OnEditCopy, &CTessaryApp::OnUpdateNeedsSelection},
+        {ID_EDIT_CUT, &CTessaryApp::OnEditCut, &CTessaryApp::OnUpdateErasesSelection},
+        {ID_EDIT_CLEAR, &CTessaryApp::OnEditClear, &CTessaryApp::OnUpdateErasesSelection},
+        {ID_EDIT_PASTE, &CTessaryApp::OnEditPaste, &CTessaryApp::OnUpdateEditPaste},
+        {ID_EDIT_SELECT_ALL, &CTessaryApp::OnEditSelectAll, &CTessaryApp::OnUpdateEditSelectAll},
         {ID_LANGUAGE_CHINESE, &CTessaryApp::OnLanguageChinese, &CTessaryApp::OnUpdateLanguage},
         {ID_LANGUAGE_ENGLISH, &CTessaryApp::OnLanguageEnglish, &CTessaryApp::OnUpdateLanguage},
     });

@@ -96,7 +96,8 @@ CellsResult ReadMapText::ReadCells(CellGrid& grid, int32_t columns, int32_t rows
 template <class ReadOneRow>
 CellsResult ReadMapText::ReadRows(int32_t rows, ReadOneRow readRow) {
     CellsResult result;
-    for (int32_t y = 0; y < rows && !m_atEnd && !result.damaged; ++y) {
+    int32_t y = 0;
+    for (; y < rows && !m_atEnd && !result.damaged; ++y) {
         if (!GoesOn(y, rows)) {
             result.stopped = true;
             return result;
@@ -104,6 +105,7 @@ CellsResult ReadMapText::ReadRows(int32_t rows, ReadOneRow readRow) {
         readRow(y, result);
     }
     ReportDone(rows);
+    result.endedEarly = !result.damaged && (y < rows || m_rowEndedEarly);
     return result;
 }
 
@@ -150,6 +152,7 @@ int32_t ReadMapText::ReadRow(Value* row, int32_t column, int32_t columns, CellsR
         if (cell == Cell::RowEnds) break;
         ++x;
     }
+    if (x < columns) m_rowEndedEarly = true;
     return columns;
 }
 

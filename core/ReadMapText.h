@@ -44,6 +44,9 @@ struct CellsResult {
     bool noMemory = false;
     // The progress asked the reader to stop before the counts were met; the grid is partly read.
     bool stopped = false;
+    // The input ended before the counts were met, without damage; the cells not read are left
+    // as they were.
+    bool endedEarly = false;
 };
 
 // Reads one map text file: its header, then its cells into a fresh grid. Reads
@@ -83,6 +86,8 @@ public:
     // The same into a grid of either width: a narrow one is filled as it is, and widened once
     // at the first value that needs 4 bytes.
     CellsResult ReadCells(CellGrid& grid, int32_t columns, int32_t rows);
+    // After the cells: whether nothing but white space follows them. Reads to the end.
+    bool OnlyWhiteSpaceLeft() { return !SkipWhiteSpace(); }
 
     // Reads every cell with the general rules alone, never the fast path for the common shape:
     // the reference that tests and the differential fuzzer compare the fast path with.
@@ -139,6 +144,8 @@ private:
     uint64_t m_line = 1;
     uint64_t m_lineStart = 0;
     uint64_t m_tokenStart = 0;
+    // A row stopped short of its width at the end of the input.
+    bool m_rowEndedEarly = false;
     // The value a narrow row could not hold, read and waiting for the widened row.
     int32_t m_tooWide = 0;
 };

@@ -290,6 +290,10 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_STEP_PASTE, "粘贴"},
         {IDS_STEP_CUT, "剪切"},
         {IDS_STEP_CLEAR, "删除"},
+        {IDS_PASTE_NOT_CELLS, "剪贴板上的内容不是地图格子，没有粘贴。"},
+        {IDS_PASTE_BAD_CELL, "剪贴板上的地图文本里有不是地图元编号的格子，没有粘贴。"},
+        {IDS_PASTE_WRONG_COUNT, "剪贴板上的地图文本的格子数与开头写的大小不符，没有粘贴。"},
+        {IDS_PASTE_TOO_LARGE, "剪贴板上的格子比一张地图最多能有的还多，没有粘贴。"},
         {IDS_TILESET_NOT_CELL_SIZE,
          "地图元集的地图元大小必须与地图的格子大小相同（%1 × %2 像素）：地图按格子绘制，"
          "其他大小的地图元无法完整显示。\n当前的设置是 %3 × %4 像素。"},

@@ -287,6 +287,11 @@ inline constexpr unsigned IDS_GESTURE_PICK_REGION = 795;
 inline constexpr unsigned IDS_GESTURE_PICK_ERASER = 796;
 inline constexpr unsigned IDS_GESTURE_ZOOM = 797;
 inline constexpr unsigned IDS_GESTURE_SCROLL = 798;
+// Why a paste took nothing from the clipboard.
+inline constexpr unsigned IDS_PASTE_NOT_CELLS = 765;
+inline constexpr unsigned IDS_PASTE_BAD_CELL = 766;
+inline constexpr unsigned IDS_PASTE_WRONG_COUNT = 767;
+inline constexpr unsigned IDS_PASTE_TOO_LARGE = 768;
 inline constexpr unsigned IDS_TILED_DATA_TOO_LONG = 412;
 inline constexpr unsigned IDS_TILED_DATA_TOO_SHORT = 413;
 inline constexpr unsigned IDS_TILED_DATA_CANNOT_FILL = 414;

@@ -1156,6 +1156,26 @@ Save anyway?</translation>
             <translation>Delete</translation>
         </message>
         <message>
+            <extracomment>string 765</extracomment>
+            <source>剪贴板上的内容不是地图格子，没有粘贴。</source>
+            <translation>The clipboard does not hold map cells. Nothing was pasted.</translation>
+        </message>
+        <message>
+            <extracomment>string 766</extracomment>
+            <source>剪贴板上的地图文本里有不是地图元编号的格子，没有粘贴。</source>
+            <translation>The map text on the clipboard has a cell that is not a tile number. Nothing was pasted.</translation>
+        </message>
+        <message>
+            <extracomment>string 767</extracomment>
+            <source>剪贴板上的地图文本的格子数与开头写的大小不符，没有粘贴。</source>
+            <translation>The map text on the clipboard does not hold as many cells as the size at its start says. Nothing was pasted.</translation>
+        </message>
+        <message>
+            <extracomment>string 768</extracomment>
+            <source>剪贴板上的格子比一张地图最多能有的还多，没有粘贴。</source>
+            <translation>The clipboard holds more cells than a map can have. Nothing was pasted.</translation>
+        </message>
+        <message>
             <extracomment>string 780</extracomment>
             <source>左键单击
 左键拖动

@@ -8,10 +8,12 @@ set -euo pipefail
 E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=""
 E2E_APP_PID=""
+E2E_SECOND_PID=""
 mkdir -p "${E2E_ARTIFACTS:=$E2E_TMP/artifacts}"
 
 e2e_cleanup() {
   [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
+  [ -n "$E2E_SECOND_PID" ] && kill "$E2E_SECOND_PID" 2>/dev/null || true
   [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$E2E_TMP"
@@ -88,6 +90,30 @@ e2e_start_app() {
 }
 
 e2e_app_running() { kill -0 "$E2E_APP_PID" 2>/dev/null; }
+
+# e2e_start_second_app DIR [ARGS...]: a second editor beside the first, as e2e_start_app starts
+# it, keeping its unsaved map aside in a state folder of its own; its id in E2E_SECOND_PID.
+e2e_start_second_app() {
+  local dir=$1
+  shift
+  (cd "$dir" && XDG_STATE_HOME="$E2E_TMP/state2" exec "$TESSARY_BIN" "$@") \
+    >"$E2E_TMP/second.log" 2>&1 &
+  E2E_SECOND_PID=$!
+}
+
+# e2e_exit_second_by_menu WID: 文件(&F) > 退出(&X) in the second editor, which is to end with
+# status 0.
+e2e_exit_second_by_menu() {
+  e2e_keys "$1" alt+f x
+  for _ in $(seq 100); do
+    kill -0 "$E2E_SECOND_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  local status=0
+  wait "$E2E_SECOND_PID" || status=$?
+  E2E_SECOND_PID=""
+  [ "$status" = 0 ] || e2e_fail "the second editor's exit status $status"
+}
 
 # e2e_wait_window TITLE [SECONDS]: prints the id of the visible window with exactly that title.
 e2e_wait_window() {

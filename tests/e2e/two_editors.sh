@@ -12,9 +12,6 @@ source "$(dirname "$0")/e2e_map.sh"
 readonly TITLE="level.map - Tessary2D地图编辑器"
 readonly BOX_TITLE="Tessary2D地图编辑器"
 
-SECOND_PID=""
-trap '[ -n "$SECOND_PID" ] && kill "$SECOND_PID" 2>/dev/null; e2e_cleanup' EXIT
-
 # window_of PID TITLE: the id of that program's visible window with exactly that title.
 window_of() {
   local wid=""
@@ -46,11 +43,8 @@ e2e_worked_example
 
 e2e_start_app "$TESSARY_SOURCE_DIR" "$work/level.map" --tileset "$tileset" --tile-size 32x32
 first=$(window_of "$E2E_APP_PID" "$TITLE")
-# The second keeps its unsaved map aside in a folder of its own.
-(cd "$TESSARY_SOURCE_DIR" && XDG_STATE_HOME="$E2E_TMP/state2" exec "$TESSARY_BIN" \
-  "$work/level.map" --tileset "$tileset" --tile-size 32x32) >"$E2E_TMP/second.log" 2>&1 &
-SECOND_PID=$!
-second=$(window_of "$SECOND_PID" "$TITLE")
+e2e_start_second_app "$TESSARY_SOURCE_DIR" "$work/level.map" --tileset "$tileset" --tile-size 32x32
+second=$(window_of "$E2E_SECOND_PID" "$TITLE")
 # Side by side: without a window manager both would sit at the screen's origin.
 xdotool windowmove --sync "$second" 800 0
 
@@ -60,17 +54,17 @@ e2e_keys "$first" ctrl+s
 e2e_wait_saved '3|2\r\n01|00|06\r\n00|02|00' "$work/level.map"
 
 e2e_focus "$second"
-answer "$SECOND_PID" Escape            # not read again
+answer "$E2E_SECOND_PID" Escape        # not read again
 e2e_focus "$second"
-no_window_of "$SECOND_PID" "$BOX_TITLE"  # once for each change
+no_window_of "$E2E_SECOND_PID" "$BOX_TITLE"  # once for each change
 
 e2e_click_palette_tile "$second" 2 0   # tile 2, written 03
 e2e_click_cell "$second" 0 0
 e2e_keys "$second" ctrl+s
-answer "$SECOND_PID" Escape            # the first one's file stays
+answer "$E2E_SECOND_PID" Escape        # the first one's file stays
 e2e_wait_saved '3|2\r\n01|00|06\r\n00|02|00' "$work/level.map"
 e2e_keys "$second" ctrl+s
-answer "$SECOND_PID" Return            # written over
+answer "$E2E_SECOND_PID" Return        # written over
 e2e_wait_saved '3|2\r\n03|00|06\r\n00|13|00' "$work/level.map"
 
 e2e_focus "$first"
@@ -86,14 +80,6 @@ e2e_wait_exit
 [ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "the first editor's exit status $E2E_EXIT_STATUS"
 # The second's map was saved; the first one's last save is a change it is offered first.
 e2e_focus "$second"
-answer "$SECOND_PID" Escape
-e2e_keys "$second" alt+f x
-for _ in $(seq 100); do
-  kill -0 "$SECOND_PID" 2>/dev/null || break
-  sleep 0.1
-done
-status=0
-wait "$SECOND_PID" || status=$?
-SECOND_PID=""
-[ "$status" = 0 ] || e2e_fail "the second editor's exit status $status"
+answer "$E2E_SECOND_PID" Escape
+e2e_exit_second_by_menu "$second"
 echo "PASS; screenshots in $E2E_ARTIFACTS"

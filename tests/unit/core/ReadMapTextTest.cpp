@@ -185,4 +185,32 @@ TEST(ReadMapText, CellsAreNotReadIntoAGridSmallerThanTheCounts) {
     }
 }
 
+// A text that merely ends early is not damaged, but says that it ended, in place and through
+// buffers that end inside a cell, and with a wide value that widens the grid on the way.
+TEST(ReadMapText, AnEarlyEndIsToldApartFromACompleteText) {
+    const std::pair<std::string, bool> texts[] = {
+        {"2|2\r\n01|02\r\n03|04", false}, {"2|2\r\n01|02\r\n03|04\r\n", false},
+        {"2|2\r\n01|02\r\n03", true},     {"2|2\r\n01|02\r\n", true},
+        {"2|2\r\n01|02", true},           {"2|2\r\n", true},
+        {"2|2\n1|70000\n3|4", false},     {"2|2\n1|70000\n3", true},
+        {"2|2\r\n01|02\r\n03|x4", false},
+    };
+    for (const auto& [text, early] : texts) {
+        SCOPED_TRACE(text);
+        for (const std::size_t bufferSize : {1, 3, 64}) {
+            std::istringstream in(text);
+            ReadMapText reader(in, bufferSize);
+            ASSERT_TRUE(reader.ReadHeader().Ok());
+            CellGrid grid;
+            ASSERT_TRUE(grid.Reset(2, 2));
+            EXPECT_EQ(reader.ReadCells(grid, 2, 2).endedEarly, early) << bufferSize;
+        }
+        ReadMapText inPlace = ReadMapText::FromBytes(text);
+        ASSERT_TRUE(inPlace.ReadHeader().Ok());
+        CellGrid grid;
+        ASSERT_TRUE(grid.Reset(2, 2));
+        EXPECT_EQ(inPlace.ReadCells(grid, 2, 2).endedEarly, early);
+    }
+}
+
 }  // namespace
