@@ -32,6 +32,9 @@ public:
     virtual ToolRepaint Abandon(CTessaryDoc& doc);
     // The cells outlined while the gesture lasts; none by default.
     virtual std::optional<CellRange> Outline() const { return std::nullopt; }
+    // Random mode's tiles are chosen from a source seeded at random; a seed makes them the
+    // same on every run. Tools that paint no stamp have none.
+    virtual void SeedRandom(uint32_t /*seed*/) {}
 
 protected:
     static bool IsLeft(const ToolInput& input) { return input.button == ToolButton::Left; }
