@@ -35,10 +35,10 @@ void StampPainter::PaintCell(CTessaryDoc& doc, const TileStamp& stamp, LineCell 
         return;
     }
     if (stamp.IsEmpty()) return;
-    const TileCoord from =
-        PatternCell(stamp, {cell.column - anchor.column, cell.row - anchor.row});
+    const TileCoord from = PatternCell(stamp, {cell.column - anchor.column, cell.row - anchor.row});
     const int32_t value = stamp.Value(from.column, from.row);
-    if (HoldsTile(value)) doc.SetCell(cell.column, cell.row, value, stamp.Flips(from.column, from.row));
+    if (HoldsTile(value))
+        doc.SetCell(cell.column, cell.row, value, stamp.Flips(from.column, from.row));
 }
 
 void StampPainter::Click(CTessaryDoc& doc, const TileStamp& stamp, bool random, TileCoord cell) {

@@ -39,8 +39,7 @@ inline void Draw(CTessaryDoc& doc, const std::vector<std::string>& lines) {
     const auto rows = static_cast<uint32_t>(lines.size());
     ASSERT_EQ(doc.ResizeGrid(GridKeep::Fresh, columns, rows, RowAnchor::Top), GridResult::Ok);
     for (uint32_t y = 0; y < rows; ++y) {
-        for (uint32_t x = 0; x < columns; ++x)
-            doc.CellsToFill().Set(x, y, ValueOf(lines[y].at(x)));
+        for (uint32_t x = 0; x < columns; ++x) doc.CellsToFill().Set(x, y, ValueOf(lines[y].at(x)));
     }
     doc.SetModifiedFlag(false);
 }
@@ -62,7 +61,7 @@ inline std::string Block(const CellRange& cells) {
 
 // An event with the pointer at a cell position, which may lie beside the grid.
 inline ToolInput At(const CTessaryDoc& doc, int64_t column, int64_t row, ToolButton button,
-             unsigned modifiers = kToolNoModifier, int32_t value = kTile) {
+                    unsigned modifiers = kToolNoModifier, int32_t value = kTile) {
     ToolInput input;
     input.button = button;
     input.modifiers = modifiers;
@@ -99,4 +98,3 @@ protected:
         if (change.kind == MapChange::Kind::Cells) m_reported.push_back(Block(change.cells));
     });
 };
-

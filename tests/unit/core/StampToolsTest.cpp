@@ -52,8 +52,7 @@ protected:
         return tool.Move(m_doc, WithStamp(At(m_doc, column, row, ToolButton::None)));
     }
     ToolRepaint Release(EditTool& tool, int64_t column, int64_t row, unsigned modifiers = 0) {
-        return tool.Release(m_doc,
-                            WithStamp(At(m_doc, column, row, ToolButton::Left, modifiers)));
+        return tool.Release(m_doc, WithStamp(At(m_doc, column, row, ToolButton::Left, modifiers)));
     }
     TileFlips FlipsAt(uint32_t column, uint32_t row) const {
         return m_doc.Grid().Flips(column, row);
@@ -75,9 +74,9 @@ TEST_F(StampTools, AClickPlacesTheWholeStampAroundItsCellClippedAtTheEdges) {
     EXPECT_EQ(TakeReported(), std::vector<std::string>{"1-3 x 1-2"}) << "in one block";
     EXPECT_EQ(m_doc.UndoKind(), StepKind::Paint);
 
-    Release(click, 0, 0);   // top left cell at (-1, -1): only "d.e"'s right part is inside
-    Release(click, 5, 4);   // beside the grid: nothing
-    Release(click, 4, 3);   // top left cell at (3, 2)
+    Release(click, 0, 0);  // top left cell at (-1, -1): only "d.e"'s right part is inside
+    Release(click, 5, 4);  // beside the grid: nothing
+    Release(click, 4, 3);  // top left cell at (3, 2)
     EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"#e###", "#abc#", "#d#ab", "###d#"}));
     EXPECT_EQ(UndoAll(), 3);
     EXPECT_EQ(Drawn(m_doc), (std::vector<std::string>{"#####", "#####", "#####", "#####"}));
@@ -141,12 +140,14 @@ TEST_F(StampTools, ARegionTakesThePatternPlacedAroundTheClickedCell) {
         int64_t column, row;
         std::vector<std::string> after;
     } cases[] = {
-        {"empty stamp cells", {"abc", "d.e"}, {"....#", "....#", "#####"}, 1, 0,
+        {"empty stamp cells",
+         {"abc", "d.e"},
+         {"....#", "....#", "#####"},
+         1,
+         0,
          {"d.ed#", "abca#", "#####"}},
-        {"the region's own tile", {"#a", "a#"}, {"##.", "##.", "..."}, 0, 0,
-         {"#a.", "a#.", "..."}},
-        {"cells left of the clicked one", {"ab"}, {"....", "#..#"}, 2, 0,
-         {"baba", "#ab#"}},
+        {"the region's own tile", {"#a", "a#"}, {"##.", "##.", "..."}, 0, 0, {"#a.", "a#.", "..."}},
+        {"cells left of the clicked one", {"ab"}, {"....", "#..#"}, 2, 0, {"baba", "#ab#"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,7 +203,8 @@ TEST_F(StampTools, RandomModePaintsOneTileACell) {
     EXPECT_NE(drawn[0][0], '.');
     EXPECT_EQ(drawn[0].substr(1), ".....");
     for (const std::string& row : {drawn[1], drawn[2].substr(0, 2)}) {
-        for (const char tile : row) EXPECT_NE(std::string("abcde").find(tile), std::string::npos) << row;
+        for (const char tile : row)
+            EXPECT_NE(std::string("abcde").find(tile), std::string::npos) << row;
     }
     EXPECT_EQ(drawn[2].substr(2), "....");
     EXPECT_EQ(UndoAll(), 3);
