@@ -10,9 +10,10 @@
 
 // An editing tool of the map: it turns one gesture of the mouse (a press, the moves with the
 // left button held, the release) into writes to the document, one step of its history for the
-// gesture. It uses only the document's cells, their count and its edit brackets. Each answer
-// tells where the outline the tool shows while a gesture lasts has moved; what the outline is,
-// is asked for apart.
+// gesture (the select tool changes the document's selection instead). It uses only the
+// document's cells, their count, its selection and its edit brackets. Each answer tells where
+// the outline the tool shows while a gesture lasts has moved; what the outline is, is asked for
+// apart.
 class EditTool {
 public:
     virtual ~EditTool() = default;
