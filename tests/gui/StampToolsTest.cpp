@@ -125,18 +125,25 @@ TEST_F(StampToolsTest, EachToolPaintsTheHeldStampAsOneStep) {
         void (*gesture)(StampToolsTest&);
         std::vector<std::string> painted;
     } cases[] = {
-        {"click", ToolKind::Click, [](StampToolsTest& t) { t.Drag(3, 2, 3, 2); },
+        {"click",
+         ToolKind::Click,
+         [](StampToolsTest& t) { t.Drag(3, 2, 3, 2); },
          {"........", "..12....", "..34....", "........", "........", "........"}},
-        {"brush stroke", ToolKind::Brush,
+        {"brush stroke",
+         ToolKind::Brush,
          [](StampToolsTest& t) {
              t.Press(1, 1);
              t.DragTo(4, 1);
              t.Release(6, 1);
          },
          {"12121212", "34343434", "........", "........", "........", "........"}},
-        {"rectangle", ToolKind::RectangleFill, [](StampToolsTest& t) { t.Drag(4, 3, 1, 1); },
+        {"rectangle",
+         ToolKind::RectangleFill,
+         [](StampToolsTest& t) { t.Drag(4, 3, 1, 1); },
          {"........", ".1212...", ".3434...", ".1212...", "........", "........"}},
-        {"region", ToolKind::RegionFill, [](StampToolsTest& t) { t.Drag(0, 0, 0, 0); },
+        {"region",
+         ToolKind::RegionFill,
+         [](StampToolsTest& t) { t.Drag(0, 0, 0, 0); },
          {"43434343", "21212121", "43434343", "21212121", "43434343", "21212121"}},
     };
     for (const auto& c : cases) {
