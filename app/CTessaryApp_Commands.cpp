@@ -40,8 +40,8 @@ void CTessaryApp::RegisterMessageMap() {
         {ID_LANGUAGE_ENGLISH, &CTessaryApp::OnLanguageEnglish, &CTessaryApp::OnUpdateLanguage},
     });
     // The editing tools, one command each; the map pane's keys send them too.
-    for (unsigned id :
-         {ID_TOOL_CLICK, ID_TOOL_BRUSH, ID_TOOL_RECTANGLE_FILL, ID_TOOL_REGION_FILL}) {
+    for (unsigned id : {ID_TOOL_CLICK, ID_TOOL_BRUSH, ID_TOOL_RECTANGLE_FILL, ID_TOOL_REGION_FILL,
+                        ID_TOOL_SELECT}) {
         OnCommand(id, [this, id] { OnChooseTool(id); });
         OnUpdateCommandUI(id, [this](CCmdUI* pCmdUI) { OnUpdateTool(pCmdUI); });
     }

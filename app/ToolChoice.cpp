@@ -17,6 +17,7 @@ constexpr Tool kTools[] = {
     {ToolKind::Brush, ID_TOOL_BRUSH, "brush"},
     {ToolKind::RectangleFill, ID_TOOL_RECTANGLE_FILL, "rectangle"},
     {ToolKind::RegionFill, ID_TOOL_REGION_FILL, "region"},
+    {ToolKind::Select, ID_TOOL_SELECT, "select"},
 };
 
 const Tool& Find(ToolKind kind) {

@@ -115,6 +115,7 @@ namespace {
 StepKind StepKindOf(EditKind kind) {
     switch (kind) {
         case EditKind::Paint:
+        case EditKind::Stamp:
             return StepKind::Paint;
         case EditKind::Erase:
             return StepKind::Erase;

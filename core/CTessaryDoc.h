@@ -32,8 +32,9 @@ enum class GridResult {
 // Whether ResizeGrid starts over with empty cells or enlarges the grid, keeping every cell.
 enum class GridKeep { Fresh, Enlarge };
 
-// What a step of editing did, for the history and its prompts.
-enum class EditKind { Paint, Erase, RectangleFill, FloodFill, Paste, Cut, Clear };
+// What a step of editing did, for the history and its prompts. A stamp of several cells placed
+// whole is painting in the history, its cells reported in one block as a fill's are.
+enum class EditKind { Paint, Erase, RectangleFill, FloodFill, Paste, Cut, Clear, Stamp };
 
 // The one map document: a map model of one or more layers, whose cells are each empty (-1) or
 // a tile number of its tilesets, at first gid 1. A fresh or taken grid is one layer of one

@@ -10,9 +10,10 @@
 
 // An editing tool of the map: it turns one gesture of the mouse (a press, the moves with the
 // left button held, the release) into writes to the document, one step of its history for the
-// gesture. It uses only the document's cells, their count and its edit brackets. Each answer
-// tells where the outline the tool shows while a gesture lasts has moved; what the outline is,
-// is asked for apart.
+// gesture (the select tool changes the document's selection instead). It uses only the
+// document's cells, their count, its selection and its edit brackets. Each answer tells where
+// the outline the tool shows while a gesture lasts has moved; what the outline is, is asked for
+// apart.
 class EditTool {
 public:
     virtual ~EditTool() = default;
@@ -32,6 +33,9 @@ public:
     virtual ToolRepaint Abandon(CTessaryDoc& doc);
     // The cells outlined while the gesture lasts; none by default.
     virtual std::optional<CellRange> Outline() const { return std::nullopt; }
+    // Random mode's tiles are chosen from a source seeded at random; a seed makes them the
+    // same on every run. Tools that paint no stamp have none.
+    virtual void SeedRandom(uint32_t /*seed*/) {}
 
 protected:
     static bool IsLeft(const ToolInput& input) { return input.button == ToolButton::Left; }

@@ -1,75 +1,58 @@
 #include "RectangleFillTool.h"
 
-#include <algorithm>
-
-namespace {
-
-uint32_t ClampedToCount(int64_t position, uint32_t count) {
-    return static_cast<uint32_t>(std::clamp<int64_t>(position, 0, int64_t{count} - 1));
-}
-
-}  // namespace
-
 ToolRepaint RectangleFillTool::Press(CTessaryDoc& /*doc*/, const ToolInput& input) {
     if (!IsLeft(input) || !input.cell) return {};
-    m_anchor = m_corner = *input.cell;
     m_value = input.value;
-    ToolRepaint repaint;
-    repaint.Add(*input.cell);
-    return repaint;
+    m_stamp.reset();
+    if (input.stamp != nullptr) m_stamp = *input.stamp;
+    m_random = input.random;
+    return m_rectangle.Anchor(*input.cell);
 }
 
 ToolRepaint RectangleFillTool::Move(CTessaryDoc& doc, const ToolInput& input) {
-    return MoveCorner(doc, input.pointer);
+    return m_rectangle.MoveCorner(doc, input.pointer);
 }
 
 ToolRepaint RectangleFillTool::Release(CTessaryDoc& doc, const ToolInput& input) {
     if (!IsLeft(input)) return {};
-    ToolRepaint repaint = MoveCorner(doc, input.pointer);
-    const bool spans = Spans();
+    ToolRepaint repaint = m_rectangle.MoveCorner(doc, input.pointer);
+    const bool spans = m_rectangle.Spans();
     repaint.Add(End(doc, spans, input.value));
-    if (!spans && input.cell) WriteCell(doc, *input.cell, input.value);
+    if (spans || !input.cell) return repaint;
+    if (input.stamp != nullptr) {
+        m_painter.Click(doc, *input.stamp, input.random, *input.cell);
+    } else {
+        WriteCell(doc, *input.cell, input.value);
+    }
     return repaint;
 }
 
-ToolRepaint RectangleFillTool::Finish(CTessaryDoc& doc) { return End(doc, Spans(), m_value); }
+ToolRepaint RectangleFillTool::Finish(CTessaryDoc& doc) {
+    return End(doc, m_rectangle.Spans(), m_value);
+}
 
 ToolRepaint RectangleFillTool::Abandon(CTessaryDoc& doc) { return End(doc, false, m_value); }
 
-std::optional<CellRange> RectangleFillTool::Outline() const {
-    if (!m_anchor) return std::nullopt;
-    return CellRange{std::min(m_anchor->column, m_corner.column),
-                     std::max(m_anchor->column, m_corner.column) + 1,
-                     std::min(m_anchor->row, m_corner.row),
-                     std::max(m_anchor->row, m_corner.row) + 1};
-}
-
-// Beyond the map the corner stays at its last column and row.
-ToolRepaint RectangleFillTool::MoveCorner(const CTessaryDoc& doc, LineCell pointer) {
-    if (!m_anchor) return {};
-    const TileCoord corner{ClampedToCount(pointer.column, doc.Columns()),
-                           ClampedToCount(pointer.row, doc.Rows())};
-    if (corner == m_corner) return {};
-    ToolRepaint repaint;
-    repaint.Add(*Outline());
-    m_corner = corner;
-    repaint.Add(*Outline());
-    return repaint;
-}
-
 ToolRepaint RectangleFillTool::End(CTessaryDoc& doc, bool fill, int32_t value) {
-    const std::optional<CellRange> outline = Outline();
+    const std::optional<CellRange> outline = m_rectangle.Outline();
     if (!outline) return {};
-    m_anchor.reset();
-    if (fill) {
-        doc.BeginEdit(EditKind::RectangleFill);
-        for (uint32_t row = outline->firstRow; row < outline->endRow; ++row) {
-            for (uint32_t column = outline->firstColumn; column < outline->endColumn; ++column)
+    if (fill) Fill(doc, *outline, value);
+    m_stamp.reset();
+    return m_rectangle.Drop();
+}
+
+void RectangleFillTool::Fill(CTessaryDoc& doc, const CellRange& cells, int32_t value) {
+    doc.BeginEdit(EditKind::RectangleFill);
+    if (m_stamp) m_painter.Begin(*m_stamp, m_random);
+    const LineCell anchor{cells.firstColumn, cells.firstRow};
+    for (uint32_t row = cells.firstRow; row < cells.endRow; ++row) {
+        for (uint32_t column = cells.firstColumn; column < cells.endColumn; ++column) {
+            if (m_stamp) {
+                m_painter.PaintCell(doc, *m_stamp, anchor, {column, row});
+            } else {
                 doc.SetCell(column, row, value);
+            }
         }
-        doc.EndEdit();
     }
-    ToolRepaint repaint;  // where the outline was
-    repaint.Add(*outline);
-    return repaint;
+    doc.EndEdit();
 }

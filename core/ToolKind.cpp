@@ -4,6 +4,7 @@
 #include "ClickTool.h"
 #include "RectangleFillTool.h"
 #include "RegionFillTool.h"
+#include "SelectTool.h"
 
 std::unique_ptr<EditTool> MakeEditTool(ToolKind kind) {
     switch (kind) {
@@ -13,6 +14,8 @@ std::unique_ptr<EditTool> MakeEditTool(ToolKind kind) {
             return std::make_unique<RectangleFillTool>();
         case ToolKind::RegionFill:
             return std::make_unique<RegionFillTool>();
+        case ToolKind::Select:
+            return std::make_unique<SelectTool>();
         case ToolKind::Click:
             break;
     }

@@ -25,6 +25,7 @@ const std::vector<ToolbarButton>& ToolbarLayout::Buttons() {
 
 const std::vector<ToolbarButton>& ToolbarLayout::ToolButtons() {
     static const std::vector<ToolbarButton> buttons =
-        BuildButtons({ID_TOOL_CLICK, ID_TOOL_BRUSH, ID_TOOL_RECTANGLE_FILL, ID_TOOL_REGION_FILL});
+        BuildButtons({ID_TOOL_CLICK, ID_TOOL_BRUSH, ID_TOOL_RECTANGLE_FILL, ID_TOOL_REGION_FILL,
+                      ID_TOOL_SELECT});
     return buttons;
 }

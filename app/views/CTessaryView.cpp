@@ -297,11 +297,12 @@ std::optional<TileCoord> CTessaryView::CellUnderPointer() const {
                              m_tileHeight, m_cols, m_rows);
 }
 
-// While work holds the document, the map takes no edit.
+// While work holds the document, the map takes no edit. Selecting needs nothing held.
 bool CTessaryView::CanEdit() const {
     const CTessaryDoc* doc = GetDocument();
     if (WorkIsRunning()) return false;
-    return (g_tileHeld || g_deleteMode) && doc != nullptr && m_tileWidth > 0 && m_tileHeight > 0 &&
+    const bool holdsWhatItWrites = g_tileHeld || g_deleteMode || m_toolKind == ToolKind::Select;
+    return holdsWhatItWrites && doc != nullptr && m_tileWidth > 0 && m_tileHeight > 0 &&
            GridMatchesDocument(*doc);
 }
 

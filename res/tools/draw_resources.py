@@ -2,7 +2,7 @@
 """Draws the program's pictures and writes them next to this folder, in res/:
 
   toolbar.bmp    six 16 x 15 button pictures side by side, 4 bits per pixel
-  edittools.bmp  the editing tools' four button pictures, drawn the same way
+  edittools.bmp  the editing tools' five button pictures, drawn the same way
   mainframe.ico  the program's icon, 32 x 32, 16 colours
   mapdoc.ico     the map document's icon, 32 x 32 and 16 x 16, 16 colours
   eraser.cur     the delete-mode cursor, 32 x 32, 16 colours, hot spot at the rubbing corner
@@ -269,7 +269,8 @@ def draw_toolbar():
 
 # The editing tools: the pointer on a tile (the plain click), a brush leaving a row of painted
 # cells, painted cells inside the red dashed outline the map view draws while a rectangle is
-# dragged, and a paint bucket running over.
+# dragged, a paint bucket running over, and the select tool's dotted outline around two
+# cells with the pointer that dragged it.
 EDIT_TOOL_ART = {
     'click': [
         '................',
@@ -339,12 +340,29 @@ EDIT_TOOL_ART = {
         '.bbbbbbbbbbbbbb.',
         '................',
     ],
+    'select': [
+        '................',
+        '.KwKwKwKwKwKw...',
+        '.w..........K...',
+        '.K.bbbb.bbb.w...',
+        '.w.bbbb.bbb.K...',
+        '.K.bbbb.bbb.w...',
+        '.w.bbbb.bbb.K...',
+        '.K..........w...',
+        '.wKwKwKwKKwKK...',
+        '.........KwK....',
+        '.........KwwK...',
+        '.........KwwwK..',
+        '.........KwwKKK.',
+        '.........KwK....',
+        '.........KK.....',
+    ],
 }
 
 
 def draw_edit_tools():
     return button_strip([Canvas.from_art(EDIT_TOOL_ART[name], BUTTON_W, BUTTON_H)
-                         for name in ('click', 'brush', 'rectangle', 'region')])
+                         for name in ('click', 'brush', 'rectangle', 'region', 'select')])
 
 
 # ---------------------------------------------------------------------------------------------

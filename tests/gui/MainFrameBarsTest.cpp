@@ -172,7 +172,7 @@ TEST_F(BarsTest, TheToolsBarFollowsTheToolbarWithItsOwnButtons) {
     CToolBar& tools = Frame()->EditToolBar();
     EXPECT_EQ(tools.ButtonIds(),
               (std::vector<unsigned>{ID_TOOL_CLICK, ID_TOOL_BRUSH, ID_TOOL_RECTANGLE_FILL,
-                                     ID_TOOL_REGION_FILL}));
+                                     ID_TOOL_REGION_FILL, ID_TOOL_SELECT}));
     for (unsigned id : tools.ButtonIds()) {
         EXPECT_FALSE(tools.ButtonAction(id)->icon().isNull()) << id;
         EXPECT_EQ(tools.ButtonAction(id)->toolTip(), QTooltipOf(id)) << id;

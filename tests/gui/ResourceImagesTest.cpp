@@ -26,12 +26,12 @@ const QVector<QRgb> kStandardPalette = {
     0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
 };
 
-// The toolbar's six pictures and the editing tools' four, 16 pixels wide each.
+// The toolbar's six pictures and the editing tools' five, 16 pixels wide each.
 TEST(ResourceImages, ToolbarsAreBottomUpFourBitBitmapsWithTheStandardPalette) {
     const struct {
         const char* path;
         unsigned width;
-    } strips[] = {{":/toolbar.bmp", 96}, {":/edittools.bmp", 64}};
+    } strips[] = {{":/toolbar.bmp", 96}, {":/edittools.bmp", 80}};
     for (const auto& strip : strips) {
         SCOPED_TRACE(strip.path);
         const QByteArray bmp = ReadResource(strip.path);

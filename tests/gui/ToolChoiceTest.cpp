@@ -20,7 +20,7 @@ namespace {
 using namespace CommandTestSupport;
 
 constexpr unsigned kToolCommands[] = {ID_TOOL_CLICK, ID_TOOL_BRUSH, ID_TOOL_RECTANGLE_FILL,
-                                      ID_TOOL_REGION_FILL};
+                                      ID_TOOL_REGION_FILL, ID_TOOL_SELECT};
 
 class ToolChoiceTest : public CommandTest {
 protected:
@@ -83,9 +83,8 @@ TEST_F(ToolChoiceTest, MenuItemsButtonsAndTheMapPanesKeysChooseTheTool) {
         Qt::Key key;
         ToolKind tool;
     } keys[] = {
-        {Qt::Key_F, ToolKind::RegionFill},
-        {Qt::Key_B, ToolKind::Brush},
-        {Qt::Key_R, ToolKind::RectangleFill},
+        {Qt::Key_F, ToolKind::RegionFill},    {Qt::Key_B, ToolKind::Brush},
+        {Qt::Key_R, ToolKind::RectangleFill}, {Qt::Key_S, ToolKind::Select},
         {Qt::Key_Escape, ToolKind::Click},
     };
     for (const auto& k : keys) {

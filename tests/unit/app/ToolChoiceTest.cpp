@@ -17,6 +17,7 @@ TEST(ToolChoice, EachToolIsKeptUnderItsNameAndChosenByItsCommand) {
         {ToolKind::Brush, ID_TOOL_BRUSH, "brush"},
         {ToolKind::RectangleFill, ID_TOOL_RECTANGLE_FILL, "rectangle"},
         {ToolKind::RegionFill, ID_TOOL_REGION_FILL, "region"},
+        {ToolKind::Select, ID_TOOL_SELECT, "select"},
     };
     for (const auto& t : tools) {
         SCOPED_TRACE(t.kept);
