@@ -32,6 +32,7 @@ class EditorOptions;
 class QString;
 class RememberedTilesets;
 class TerminationSignals;
+class TileStamp;
 class TilesetImages;
 struct TileCut;
 class ReadMapText;
@@ -104,6 +105,13 @@ protected:
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
     void OnUpdateLanguage(CCmdUI* pCmdUI);
     void OnUpdateTool(CCmdUI* pCmdUI);
+    // A way the held stamp is mirrored or turned.
+    using StampMove = TileStamp (TileStamp::*)() const;
+    void MoveHeldStamp(StampMove move);
+    void OnStampRandom();
+    void OnDropHeld();
+    void OnUpdateHoldsSomething(CCmdUI* pCmdUI);
+    void OnUpdateStampRandom(CCmdUI* pCmdUI);
 
     // Null until the first tileset; then the same object to the end, whose image is replaced.
     std::unique_ptr<CBitmap> m_pTileset;
@@ -112,6 +120,7 @@ protected:
 
 private:
     void RegisterMessageMap();
+    void RegisterStampCommands();
     bool CreateMainFrame(CDocument& document);
     void ConnectSessionManager();
 

@@ -265,6 +265,8 @@ inline constexpr unsigned IDS_TILESET_NO_GID = 705;
 inline constexpr unsigned IDS_STEP_PASTE = 740;
 inline constexpr unsigned IDS_STEP_CUT = 741;
 inline constexpr unsigned IDS_STEP_CLEAR = 742;
+// The held-tile pane's text for a stamp of several tiles.
+inline constexpr unsigned IDS_HELD_STAMP = 755;
 inline constexpr unsigned IDS_TILED_DATA_TOO_LONG = 412;
 inline constexpr unsigned IDS_TILED_DATA_TOO_SHORT = 413;
 inline constexpr unsigned IDS_TILED_DATA_CANNOT_FILL = 414;

@@ -69,6 +69,8 @@ public:
     // gesture of the last as a release elsewhere would.
     void SelectTool(ToolKind kind);
     ToolKind CurrentTool() const { return m_toolKind; }
+    // The cell value a click paints with the one palette tile held: its global id.
+    int32_t HeldValue() const;
     const CToolTipCtrl& ToolTip() const { return m_toolTip; }
     CToolTipCtrl& ToolTip() { return m_toolTip; }
 
@@ -109,7 +111,6 @@ private:
 
     bool CanEdit() const;
     static IWorkRunner* WorkRunner();
-    int32_t HeldValue() const;
     LineCell LineCellAt(CPoint mapPoint) const;
     ToolInput InputAt(CPoint mapPoint, unsigned flags, ToolButton button) const;
     void PressTool(unsigned flags, CPoint point, ToolButton button);

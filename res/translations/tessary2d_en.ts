@@ -1156,6 +1156,11 @@ Save anyway?</translation>
             <translation>Delete</translation>
         </message>
         <message>
+            <extracomment>string 755</extracomment>
+            <source>%1 × %2 图块</source>
+            <translation>%1 × %2 Tiles</translation>
+        </message>
+        <message>
             <extracomment>string 32776</extracomment>
             <source>打开地图元文件</source>
             <translation>Open a tileset for a new map</translation>
@@ -1783,6 +1788,11 @@ Cancel Preview</translation>
             <extracomment>menu 编辑(&amp;E)</extracomment>
             <source>随机模式</source>
             <translation>Random Mode</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>放下</source>
+            <translation>Let Go</translation>
         </message>
         <message>
             <extracomment>menu 视图(&amp;V)</extracomment>
