@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTabBar>
 #include <algorithm>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "TileGeometry.h"
 #include "TileOutline.h"
 #include "TilesetImages.h"
+#include "resource.h"
 
 namespace {
 
@@ -127,7 +129,10 @@ void CMapMetaView::resizeEvent(QResizeEvent* event) {
 }
 
 void CMapMetaView::ShowTileset(std::size_t index) {
-    if (index != m_shown) m_hasHover = false;
+    if (index != m_shown) {
+        m_hasHover = false;
+        m_dragFrom.reset();
+    }
     m_shown = index;
     if (m_tabs->count() > static_cast<int>(index)) {
         const QSignalBlocker quiet(m_tabs);
@@ -357,7 +362,12 @@ void CMapMetaView::OnLButtonUp(unsigned flags, CPoint point) {
     const std::optional<TileCoord> from = std::exchange(m_dragFrom, std::nullopt);
     if (tile && !g_deleteMode) {
         if (from && !(*from == *tile)) {
-            HoldBlock(*from, *tile);
+            try {
+                HoldBlock(*from, *tile);
+            } catch (const std::bad_alloc&) {
+                // A block of a huge palette of tiny tiles: what was held stays.
+                ShowMessage(MessageText::Shown(IDS_OUT_OF_MEMORY), IUserDialogs::Icon::Error);
+            }
         } else {
             PickTile(*tile);
         }

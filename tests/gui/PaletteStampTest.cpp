@@ -161,9 +161,9 @@ TEST_F(PaletteStamp, TheClickToolAndAReleaseOnThePressedTilePickOneTile) {
 // Tiles of a second tileset and of one cut with a margin and spacing hold their global ids.
 TEST_F(PaletteStamp, ADragOnASecondTabWithMarginAndSpacingHoldsItsGlobalIds) {
     for (const char* name : {"two-tilesets.tmx", "plain.png", "framed.png"}) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TESSARY_SOURCE_DIR "/tests/fixtures/tiled/tabs/") +
-                                    name,
-                                m_folder.filePath(name)))
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(TESSARY_SOURCE_DIR "/tests/fixtures/tiled/tabs/") + name,
+                        m_folder.filePath(name)))
             << name;
     }
     m_files.Choose(m_folder.filePath(QStringLiteral("two-tilesets.tmx")));
@@ -210,7 +210,8 @@ TEST_F(PaletteStamp, TheKeysMirrorAndTurnTheHeldStampInBothPanes) {
     for (const auto& s : steps) {
         FocusPane(s.pane);
         QTest::keyClick(s.pane, s.key, s.modifiers);
-        EXPECT_EQ(g_heldStamp, s.held) << QKeySequence(s.key | s.modifiers).toString().toStdString();
+        EXPECT_EQ(g_heldStamp, s.held)
+            << QKeySequence(s.key | s.modifiers).toString().toStdString();
     }
 
     // A single palette tile turns into a stamp of one cell with its flips.
@@ -274,7 +275,8 @@ TEST_F(PaletteStamp, TheHeldPaneShowsTheFlippedStampsPicture) {
     DragPalette(TileAt(0, 0), TileAt(1, 0));
     ASSERT_TRUE(Command(ID_STAMP_FLIP_HORIZONTAL));
 
-    EXPECT_TRUE(HeldPaneText().startsWith(QStringLiteral("2 × 1 图块"))) << HeldPaneText().toStdString();
+    EXPECT_TRUE(HeldPaneText().startsWith(QStringLiteral("2 × 1 图块")))
+        << HeldPaneText().toStdString();
     const QImage shown = HeldPanePicture();
     ASSERT_FALSE(shown.isNull());
     const int height = Frame()->StatusBar().fontMetrics().height();
