@@ -82,6 +82,7 @@ bool CMainFrame::OnCreateClient() {
         delete map;
         return false;
     }
+    palette->FollowToolOf(map);
     for (CView* view : {static_cast<CView*>(palette), static_cast<CView*>(map)}) {
         view->SetDocument(&m_document);
         connect(view, &CView::activated, this, &CMainFrame::SetActiveView);

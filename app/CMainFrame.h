@@ -20,6 +20,7 @@
 #include "CStatusBar.h"
 #include "CTessaryView.h"
 #include "CToolBar.h"
+#include "HeldStampPicture.h"
 #include "IDocumentObserver.h"
 #include "IPreviewFrame.h"
 #include "MenuLayout.h"
@@ -147,6 +148,7 @@ private:
     bool CreateStatusBar();
     void CreateHeldTilePane();
     void UpdateHeldTilePane();
+    void ShowHeldStamp();
     void CreateMenuBar();
     void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items);
     void AddRecentFileItems(QMenu* fileMenu);
@@ -192,6 +194,7 @@ private:
     std::optional<QCursor> m_hEraserCursor;
     QCursor m_hArrowCursor;
     CStatusBar m_wndStatusBar;
+    HeldStampPicture m_heldStampPicture;
     CToolBar m_wndToolBar;
     CToolBar m_wndEditToolBar;
 

@@ -157,8 +157,9 @@ void CMainFrame::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items) {
 }
 
 // The shortcut column of the menu texts is only text: the keys work through these, which
-// run a command only while it is enabled. The map pane's keys belong to the map view, and
-// act only while it has the keyboard focus.
+// run a command only while it is enabled. The map pane's keys belong to the map view and the
+// palette, and act only while one of them has the keyboard focus: after a drag in the palette
+// the held stamp turns without a click into the map first.
 void CMainFrame::CreateAccelerators() {
     const auto addKeys = [this](const std::vector<Accelerator>& table, QWidget* owner,
                                 Qt::ShortcutContext context) {
@@ -171,6 +172,7 @@ void CMainFrame::CreateAccelerators() {
     };
     addKeys(AcceleratorTable::Entries(), this, Qt::WindowShortcut);
     addKeys(AcceleratorTable::MapPaneEntries(), GetMapView(), Qt::WidgetWithChildrenShortcut);
+    addKeys(AcceleratorTable::MapPaneEntries(), GetPaletteView(), Qt::WidgetWithChildrenShortcut);
 }
 
 QAction* CMainFrame::MenuAction(unsigned id) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CBitmap.h"
 #include "CMainFrame.h"
@@ -75,6 +76,11 @@ void CMainFrame::UpdateHeldTilePane() {
             QImage());
         return;
     }
+    // A pasted stamp is held with no palette tile picked.
+    if (g_tileHeld && palette != nullptr && !g_heldStamp.IsEmpty()) {
+        ShowHeldStamp();
+        return;
+    }
     if (!g_tileHeld || palette == nullptr || g_selTileCol < 0 || g_selTileRow < 0) {
         m_wndStatusBar.SetPicturePane(ID_INDICATOR_HELD_TILE,
                                       Utf8(HeldTextOnLayer(MessageText::Shown(IDS_NO_TILE_HELD))),
@@ -102,4 +108,24 @@ void CMainFrame::UpdateHeldTilePane() {
     m_wndStatusBar.SetPicturePane(ID_INDICATOR_HELD_TILE,
                                   Utf8(HeldTextOnLayer(MessageText::HeldTile(number))),
                                   HeldTilePicture(*palette, number));
+}
+
+// A stamp of one cell is named as its tile; any other by its size.
+void CMainFrame::ShowHeldStamp() {
+    const CMapMetaView* palette = GetPaletteView();
+    const auto* doc = dynamic_cast<const CTessaryDoc*>(&m_document);
+    const std::string held =
+        g_heldStamp.CellCount() == 1
+            ? MessageText::HeldTile(g_heldStamp.Value(0, 0))
+            : MessageText::HeldStamp(g_heldStamp.Columns(), g_heldStamp.Rows());
+    QImage picture;
+    if (doc != nullptr) {
+        std::vector<QImage> tilesets;
+        for (std::size_t i = 0; i < doc->Map().TilesetCount(); ++i) {
+            const CBitmap* image = palette->ImageOf(i);
+            tilesets.push_back(image != nullptr ? image->Image() : QImage());
+        }
+        picture = m_heldStampPicture.Of(g_heldStamp, doc->Map(), tilesets);
+    }
+    m_wndStatusBar.SetPicturePane(ID_INDICATOR_HELD_TILE, Utf8(HeldTextOnLayer(held)), picture);
 }

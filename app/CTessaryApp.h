@@ -32,6 +32,7 @@ class EditorOptions;
 class QString;
 class RememberedTilesets;
 class TerminationSignals;
+class TileStamp;
 class TilesetImages;
 struct TileCut;
 class ReadMapText;
@@ -105,6 +106,13 @@ protected:
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
     void OnUpdateLanguage(CCmdUI* pCmdUI);
     void OnUpdateTool(CCmdUI* pCmdUI);
+    // A way the held stamp is mirrored or turned.
+    using StampMove = TileStamp (TileStamp::*)() const;
+    void MoveHeldStamp(StampMove move);
+    void OnStampRandom();
+    void OnDropHeld();
+    void OnUpdateHoldsSomething(CCmdUI* pCmdUI);
+    void OnUpdateStampRandom(CCmdUI* pCmdUI);
 
     // The edit commands on the selection and the clipboard (CTessaryApp_Clipboard.cpp).
     void OnEditCopy();
@@ -127,6 +135,7 @@ protected:
 
 private:
     void RegisterMessageMap();
+    void RegisterStampCommands();
     bool CreateMainFrame(CDocument& document);
     void ConnectSessionManager();
 

@@ -49,6 +49,7 @@ void CTessaryApp::RegisterMessageMap() {
     for (unsigned id = ID_FILE_MRU_FILE1; id < ID_FILE_MRU_FILE1 + kRecentMaps; ++id) {
         OnCommand(id, [this, id] { OnOpenRecentFile(id); });
     }
+    RegisterStampCommands();
 }
 
 void CTessaryApp::OnHelpKeys() {

@@ -33,7 +33,7 @@ const std::vector<Accelerator>& AcceleratorTable::Entries() {
 
 const std::vector<Accelerator>& AcceleratorTable::MapPaneEntries() {
     static const std::vector<Accelerator> entries = {
-        {AccelKey::Escape, kAccelNoModifier, ID_TOOL_CLICK},
+        {AccelKey::Escape, kAccelNoModifier, ID_DROP_HELD},
         {AccelKey::B, kAccelNoModifier, ID_TOOL_BRUSH},
         {AccelKey::R, kAccelNoModifier, ID_TOOL_RECTANGLE_FILL},
         {AccelKey::F, kAccelNoModifier, ID_TOOL_REGION_FILL},

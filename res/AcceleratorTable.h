@@ -50,9 +50,9 @@ class AcceleratorTable {
 public:
     // In the table's order.
     static const std::vector<Accelerator>& Entries();
-    // The map pane's own keys, single keys that choose the editing tool. They act only while
-    // the map pane has the keyboard focus, never as the window's accelerators: elsewhere the
-    // letters stay letters.
+    // The map pane's own keys, single keys that choose the editing tool and move the held
+    // stamp. They act only while the map pane or the palette has the keyboard focus, never as
+    // the window's accelerators: elsewhere the letters stay letters.
     static const std::vector<Accelerator>& MapPaneEntries();
     // Every accelerator of a command, in the table's order.
     static std::vector<Accelerator> For(unsigned command);

@@ -30,7 +30,7 @@ std::vector<MenuPopup> BuildMainMenu() {
              {ID_EDIT_UNDO, "撤销(&U)", MenuKey::Shown},
              {ID_EDIT_REDO, "重做(&R)", MenuKey::Shown},
              kSeparator,
-             // The editing tools; their keys work in the map pane only.
+             // The editing tools; their keys work in the map pane and the palette.
              {ID_TOOL_CLICK, "单击绘制", MenuKey::Shown},
              {ID_TOOL_BRUSH, "画笔", MenuKey::Shown},
              {ID_TOOL_RECTANGLE_FILL, "矩形填充", MenuKey::Shown},
@@ -43,12 +43,13 @@ std::vector<MenuPopup> BuildMainMenu() {
              {ID_EDIT_CLEAR, "删除(&D)", MenuKey::Shown},
              {ID_EDIT_SELECT_ALL, "全选(&A)", MenuKey::Shown},
              kSeparator,
-             // What the held stamp does; the keys work in the map pane only.
+             // What the held stamp does; the keys work in the map pane and the palette.
              {ID_STAMP_FLIP_HORIZONTAL, "水平翻转", MenuKey::Shown},
              {ID_STAMP_FLIP_VERTICAL, "垂直翻转", MenuKey::Shown},
              {ID_STAMP_TURN_CLOCKWISE, "顺时针旋转", MenuKey::Shown},
              {ID_STAMP_TURN_COUNTERCLOCKWISE, "逆时针旋转", MenuKey::Shown},
              {ID_STAMP_RANDOM, "随机模式", MenuKey::Shown},
+             {ID_DROP_HELD, "放下", MenuKey::Shown},
          }},
         {"视图(&V)",
          {

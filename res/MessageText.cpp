@@ -51,6 +51,10 @@ std::string MessageText::HeldTile(int64_t tileNumber) {
     return Format(Shown(IDS_HELD_TILE), {number});
 }
 
+std::string MessageText::HeldStamp(uint64_t columns, uint64_t rows) {
+    return Format(Shown(IDS_HELD_STAMP), {Number(columns), Number(rows)});
+}
+
 std::string MessageText::HeldOnLayer(std::string_view held, std::string_view layer, bool locked) {
     return Format(Shown(locked ? IDS_HELD_ON_LOCKED_LAYER : IDS_HELD_ON_LAYER), {held, layer});
 }

@@ -59,6 +59,8 @@ public:
     static std::string RefusedEnterAgain(std::string_view why);
     // The held-tile pane's text for a tile number.
     static std::string HeldTile(int64_t tileNumber);
+    // The held-tile pane's text for a stamp of columns x rows cells.
+    static std::string HeldStamp(uint64_t columns, uint64_t rows);
     // What the held-tile pane shows, followed by the active layer's name.
     static std::string HeldOnLayer(std::string_view held, std::string_view layer, bool locked);
     // The name of the layer at a place counted from 1 at the bottom, when it has none of its own.

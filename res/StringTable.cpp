@@ -357,6 +357,7 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_CSV_LOSES_FLIPS,
          "CSV 文件不能保存格子的翻转，翻转的格子会按未翻转保存。\n仍要保存吗？"},
         {IDS_HELD_TILE, "图块 %1"},
+        {IDS_HELD_STAMP, "%1 × %2 图块"},
         {IDS_NO_TILE_HELD, "未选图块"},
         {IDS_HELD_DELETE_MODE, "删除模式"},
         {IDS_HELD_ON_LAYER, "%1 · %2"},

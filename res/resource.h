@@ -292,6 +292,8 @@ inline constexpr unsigned IDS_PASTE_NOT_CELLS = 765;
 inline constexpr unsigned IDS_PASTE_BAD_CELL = 766;
 inline constexpr unsigned IDS_PASTE_WRONG_COUNT = 767;
 inline constexpr unsigned IDS_PASTE_TOO_LARGE = 768;
+// The held-tile pane's text for a stamp of several tiles.
+inline constexpr unsigned IDS_HELD_STAMP = 755;
 inline constexpr unsigned IDS_TILED_DATA_TOO_LONG = 412;
 inline constexpr unsigned IDS_TILED_DATA_TOO_SHORT = 413;
 inline constexpr unsigned IDS_TILED_DATA_CANNOT_FILL = 414;

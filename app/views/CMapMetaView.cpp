@@ -3,17 +3,22 @@
 #include <QFileInfo>
 #include <QTabBar>
 #include <algorithm>
+#include <new>
+#include <utility>
+#include <vector>
 
 #include "CBitmap.h"
 #include "CDC.h"
 #include "CPen.h"
 #include "CTessaryDoc.h"
+#include "CTessaryView.h"
 #include "EditorState.h"
 #include "GdiDefs.h"
 #include "MessageText.h"
 #include "TileGeometry.h"
 #include "TileOutline.h"
 #include "TilesetImages.h"
+#include "resource.h"
 
 namespace {
 
@@ -85,6 +90,7 @@ void CMapMetaView::FollowTilesets() {
 void CMapMetaView::LetGoOfTileBeyond(std::size_t tilesets) {
     if (g_selTileset <= 0 || static_cast<std::size_t>(g_selTileset) < tilesets) return;
     g_tileHeld = 0;
+    g_heldStamp = TileStamp();
     g_selTileset = 0;
     g_selTileCol = g_selTileRow = -1;
 }
@@ -123,7 +129,10 @@ void CMapMetaView::resizeEvent(QResizeEvent* event) {
 }
 
 void CMapMetaView::ShowTileset(std::size_t index) {
-    if (index != m_shown) m_hasHover = false;
+    if (index != m_shown) {
+        m_hasHover = false;
+        m_dragFrom.reset();
+    }
     m_shown = index;
     if (m_tabs->count() > static_cast<int>(index)) {
         const QSignalBlocker quiet(m_tabs);
@@ -153,14 +162,18 @@ std::optional<int32_t> CMapMetaView::TileUnderPointer() const {
     const PixelPoint devicePoint = AsPixelPoint(*pointer + GetScrollPosition());
     const auto tile = TileAtImagePoint(MapPixelAtDevicePoint(devicePoint, GetZoom()));
     if (!tile) return std::nullopt;
+    return ValueOfTile(*tile);
+}
+
+int32_t CMapMetaView::ValueOfTile(TileCoord tile) const {
     const MapModel* map = Map();
     if (map == nullptr || map->TilesetCount() == 0 || ShowsPlainCut()) {
         const PixelSize image = PaletteExtent(m_imageWidth, m_imageHeight);
-        return TileNumber(tile->column, tile->row, TilesPerRow(image.width, m_tileWidth));
+        return TileNumber(tile.column, tile.row, TilesPerRow(image.width, m_tileWidth));
     }
     // Numbered as painting numbers the held tile: by the tileset's own columns and first id.
     const ::Tileset& shown = map->TilesetAt(m_shown);
-    return TileNumber(tile->column, tile->row, shown.Columns()) +
+    return TileNumber(tile.column, tile.row, shown.Columns()) +
            static_cast<int32_t>(shown.FirstGid()) - 1;
 }
 
@@ -209,6 +222,14 @@ WidePixelRect CMapMetaView::TileRectInImage(TileCoord tile) const {
     return {left, top, left + cut.tileWidth, top + cut.tileHeight};
 }
 
+WidePixelRect CMapMetaView::BlockRectInImage(TileCoord from, TileCoord to) const {
+    const WidePixelRect first =
+        TileRectInImage({std::min(from.column, to.column), std::min(from.row, to.row)});
+    const WidePixelRect last =
+        TileRectInImage({std::max(from.column, to.column), std::max(from.row, to.row)});
+    return {first.left, first.top, last.right, last.bottom};
+}
+
 void CMapMetaView::SetScrollSizesToImage() {
     const PixelSize extent = PaletteExtent(m_imageWidth, m_imageHeight);
     SetScrollSizes(MM_TEXT, CSize(ClampToInt(extent.width), ClampToInt(extent.height)));
@@ -233,7 +254,9 @@ void CMapMetaView::OnDraw(CDC* pDC) {
     CPen dotted(PS_DOT, 1, kHoverColor);
     CPen* previousPen = pDC->SelectObject(&dotted);
     pDC->SelectStockObject(NULL_BRUSH);
-    if (m_hasHover) {
+    if (m_dragFrom) {
+        DrawTileRect(pDC, BlockRectInImage(*m_dragFrom, m_dragTo));
+    } else if (m_hasHover) {
         if (ShowsPlainCut()) {
             DrawTileRectAround(pDC, m_hover, m_tileWidth, m_tileHeight);
         } else if (const auto tile = TileAtImagePoint(AsPixelPoint(m_hover))) {
@@ -255,9 +278,13 @@ void CMapMetaView::DrawHeldTileMark(CDC* pDC) const {
     if (cut.tileWidth == 0 || cut.tileHeight == 0) return;
     const DeviceScale scale = pDC->GetScale();
     const TileCoord held{static_cast<uint32_t>(g_selTileCol), static_cast<uint32_t>(g_selTileRow)};
-    const WidePixelRect tile =
-        ShowsPlainCut() ? CellDeviceRect(held.column, held.row, m_tileWidth, m_tileHeight, scale)
-                        : DeviceRectOf(TileRectInImage(held), scale);
+    const auto deviceRectOf = [&](TileCoord at) {
+        return ShowsPlainCut() ? CellDeviceRect(at.column, at.row, m_tileWidth, m_tileHeight, scale)
+                               : DeviceRectOf(TileRectInImage(at), scale);
+    };
+    const WidePixelRect first = deviceRectOf(held);
+    const WidePixelRect last = deviceRectOf(HeldBlockEnd(held));
+    const WidePixelRect tile{first.left, first.top, last.right, last.bottom};
     CPen frame(PS_SOLID, 1, kHeldFrameColor);
     CPen inner(PS_SOLID, 1, kHeldInnerColor);
     CPen* previousPen = pDC->SelectObject(&frame);
@@ -269,6 +296,11 @@ void CMapMetaView::DrawHeldTileMark(CDC* pDC) const {
     DrawRingInside(pDC, tile, 3);
     pDC->SetScale(scale);
     pDC->SelectObject(previousPen);
+}
+
+TileCoord CMapMetaView::HeldBlockEnd(TileCoord held) const {
+    if (g_heldStamp.IsEmpty() || g_heldStamp != m_heldBlock) return held;
+    return {held.column + g_heldStamp.Columns() - 1, held.row + g_heldStamp.Rows() - 1};
 }
 
 QRect CMapMetaView::OpaqueClientRect() const {
@@ -286,8 +318,35 @@ bool CMapMetaView::IsInsideImage(CPoint imagePoint) const {
     return PointInImage(AsPixelPoint(imagePoint), image.width, image.height);
 }
 
+// With the click tool the palette picks one tile, as it always did.
+bool CMapMetaView::DragsBlocks() const {
+    return m_pMap != nullptr && m_pMap->CurrentTool() != ToolKind::Click;
+}
+
+void CMapMetaView::OnLButtonDown(unsigned flags, CPoint point) {
+    const auto tile = TileAtImagePoint(AsPixelPoint(DocumentPointAt(point)));
+    if (tile && !g_deleteMode && DragsBlocks()) {
+        m_dragFrom = tile;
+        m_dragTo = *tile;
+        Invalidate(false);
+    }
+    CTileScrollView::OnLButtonDown(flags, point);
+}
+
 void CMapMetaView::OnMouseMove(unsigned flags, CPoint point) {
     const CPoint imagePoint = DocumentPointAt(point);
+    if (m_dragFrom && !(flags & MK_LBUTTON)) {
+        // The release went elsewhere: the drag holds nothing.
+        m_dragFrom.reset();
+        Invalidate(false);
+    } else if (m_dragFrom) {
+        // Between tiles the block stays as it was.
+        if (const auto tile = TileAtImagePoint(AsPixelPoint(imagePoint));
+            tile && !(*tile == m_dragTo)) {
+            m_dragTo = *tile;
+            Invalidate(false);
+        }
+    }
     if (IsInsideImage(imagePoint) && !g_tileHeld && !g_deleteMode) {
         m_hover = imagePoint;
         m_hasHover = true;
@@ -300,15 +359,22 @@ void CMapMetaView::OnLButtonUp(unsigned flags, CPoint point) {
     const CPoint imagePoint = DocumentPointAt(point);
     // A tile size of 0 picks nothing: there is no tile to hold.
     const auto tile = TileAtImagePoint(AsPixelPoint(imagePoint));
+    const std::optional<TileCoord> from = std::exchange(m_dragFrom, std::nullopt);
     if (tile && !g_deleteMode) {
-        g_selTileCol = static_cast<int32_t>(tile->column);
-        g_selTileRow = static_cast<int32_t>(tile->row);
-        g_selTileset = static_cast<int32_t>(m_shown);
+        if (from && !(*from == *tile)) {
+            try {
+                HoldBlock(*from, *tile);
+            } catch (const std::bad_alloc&) {
+                // A block of a huge palette of tiny tiles: what was held stays.
+                ShowMessage(MessageText::Shown(IDS_OUT_OF_MEMORY), IUserDialogs::Icon::Error);
+            }
+        } else {
+            PickTile(*tile);
+        }
         m_hover = imagePoint;
         m_hasHover = true;
-        g_tileHeld = !g_tileHeld;
-        Invalidate(false);
     }
+    if (from || (tile && !g_deleteMode)) Invalidate(false);
     CTileScrollView::OnLButtonUp(flags, point);
 }
 
@@ -333,4 +399,31 @@ void CMapMetaView::ShowHeldTile() {
     ScrollToPosition(CPoint(inSight(tile.left, tile.right, scroll.x, viewport()->width()),
                             inSight(tile.top, tile.bottom, scroll.y, viewport()->height())));
     Invalidate(false);
+}
+
+// One tile, held or let go as the release finds it; never a block.
+void CMapMetaView::PickTile(TileCoord tile) {
+    g_selTileCol = static_cast<int32_t>(tile.column);
+    g_selTileRow = static_cast<int32_t>(tile.row);
+    g_selTileset = static_cast<int32_t>(m_shown);
+    g_heldStamp = TileStamp();
+    g_tileHeld = !g_tileHeld;
+}
+
+void CMapMetaView::HoldBlock(TileCoord from, TileCoord to) {
+    const TileCoord first{std::min(from.column, to.column), std::min(from.row, to.row)};
+    const uint32_t columns = std::max(from.column, to.column) - first.column + 1;
+    const uint32_t rows = std::max(from.row, to.row) - first.row + 1;
+    std::vector<int32_t> values;
+    values.reserve(std::size_t{columns} * rows);
+    for (uint32_t row = 0; row < rows; ++row) {
+        for (uint32_t column = 0; column < columns; ++column)
+            values.push_back(ValueOfTile({first.column + column, first.row + row}));
+    }
+    m_heldBlock = TileStamp(CellGrid::Of(columns, rows, values));
+    g_heldStamp = m_heldBlock;
+    g_tileHeld = 1;
+    g_selTileCol = static_cast<int32_t>(first.column);
+    g_selTileRow = static_cast<int32_t>(first.row);
+    g_selTileset = static_cast<int32_t>(m_shown);
 }

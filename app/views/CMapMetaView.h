@@ -8,10 +8,12 @@
 #include "CTileScrollView.h"
 #include "MapListening.h"
 #include "TileGeometry.h"
+#include "TileStamp.h"
 #include "Tileset.h"
 
 class CBitmap;
 class CDC;
+class CTessaryView;
 class MapModel;
 class QTabBar;
 class TilesetImages;
@@ -22,6 +24,8 @@ class TilesetImages;
 // tiles only there, and the pixels between them pick nothing. A map of several tilesets gets a
 // row of tabs above the image, one for each, and the palette shows the tileset of the chosen
 // one; a pick holds the tile's global id. With one tileset there are no tabs.
+// With any tool of the map view but the click tool, a left drag from one tile to another holds
+// the block of tiles between them as one stamp (g_heldStamp).
 class CMapMetaView : public CTileScrollView {
     Q_OBJECT
 
@@ -33,6 +37,9 @@ public:
     // the document's map reports a new tileset or cell size.
     void ConfigurePalette(CBitmap* tileset, uint32_t tileWidth, uint32_t tileHeight);
 
+    // The map view whose tool decides whether a drag holds a block; with none, every release
+    // picks one tile.
+    void FollowToolOf(const CTessaryView* map) { m_pMap = map; }
     // The images of the map's tilesets past the first, for their tabs; null gives them none.
     void ShowTilesetsFrom(const TilesetImages* images) { m_pImages = images; }
     // A tab for each of the map's tilesets while it has more than one, none while it has one.
@@ -69,6 +76,7 @@ public:
 
 protected:
     void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
     QRect OpaqueClientRect() const override;
     uint32_t ZoomTileWidth() const override { return ShownCut().tileWidth; }
@@ -95,6 +103,16 @@ private:
     WidePixelRect TileRectInImage(TileCoord tile) const;
     bool IsInsideImage(CPoint imagePoint) const;
     void DrawHeldTileMark(CDC* pDC) const;
+    // The tile's number as a pick holds it: its global id once the map has tilesets.
+    int32_t ValueOfTile(TileCoord tile) const;
+    // The image pixels of the block from one tile to another, in any order.
+    WidePixelRect BlockRectInImage(TileCoord from, TileCoord to) const;
+    // The held block of tiles, which the frame goes around: one tile unless g_heldStamp is
+    // still the block this palette held.
+    TileCoord HeldBlockEnd(TileCoord held) const;
+    bool DragsBlocks() const;
+    void PickTile(TileCoord tile);
+    void HoldBlock(TileCoord from, TileCoord to);
 
     CBitmap* m_pTileset = nullptr;
     CPoint m_hover;
@@ -107,4 +125,10 @@ private:
     const TilesetImages* m_pImages = nullptr;
     std::size_t m_shown = 0;
     QTabBar* m_tabs = nullptr;  // a child of the palette
+    const CTessaryView* m_pMap = nullptr;
+    // The tile a block drag began on, and the one the pointer last was on; none between drags.
+    std::optional<TileCoord> m_dragFrom;
+    TileCoord m_dragTo;
+    // The last block held here, to know whether g_heldStamp is still it.
+    TileStamp m_heldBlock;
 };

@@ -76,6 +76,8 @@ public:
     // Where the selection outline's dashes stand; it moves on as the outline marches.
     int SelectionDashPhase() const { return m_dashPhase; }
     bool SelectionMarching() const { return m_marchTimer.isActive(); }
+    // The cell value a click paints with the one palette tile held: its global id.
+    int32_t HeldValue() const;
     const CToolTipCtrl& ToolTip() const { return m_toolTip; }
     CToolTipCtrl& ToolTip() { return m_toolTip; }
 
@@ -125,7 +127,6 @@ private:
     bool CanEdit() const;
     static IWorkRunner* WorkRunner();
     static bool WorkIsRunning();
-    int32_t HeldValue() const;
     LineCell LineCellAt(CPoint mapPoint) const;
     ToolInput InputAt(CPoint mapPoint, unsigned flags, ToolButton button) const;
     void PressTool(unsigned flags, CPoint point, ToolButton button);

@@ -194,8 +194,12 @@ bool CSplitterWnd::eventFilter(QObject* watched, QEvent* event) {
             auto* key = static_cast<QKeyEvent*>(event);
             return HandleTrackingKey(key->key(), key->modifiers());
         }
-        case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
+            // Accepted, so that no pane's shortcut (Esc in the map pane and the palette) takes
+            // the key from the tracked bar.
+            event->accept();
+            return true;
+        case QEvent::KeyRelease:
             return true;
         case QEvent::MouseMove: {
             TrackPointer(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());

@@ -1156,6 +1156,11 @@ Save anyway?</translation>
             <translation>Delete</translation>
         </message>
         <message>
+            <extracomment>string 755</extracomment>
+            <source>%1 × %2 图块</source>
+            <translation>%1 × %2 Tiles</translation>
+        </message>
+        <message>
             <extracomment>string 765</extracomment>
             <source>剪贴板上的内容不是地图格子，没有粘贴。</source>
             <translation>The clipboard does not hold map cells. Nothing was pasted.</translation>
@@ -1906,6 +1911,11 @@ Cancel Preview</translation>
             <extracomment>menu 编辑(&amp;E)</extracomment>
             <source>随机模式</source>
             <translation>Random Mode</translation>
+        </message>
+        <message>
+            <extracomment>menu 编辑(&amp;E)</extracomment>
+            <source>放下</source>
+            <translation>Let Go</translation>
         </message>
         <message>
             <extracomment>menu 视图(&amp;V)</extracomment>

@@ -137,7 +137,7 @@ TEST_F(EnglishChosen, MenusPromptsTooltipsCaptionDialogsAndMessagesAreEnglish) {
     EXPECT_EQ(Frame()->MenuAction(ID_FILE_SAVE)->text(), "&Save\tCtrl+S");
     EXPECT_EQ(Frame()->MenuAction(ID_EDIT_UNDO)->text(), "&Undo\tCtrl+Z");
     EXPECT_EQ(Frame()->MenuAction(ID_OPEN_TILESET)->text(), "Open &Tileset...");
-    EXPECT_EQ(Frame()->MenuAction(ID_TOOL_CLICK)->text(), "&Click Paint\tEsc");
+    EXPECT_EQ(Frame()->MenuAction(ID_TOOL_CLICK)->text(), "&Click Paint");
     EXPECT_EQ(Frame()->MenuAction(ID_TOOL_REGION_FILL)->text(), "Region &Fill\tF");
     EXPECT_EQ(Frame()->EditToolBar().ButtonAction(ID_TOOL_BRUSH)->toolTip(), "Brush");
     // Each language is named in its own language, whichever is shown.

@@ -61,7 +61,7 @@ TEST_F(BarsTest, MenuBarHasThePopupsItemsAndSeparatorsInOrder) {
          "撤销(&U)\tCtrl+Z",
          "重做(&R)\tCtrl+Y",
          "-",
-         "单击绘制\tEsc",
+         "单击绘制",
          "画笔\tB",
          "矩形填充\tR",
          "区域填充\tF",
@@ -77,7 +77,8 @@ TEST_F(BarsTest, MenuBarHasThePopupsItemsAndSeparatorsInOrder) {
          "垂直翻转\tY",
          "顺时针旋转\tZ",
          "逆时针旋转\tShift+Z",
-         "随机模式\tD"},
+         "随机模式\tD",
+         "放下\tEsc"},
         {"视图(&V)", "工具栏(&T)", "状态栏(&S)", "拆分(&P)", "-", "坐标提示", "-",
          "放大(&I)\tCtrl+=", "缩小(&O)\tCtrl+-", "实际大小(&Z)\tCtrl+0", "-", "图层(&Y)", "-",
          "语言 / Language(&L)"},
@@ -286,10 +287,11 @@ TEST_F(BarsTest, ArrowKeysReachGreyedMenuItemsAndShowTheirPrompts) {
     EXPECT_EQ(Status(), QPromptOf(ID_EDIT_UNDO)) << "nothing to undo: the command's own prompt";
     EXPECT_EQ(down(edit), Frame()->MenuAction(ID_EDIT_REDO));
     EXPECT_EQ(Status(), QPromptOf(ID_EDIT_REDO));
-    for (unsigned id : {ID_TOOL_CLICK, ID_TOOL_BRUSH, ID_TOOL_RECTANGLE_FILL, ID_TOOL_REGION_FILL,
-                        ID_TOOL_SELECT, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_CLEAR,
-                        ID_EDIT_SELECT_ALL, ID_STAMP_FLIP_HORIZONTAL, ID_STAMP_FLIP_VERTICAL,
-                        ID_STAMP_TURN_CLOCKWISE, ID_STAMP_TURN_COUNTERCLOCKWISE, ID_STAMP_RANDOM}) {
+    for (unsigned id :
+         {ID_TOOL_CLICK, ID_TOOL_BRUSH, ID_TOOL_RECTANGLE_FILL, ID_TOOL_REGION_FILL, ID_TOOL_SELECT,
+          ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_CLEAR, ID_EDIT_SELECT_ALL,
+          ID_STAMP_FLIP_HORIZONTAL, ID_STAMP_FLIP_VERTICAL, ID_STAMP_TURN_CLOCKWISE,
+          ID_STAMP_TURN_COUNTERCLOCKWISE, ID_STAMP_RANDOM, ID_DROP_HELD}) {
         EXPECT_EQ(down(edit), Frame()->MenuAction(id));
         EXPECT_EQ(Status(), QPromptOf(id));
     }

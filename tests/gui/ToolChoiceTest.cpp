@@ -92,11 +92,11 @@ TEST_F(ToolChoiceTest, MenuItemsButtonsAndTheMapPanesKeysChooseTheTool) {
         EXPECT_EQ(Current(), k.tool) << QKeySequence(k.key).toString().toStdString();
         EXPECT_EQ(CheckedTool(), ToolChoice::CommandOf(k.tool));
     }
-    // With the palette active the letters are no keys of the tools.
+    // The palette has the map pane's keys too.
     FocusPane(Palette());
-    for (const Qt::Key key : {Qt::Key_B, Qt::Key_R, Qt::Key_F}) {
-        QTest::keyClick(Palette(), key);
-        EXPECT_EQ(Current(), ToolKind::Click);
+    for (const auto& k : keys) {
+        QTest::keyClick(Palette(), k.key);
+        EXPECT_EQ(Current(), k.tool) << QKeySequence(k.key).toString().toStdString();
     }
 }
 

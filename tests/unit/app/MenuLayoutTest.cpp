@@ -48,7 +48,8 @@ TEST(MenuLayout, TheToolsFollowUndoWithTheMapPanesKeys) {
         unsigned id;
         const char* shown;
     } tools[] = {
-        {ID_TOOL_CLICK, "单击绘制\tEsc"},
+        // Esc lets go of what is held first, and chooses the click tool only after that.
+        {ID_TOOL_CLICK, "单击绘制"},
         {ID_TOOL_BRUSH, "画笔\tB"},
         {ID_TOOL_RECTANGLE_FILL, "矩形填充\tR"},
         {ID_TOOL_REGION_FILL, "区域填充\tF"},
@@ -64,6 +65,8 @@ TEST(MenuLayout, TheToolsFollowUndoWithTheMapPanesKeys) {
         EXPECT_EQ(key.modifiers & ~kAccelShift, kAccelNoModifier);
         EXPECT_NE(MenuLayout::FindItem(key.command), nullptr) << key.command;
     }
+    EXPECT_EQ(edit.back().id, ID_DROP_HELD) << "the end of the stamp's block";
+    EXPECT_EQ(MenuLayout::ShownText(edit.back()), "放下\tEsc");
 }
 
 TEST(MenuLayout, AChangedAcceleratorChangesTheMenu) {
