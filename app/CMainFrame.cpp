@@ -93,6 +93,11 @@ bool CMainFrame::OnCreateClient() {
         OnSetCursor();
         OnIdleUpdateCmdUI();
     });
+    connect(palette, &CMapMetaView::tilePicked, this, [this, map] {
+        map->Invalidate(false);
+        OnSetCursor();
+        OnIdleUpdateCmdUI();
+    });
     setCentralWidget(&m_wndSplitter);
     return true;
 }

@@ -72,6 +72,9 @@ void CTessaryApp::OnEditPaste() {
     g_heldStamp = std::move(reading.stamp);
     g_tileHeld = 1;
     g_deleteMode = 0;
+    // The region is placed with a click, which the select tool would take for itself.
+    if (GetMainFrame()->GetMapView()->CurrentTool() == ToolKind::Select)
+        OnChooseTool(ID_TOOL_BRUSH);
     GetMainFrame()->GetMapView()->Invalidate(false);
 }
 

@@ -40,11 +40,14 @@ const std::vector<ToolGestures>& GestureTable::Tools() {
 }
 
 // The palette's plain release picks the tile under it and takes it up or lets it go, whatever
-// the tool; only a drag with a tool other than the click tool holds several tiles.
+// the tool; only a drag with a tool other than the click tool holds several tiles. Its right
+// button takes up a tile or a block with any tool.
 const std::vector<Gesture>& GestureTable::Others() {
     static const std::vector<Gesture> others = {
         {B::Left, M::Click, kAccelNoModifier, IDS_GESTURE_PALETTE_PICK},
         {B::Left, M::Drag, kAccelNoModifier, IDS_GESTURE_PALETTE_STAMP},
+        {B::Right, M::Click, kAccelNoModifier, IDS_GESTURE_PALETTE_RIGHT_PICK},
+        {B::Right, M::Drag, kAccelNoModifier, IDS_GESTURE_PALETTE_RIGHT_STAMP},
         {B::Right, M::Click, kAccelNoModifier, IDS_GESTURE_PICK_TILE},
         {B::Right, M::Drag, kAccelNoModifier, IDS_GESTURE_PICK_REGION},
         {B::Right, M::Click, kAccelNoModifier, IDS_GESTURE_PICK_ERASER},

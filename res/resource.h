@@ -287,6 +287,8 @@ inline constexpr unsigned IDS_GESTURE_PICK_REGION = 795;
 inline constexpr unsigned IDS_GESTURE_PICK_ERASER = 796;
 inline constexpr unsigned IDS_GESTURE_ZOOM = 797;
 inline constexpr unsigned IDS_GESTURE_SCROLL = 798;
+inline constexpr unsigned IDS_GESTURE_PALETTE_RIGHT_PICK = 743;
+inline constexpr unsigned IDS_GESTURE_PALETTE_RIGHT_STAMP = 744;
 // Why a paste took nothing from the clipboard.
 inline constexpr unsigned IDS_PASTE_NOT_CELLS = 765;
 inline constexpr unsigned IDS_PASTE_BAD_CELL = 766;

@@ -325,17 +325,26 @@ bool CMapMetaView::DragsBlocks() const {
 
 void CMapMetaView::OnLButtonDown(unsigned flags, CPoint point) {
     const auto tile = TileAtImagePoint(AsPixelPoint(DocumentPointAt(point)));
-    if (tile && !g_deleteMode && DragsBlocks()) {
-        m_dragFrom = tile;
-        m_dragTo = *tile;
-        Invalidate(false);
-    }
+    if (tile && !g_deleteMode && DragsBlocks()) StartBlockDrag(*tile, false);
     CTileScrollView::OnLButtonDown(flags, point);
+}
+
+void CMapMetaView::OnRButtonDown(unsigned flags, CPoint point) {
+    const auto tile = TileAtImagePoint(AsPixelPoint(DocumentPointAt(point)));
+    if (tile) StartBlockDrag(*tile, true);
+    CTileScrollView::OnRButtonDown(flags, point);
+}
+
+void CMapMetaView::StartBlockDrag(TileCoord tile, bool right) {
+    m_dragFrom = tile;
+    m_dragTo = tile;
+    m_rightDrag = right;
+    Invalidate(false);
 }
 
 void CMapMetaView::OnMouseMove(unsigned flags, CPoint point) {
     const CPoint imagePoint = DocumentPointAt(point);
-    if (m_dragFrom && !(flags & MK_LBUTTON)) {
+    if (m_dragFrom && !(flags & (m_rightDrag ? MK_RBUTTON : MK_LBUTTON))) {
         // The release went elsewhere: the drag holds nothing.
         m_dragFrom.reset();
         Invalidate(false);
@@ -359,23 +368,46 @@ void CMapMetaView::OnLButtonUp(unsigned flags, CPoint point) {
     const CPoint imagePoint = DocumentPointAt(point);
     // A tile size of 0 picks nothing: there is no tile to hold.
     const auto tile = TileAtImagePoint(AsPixelPoint(imagePoint));
-    const std::optional<TileCoord> from = std::exchange(m_dragFrom, std::nullopt);
+    std::optional<TileCoord> from = std::exchange(m_dragFrom, std::nullopt);
+    if (m_rightDrag) from.reset();
     if (tile && !g_deleteMode) {
-        if (from && !(*from == *tile)) {
-            try {
-                HoldBlock(*from, *tile);
-            } catch (const std::bad_alloc&) {
-                // A block of a huge palette of tiny tiles: what was held stays.
-                ShowMessage(MessageText::Shown(IDS_OUT_OF_MEMORY), IUserDialogs::Icon::Error);
-            }
-        } else {
-            PickTile(*tile);
-        }
+        HoldTilesTo(*tile, from, true);
         m_hover = imagePoint;
         m_hasHover = true;
     }
     if (from || (tile && !g_deleteMode)) Invalidate(false);
     CTileScrollView::OnLButtonUp(flags, point);
+}
+
+// Whatever the tool and the mode: the tile or the block is held, never let go.
+void CMapMetaView::OnRButtonUp(unsigned flags, CPoint point) {
+    const CPoint imagePoint = DocumentPointAt(point);
+    const auto tile = TileAtImagePoint(AsPixelPoint(imagePoint));
+    std::optional<TileCoord> from = std::exchange(m_dragFrom, std::nullopt);
+    if (!m_rightDrag) from.reset();
+    if (tile && from) {
+        HoldTilesTo(*tile, from, false);
+        g_deleteMode = 0;
+        m_hover = imagePoint;
+        m_hasHover = true;
+        Invalidate(false);
+        emit tilePicked();
+    }
+    CTileScrollView::OnRButtonUp(flags, point);
+}
+
+void CMapMetaView::HoldTilesTo(TileCoord tile, const std::optional<TileCoord>& from, bool toggle) {
+    if (!from || *from == tile) {
+        PickTile(tile);
+        if (!toggle) g_tileHeld = 1;
+        return;
+    }
+    try {
+        HoldBlock(*from, tile);
+    } catch (const std::bad_alloc&) {
+        // A block of a huge palette of tiny tiles: what was held stays.
+        ShowMessage(MessageText::Shown(IDS_OUT_OF_MEMORY), IUserDialogs::Icon::Error);
+    }
 }
 
 // The least scroll that brings the whole tile in, or its top left corner when it is larger

@@ -25,7 +25,8 @@ class TilesetImages;
 // row of tabs above the image, one for each, and the palette shows the tileset of the chosen
 // one; a pick holds the tile's global id. With one tileset there are no tabs.
 // With any tool of the map view but the click tool, a left drag from one tile to another holds
-// the block of tiles between them as one stamp (g_heldStamp).
+// the block of tiles between them as one stamp (g_heldStamp). The right button does the same
+// whatever the tool: a click holds the tile under it, a drag the block, and delete mode ends.
 class CMapMetaView : public CTileScrollView {
     Q_OBJECT
 
@@ -72,12 +73,20 @@ public:
     void ShowHeldTile();
 
     void OnInitialUpdate() override;
+
+signals:
+    // The right button took up a tile or a block, perhaps ending delete mode.
+    void tilePicked();
+
+public:
     void OnDraw(CDC* pDC) override;
 
 protected:
     void OnMouseMove(unsigned flags, CPoint point) override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
+    void OnRButtonDown(unsigned flags, CPoint point) override;
+    void OnRButtonUp(unsigned flags, CPoint point) override;
     QRect OpaqueClientRect() const override;
     uint32_t ZoomTileWidth() const override { return ShownCut().tileWidth; }
     uint32_t ZoomTileHeight() const override { return ShownCut().tileHeight; }
@@ -113,6 +122,10 @@ private:
     bool DragsBlocks() const;
     void PickTile(TileCoord tile);
     void HoldBlock(TileCoord from, TileCoord to);
+    void StartBlockDrag(TileCoord tile, bool right);
+    // Holds the tile, or the block to it from where a drag began; what was held stays when the
+    // block could not be obtained.
+    void HoldTilesTo(TileCoord tile, const std::optional<TileCoord>& from, bool toggle);
 
     CBitmap* m_pTileset = nullptr;
     CPoint m_hover;
@@ -129,6 +142,8 @@ private:
     // The tile a block drag began on, and the one the pointer last was on; none between drags.
     std::optional<TileCoord> m_dragFrom;
     TileCoord m_dragTo;
+    // The drag is of the right button.
+    bool m_rightDrag = false;
     // The last block held here, to know whether g_heldStamp is still it.
     TileStamp m_heldBlock;
 };

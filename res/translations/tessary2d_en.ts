@@ -1156,6 +1156,16 @@ Save anyway?</translation>
             <translation>Delete</translation>
         </message>
         <message>
+            <extracomment>string 743</extracomment>
+            <source>在地图元面板上（任何工具）：拿起指针下的地图元，结束删除模式</source>
+            <translation>In the tile palette (any tool): take up the tile under the pointer, ending delete mode</translation>
+        </message>
+        <message>
+            <extracomment>string 744</extracomment>
+            <source>在地图元面板上（任何工具）：拿起拖过的多个地图元</source>
+            <translation>In the tile palette (any tool): take up the tiles dragged over</translation>
+        </message>
+        <message>
             <extracomment>string 755</extracomment>
             <source>%1 × %2 图块</source>
             <translation>%1 × %2 Tiles</translation>

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -174,3 +175,19 @@ TEST_F(ClipboardCommands, BadClipboardTextIsToldAndChangesNothing) {
 }
 
 }  // namespace
+
+// The select tool would take the placing click for itself: a paste chooses the brush, and the
+// click then places the region with its middle under the pointer.
+TEST_F(ClipboardCommands, PasteWithTheSelectToolChoosesTheBrushAndAClickPlacesIt) {
+    ASSERT_TRUE(Command(ID_TOOL_SELECT));
+    Select(0, 2, 0, 1);
+    ASSERT_TRUE(Command(ID_EDIT_COPY));
+    ASSERT_TRUE(Command(ID_EDIT_PASTE));
+    EXPECT_EQ(MapView()->CurrentTool(), ToolKind::Brush);
+    EXPECT_FALSE(Doc()->Selection().IsEmpty()) << "the selection stays";
+    // The map's cells are 32 pixels at 1:1; the pointer in cell (2, 2) holds the stamp's (1, 0).
+    const QPoint cell(2 * 32 + 10, 2 * 32 + 10);
+    QTest::mouseClick(MapView()->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(Cells(), (std::vector<int32_t>{1, 2, 3, -1, -1, 4, -1, -1, -1, 1, 2, -1}));
+    EXPECT_TRUE(Doc()->CanUndo());
+}

@@ -291,3 +291,37 @@ TEST_F(PaletteStamp, TheHeldPaneShowsTheFlippedStampsPicture) {
 }
 
 }  // namespace
+
+// The right button takes up tiles whatever the tool: a click the tile under it (held, never let
+// go), a drag the block; delete mode ends, and the eraser pointer with it.
+TEST_F(PaletteStamp, TheRightButtonTakesUpATileOrABlockWithAnyTool) {
+    StartMap(8, 4);
+    const auto rightDrag = [this](QPoint from, QPoint to) {
+        QWidget* viewport = Palette()->viewport();
+        QTest::mousePress(viewport, Qt::RightButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton,
+                         Qt::RightButton, {});
+        QCoreApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, to);
+    };
+    for (unsigned tool : {ID_TOOL_CLICK, ID_TOOL_SELECT}) {
+        ASSERT_TRUE(Command(tool));
+        g_tileHeld = 1;
+        g_heldStamp = StampOf(2, 1, {5, 6});
+        rightDrag(TileAt(3, 1), TileAt(3, 1));
+        EXPECT_TRUE(g_heldStamp.IsEmpty()) << tool;
+        EXPECT_EQ(g_tileHeld, 1) << tool << ": held again, not let go";
+        EXPECT_EQ(g_selTileCol, 3);
+        EXPECT_EQ(g_selTileRow, 1);
+
+        rightDrag(TileAt(2, 1), TileAt(1, 0));
+        EXPECT_EQ(g_heldStamp, StampOf(2, 2, {1, 2, 11, 12})) << tool;
+        EXPECT_EQ(g_tileHeld, 1);
+    }
+    ASSERT_TRUE(Command(ID_DELETE_MODE));
+    rightDrag(TileAt(5, 0), TileAt(5, 0));
+    EXPECT_EQ(g_deleteMode, 0);
+    EXPECT_EQ(g_tileHeld, 1);
+    EXPECT_EQ(g_selTileCol, 5);
+    EXPECT_FALSE(Frame()->MenuAction(ID_DELETE_MODE)->isChecked());
+}
