@@ -1,5 +1,7 @@
 #include "RectangleFillTool.h"
 
+#include "EditBracket.h"
+
 ToolRepaint RectangleFillTool::Press(CTessaryDoc& /*doc*/, const ToolInput& input) {
     if (!IsLeft(input) || !input.cell) return {};
     m_value = input.value;
@@ -42,8 +44,8 @@ ToolRepaint RectangleFillTool::End(CTessaryDoc& doc, bool fill, int32_t value) {
 }
 
 void RectangleFillTool::Fill(CTessaryDoc& doc, const CellRange& cells, int32_t value) {
-    doc.BeginEdit(EditKind::RectangleFill);
     if (m_stamp) m_painter.Begin(*m_stamp, m_random);
+    const EditBracket edit(doc, EditKind::RectangleFill);
     const LineCell anchor{cells.firstColumn, cells.firstRow};
     for (uint32_t row = cells.firstRow; row < cells.endRow; ++row) {
         for (uint32_t column = cells.firstColumn; column < cells.endColumn; ++column) {
@@ -54,5 +56,4 @@ void RectangleFillTool::Fill(CTessaryDoc& doc, const CellRange& cells, int32_t v
             }
         }
     }
-    doc.EndEdit();
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "EditBracket.h"
 #include "FloodFill.h"
 #include "TileStamp.h"
 
@@ -15,12 +16,11 @@ ToolRepaint RegionFillTool::Release(CTessaryDoc& doc, const ToolInput& input) {
     }
     const TileCoord start = *input.cell;
     if (doc.Cell(start.column, start.row) == input.value) return {};
-    doc.BeginEdit(EditKind::FloodFill);
+    const EditBracket edit(doc, EditKind::FloodFill);
     FloodFill(
         doc.Columns(), doc.Rows(), start, input.value,
         [&doc](uint32_t column, uint32_t row) { return doc.Cell(column, row); },
         [&doc](uint32_t column, uint32_t row, int32_t value) { doc.SetCell(column, row, value); });
-    doc.EndEdit();
     return {};
 }
 
@@ -39,7 +39,7 @@ void RegionFillTool::FillWithStamp(CTessaryDoc& doc, const ToolInput& input) {
     };
     const LineCell anchor = stamp.OriginFor({start.column, start.row});
     m_painter.Begin(stamp, input.random);
-    doc.BeginEdit(EditKind::FloodFill);
+    const EditBracket edit(doc, EditKind::FloodFill);
     FloodFill(
         columns, doc.Rows(), start, done,
         [&](uint32_t column, uint32_t row) {
@@ -49,5 +49,4 @@ void RegionFillTool::FillWithStamp(CTessaryDoc& doc, const ToolInput& input) {
             filled[at(column, row)] = true;
             m_painter.PaintCell(doc, stamp, anchor, {column, row});
         });
-    doc.EndEdit();
 }

@@ -1,6 +1,7 @@
 #include "CTessaryView.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
 
 #include <QMouseEvent>
@@ -239,7 +240,10 @@ void CTessaryView::DrawPointerOutlines(CDC* pDC) {
     CPen* previousPen = pDC->SelectObject(&dashed);
     pDC->SelectStockObject(NULL_BRUSH);
     if (m_hasHover) {
-        if (const std::optional<WidePixelRect> hover = HoverRect()) DrawTileRect(pDC, *hover);
+        if (const std::optional<WidePixelRect> hover = HoverRect()) {
+            FollowDrawnHover(*hover);
+            DrawTileRect(pDC, *hover);
+        }
     }
     if (const std::optional<CellRange> outline = m_tool->Outline())
         DrawTileRect(pDC, SpanOf(*outline));
@@ -365,15 +369,28 @@ void CTessaryView::SelectTool(ToolKind kind) {
 
 void CTessaryView::PressTool(unsigned flags, CPoint point, ToolButton button) {
     if (!CanEdit()) return;
-    RepaintOutline(m_tool->Press(*GetDocument(), InputAt(DocumentPointAt(point), flags, button)));
+    RunTool([&] {
+        return m_tool->Press(*GetDocument(), InputAt(DocumentPointAt(point), flags, button));
+    });
 }
 
 void CTessaryView::ReleaseTool(unsigned flags, CPoint point, ToolButton button) {
     if (!CanEdit()) return;
     const CPoint mapPoint = DocumentPointAt(point);
     const ToolInput input = InputAt(mapPoint, flags, button);
-    RepaintOutline(m_tool->Release(*GetDocument(), input));
+    RunTool([&] { return m_tool->Release(*GetDocument(), input); });
     if (button == ToolButton::Left && input.cell) MoveHoverTo(mapPoint);
+}
+
+// A tool that runs out of memory for its own bookkeeping (a fill's marks, a stamp's copy, the
+// selection's bits) gives its gesture up: what it wrote stays, in its step.
+void CTessaryView::RunTool(const std::function<ToolRepaint()>& step) {
+    try {
+        RepaintOutline(step());
+    } catch (const std::bad_alloc&) {
+        AbandonGesture();
+        ShowMessage(MessageText::Shown(IDS_OUT_OF_MEMORY), IUserDialogs::Icon::Error);
+    }
 }
 
 // A gesture still open at a press has lost its release somewhere.
@@ -427,7 +444,7 @@ void CTessaryView::OnRButtonUp(unsigned flags, CPoint point) {
 void CTessaryView::FinishGesture() {
     CTessaryDoc* doc = GetDocument();
     if (doc == nullptr) return;
-    RepaintOutline(CanEdit() ? m_tool->Finish(*doc) : m_tool->Abandon(*doc));
+    RunTool([&] { return CanEdit() ? m_tool->Finish(*doc) : m_tool->Abandon(*doc); });
 }
 
 void CTessaryView::AbandonGesture() {
@@ -464,6 +481,17 @@ void CTessaryView::InvalidateMapRect(const WidePixelRect& mapRect) {
 
 void CTessaryView::InvalidateHover() {
     if (m_shownHover) InvalidateMapRect(*m_shownHover);
+}
+
+// The held stamp changed under a still pointer (a paste, a flip, a pick): the outline drawn
+// before covered other cells, which are drawn again without it.
+void CTessaryView::FollowDrawnHover(const WidePixelRect& hover) {
+    const bool same = m_shownHover && m_shownHover->left == hover.left &&
+                      m_shownHover->top == hover.top && m_shownHover->right == hover.right &&
+                      m_shownHover->bottom == hover.bottom;
+    if (same) return;
+    InvalidateHover();
+    m_shownHover = hover;
 }
 
 // The outline as it was goes, whatever it covered then, and as it is comes.
@@ -597,7 +625,9 @@ void CTessaryView::OnMouseMove(unsigned flags, CPoint point) {
         m_leftHeld = m_dropRelease = false;
         FinishGesture();
     } else if (CanEdit()) {
-        RepaintOutline(m_tool->Move(*GetDocument(), InputAt(mapPoint, flags, ToolButton::None)));
+        RunTool([&] {
+            return m_tool->Move(*GetDocument(), InputAt(mapPoint, flags, ToolButton::None));
+        });
     }
     if ((g_tileHeld || g_deleteMode) && inGrid) MoveHoverTo(mapPoint);
     // With the hints off the control is kept quiet: left active, it would go on showing the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -131,6 +132,7 @@ private:
     ToolInput InputAt(CPoint mapPoint, unsigned flags, ToolButton button) const;
     void PressTool(unsigned flags, CPoint point, ToolButton button);
     void ReleaseTool(unsigned flags, CPoint point, ToolButton button);
+    void RunTool(const std::function<ToolRepaint()>& step);
     void FinishGesture();
     void AbandonGesture();
     // Where the tool's outline was and is; the cells it wrote come as the map's reports.
@@ -138,6 +140,7 @@ private:
     WidePixelRect SpanOf(const CellRange& cells) const;
     void InvalidateMapRect(const WidePixelRect& rect);
     void InvalidateHover();
+    void FollowDrawnHover(const WidePixelRect& hover);
     void MoveHoverTo(CPoint mapPoint);
     // The cells the hover outline covers: the held stamp's placed at the pointer, clipped to
     // the map, or the pointer's one cell.

@@ -233,6 +233,19 @@ TEST_F(StampHover, HoverOutlineCoversTheHeldStampPlacedAtThePointer) {
     const QRegion moved = painted.Take();
     for (const QPoint at : {QPoint(32, 16), QPoint(79, 47), QPoint(0, 32), QPoint(31, 63)})
         EXPECT_TRUE(moved.contains(at)) << at.x() << "," << at.y();
+    // A stamp taken up under a still pointer (a paste, a flip) is outlined where it is drawn;
+    // the next move repaints all of that outline, not only the last pointer cell's.
+    g_heldStamp = TileStamp();
+    outlineAt({3 * kTile + 5, 2 * kTile + 5});
+    CellGrid wide;
+    ASSERT_TRUE(wide.Reset(3, 2));
+    g_heldStamp = TileStamp(std::move(wide));
+    PaintMap(m_map, 96, 64);
+    painted.Take();
+    outlineAt({5, 3 * kTile + 5});
+    const QRegion after = painted.Take();
+    for (const QPoint at : {QPoint(32, 16), QPoint(79, 47)})
+        EXPECT_TRUE(after.contains(at)) << at.x() << "," << at.y();
     // In random mode each cell takes a tile of its own: the outline is the pointer's cell.
     g_randomMode = 1;
     const QImage random = outlineAt({3 * kTile + 5, 2 * kTile + 6});
