@@ -78,6 +78,8 @@ public:
     // False, and nothing runs, when the command is disabled or nobody answers it. A command
     // that runs out of memory ends there with a message; the program goes on.
     bool OnCmdMsg(unsigned id);
+    // Whether the view, the document, the frame or the application carries the command out.
+    bool HandlesCommand(unsigned id) const;
     // Asks the route whether the command is enabled, and what its check mark says.
     void UpdateCmdUI(CCmdUI& ui) const;
     // What the program does when it falls idle: the toolbar's buttons and the lock-key panes.

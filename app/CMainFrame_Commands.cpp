@@ -53,6 +53,8 @@ void CMainFrame::RegisterMessageMap() {
     RegisterLayerCommands();
 }
 
+bool CMainFrame::HandlesCommand(unsigned id) const { return Route().Handles(id); }
+
 CCommandRoute CMainFrame::Route() const {
     CDocument* document = m_pActiveView != nullptr ? m_pActiveView->GetDocument() : nullptr;
     return CCommandRoute({m_pActiveView, document, const_cast<CMainFrame*>(this), AfxGetApp()});

@@ -53,7 +53,8 @@ void CTessaryApp::RegisterMessageMap() {
 }
 
 void CTessaryApp::OnHelpKeys() {
-    CKeysDlg keysDlg;
+    const CMainFrame* frame = GetMainFrame();
+    CKeysDlg keysDlg([frame](unsigned command) { return frame->HandlesCommand(command); });
     keysDlg.DoModal();
 }
 

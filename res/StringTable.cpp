@@ -413,6 +413,7 @@ std::vector<StringTable::Entry> WrittenEntries() {
         {IDS_GESTURE_SELECT_CLEAR, "在选择之外单击：取消选择"},
         {IDS_GESTURE_PALETTE_PICK, "在地图元面板上：选中指针下的地图元，拿起或放下它"},
         {IDS_GESTURE_PALETTE_STAMP, "在地图元面板上（单击绘制以外的工具）：拿起拖过的多个地图元"},
+        {IDS_KEY_DOES_NOTHING, "不起作用"},
         {IDS_GESTURE_PALETTE_RIGHT_PICK,
          "在地图元面板上（任何工具）：拿起指针下的地图元，结束删除模式"},
         {IDS_GESTURE_PALETTE_RIGHT_STAMP, "在地图元面板上（任何工具）：拿起拖过的多个地图元"},

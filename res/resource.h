@@ -287,6 +287,8 @@ inline constexpr unsigned IDS_GESTURE_PICK_REGION = 795;
 inline constexpr unsigned IDS_GESTURE_PICK_ERASER = 796;
 inline constexpr unsigned IDS_GESTURE_ZOOM = 797;
 inline constexpr unsigned IDS_GESTURE_SCROLL = 798;
+// A key of the list whose command nobody carries out.
+inline constexpr unsigned IDS_KEY_DOES_NOTHING = 799;
 inline constexpr unsigned IDS_GESTURE_PALETTE_RIGHT_PICK = 743;
 inline constexpr unsigned IDS_GESTURE_PALETTE_RIGHT_STAMP = 744;
 // Why a paste took nothing from the clipboard.

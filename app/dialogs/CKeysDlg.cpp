@@ -1,6 +1,7 @@
 #include "CKeysDlg.h"
 
 #include <QTreeWidget>
+#include <utility>
 #include <vector>
 
 #include "AcceleratorTable.h"
@@ -11,11 +12,6 @@
 
 namespace {
 
-// A command's name and its prompt: "保存 — 保存活动文档".
-QString CommandMeaning(unsigned command) {
-    return ProgramText::Tooltip(command) + QStringLiteral(" — ") + ProgramText::Prompt(command);
-}
-
 QString GestureText(const Gesture& gesture) {
     const QString names = ProgramText::String(IDS_GESTURE_NAMES);
     const auto index = static_cast<int>(GestureTable::TextIndex(gesture));
@@ -25,9 +21,17 @@ QString GestureText(const Gesture& gesture) {
 
 }  // namespace
 
-CKeysDlg::CKeysDlg(QWidget* parent)
-    : CDialog(ProgramText::Dialog(DialogTemplates::Get(IDD_KEYS)), parent) {
+CKeysDlg::CKeysDlg(CommandCheck handled, QWidget* parent)
+    : CDialog(ProgramText::Dialog(DialogTemplates::Get(IDD_KEYS)), parent),
+      m_handled(std::move(handled)) {
     FillList();
+}
+
+// A command's name and its prompt: "保存 — 保存活动文档"; or that it does nothing.
+QString CKeysDlg::CommandMeaning(unsigned command) const {
+    const bool handled = !m_handled || m_handled(command);
+    return ProgramText::Tooltip(command) + QStringLiteral(" — ") +
+           (handled ? ProgramText::Prompt(command) : ProgramText::String(IDS_KEY_DOES_NOTHING));
 }
 
 QTreeWidget* CKeysDlg::List() const {

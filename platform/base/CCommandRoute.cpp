@@ -18,9 +18,14 @@ void CCommandRoute::Update(CCmdUI& ui) const {
         if (target->DispatchUpdate(ui)) break;
     }
     if (ui.m_bEnableChanged) return;
-    bool handled = false;
-    for (CCmdTarget* target : m_targets) handled = handled || target->HasCommandHandler(ui.m_nID);
-    ui.Enable(handled);
+    ui.Enable(Handles(ui.m_nID));
+}
+
+bool CCommandRoute::Handles(unsigned id) const {
+    for (const CCmdTarget* target : m_targets) {
+        if (target->HasCommandHandler(id)) return true;
+    }
+    return false;
 }
 
 bool CCommandRoute::IsEnabled(unsigned id) const {

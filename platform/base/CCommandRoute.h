@@ -14,6 +14,8 @@ public:
 
     void Update(CCmdUI& ui) const;
     bool IsEnabled(unsigned id) const;
+    // Whether any target carries out the command at all, enabled now or not.
+    bool Handles(unsigned id) const;
     // Runs the first handler on the route; false, and nothing runs, when the command is disabled.
     bool Execute(unsigned id) const;
 

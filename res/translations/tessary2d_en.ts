@@ -1294,6 +1294,11 @@ Wheel</translation>
             <translation>Scroll the pane under the pointer up or down</translation>
         </message>
         <message>
+            <extracomment>string 799</extracomment>
+            <source>不起作用</source>
+            <translation>Does nothing</translation>
+        </message>
+        <message>
             <extracomment>string 32776</extracomment>
             <source>打开地图元文件</source>
             <translation>Open a tileset for a new map</translation>

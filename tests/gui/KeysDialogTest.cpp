@@ -12,9 +12,11 @@
 #include "AcceleratorTable.h"
 #include "AppTestSupport.h"
 #include "CKeysDlg.h"
+#include "CMainFrame.h"
 #include "GestureTable.h"
 #include "LanguageChoice.h"
 #include "ProgramText.h"
+#include "resource.h"
 
 namespace {
 
@@ -44,7 +46,9 @@ bool HasRow(const std::vector<Row>& rows, const QString& key, const QString& mea
 // Walks the rows against the tables: a heading, then every entry of its table in order.
 class RowWalk {
 public:
-    explicit RowWalk(std::vector<Row> rows) : m_rows(std::move(rows)) {}
+    // handled: whether a command is carried out; a key of one that is not does nothing.
+    RowWalk(std::vector<Row> rows, std::function<bool(unsigned)> handled)
+        : m_rows(std::move(rows)), m_handled(std::move(handled)) {}
 
     void Heading(const QString& text) {
         const Row row = Next();
@@ -60,8 +64,9 @@ public:
             EXPECT_EQ(row.key.toStdString(), AcceleratorTable::Text(key));
             EXPECT_TRUE(row.meaning.contains(ProgramText::Tooltip(key.command)))
                 << row.meaning.toStdString();
-            EXPECT_TRUE(row.meaning.contains(ProgramText::Prompt(key.command)))
-                << row.meaning.toStdString();
+            const QString what = m_handled(key.command) ? ProgramText::Prompt(key.command)
+                                                        : ProgramText::String(IDS_KEY_DOES_NOTHING);
+            EXPECT_TRUE(row.meaning.endsWith(what)) << row.meaning.toStdString();
         }
     }
 
@@ -90,11 +95,12 @@ private:
     }
 
     std::vector<Row> m_rows;
+    std::function<bool(unsigned)> m_handled;
     std::size_t m_next = 0;
 };
 
-void ExpectRowsOfTheTables(const CKeysDlg& dialog) {
-    RowWalk walk(RowsOf(dialog));
+void ExpectRowsOfTheTables(const CKeysDlg& dialog, const CMainFrame& frame) {
+    RowWalk walk(RowsOf(dialog), [&frame](unsigned id) { return frame.HandlesCommand(id); });
     walk.Keys(IDS_KEYS_WINDOW, AcceleratorTable::Entries());
     walk.Keys(IDS_KEYS_MAP_PANE, AcceleratorTable::MapPaneEntries());
     for (const ToolGestures& tool : GestureTable::Tools()) {
@@ -141,11 +147,12 @@ protected:
 }  // namespace
 
 TEST_F(KeysDialogTest, HelpMenuShowsEveryKeyAndGestureInTheTablesOrder) {
-    OpenFromHelpMenu([](CKeysDlg* dialog) {
+    OpenFromHelpMenu([this](CKeysDlg* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "快捷键");
-        ExpectRowsOfTheTables(*dialog);
+        ExpectRowsOfTheTables(*dialog, *Frame());
         const std::vector<Row> rows = RowsOf(*dialog);
         EXPECT_TRUE(HasRow(rows, "Ctrl+S", "保存 — 保存活动文档"));
+        EXPECT_TRUE(HasRow(rows, "Ctrl+N", "新建 — 不起作用")) << "the key reaches no command";
         EXPECT_TRUE(HasRow(rows, "Shift+Z", "逆时针旋转 — 把手中的地图元逆时针旋转 90 度"));
         EXPECT_TRUE(HasRow(rows, "Shift+左键拖动", "拖出矩形，松开时填充整个矩形"));
         EXPECT_TRUE(HasRow(rows, "Ctrl+滚轮", "放大或缩小指针下的窗格"));
@@ -159,9 +166,9 @@ TEST_F(KeysDialogTest, HelpMenuShowsEveryKeyAndGestureInTheTablesOrder) {
 }
 
 TEST_F(KeysDialogInEnglish, TheListIsInEnglishWhenEnglishIsChosen) {
-    OpenFromHelpMenu([](CKeysDlg* dialog) {
+    OpenFromHelpMenu([this](CKeysDlg* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Keys");
-        ExpectRowsOfTheTables(*dialog);
+        ExpectRowsOfTheTables(*dialog, *Frame());
         const std::vector<Row> rows = RowsOf(*dialog);
         EXPECT_TRUE(HasRow(rows, "Ctrl+S", "Save — Save the active document"));
         EXPECT_TRUE(HasRow(rows, "Shift+Left drag", "Drag out a rectangle and fill it on release"));
