@@ -42,13 +42,6 @@ e2e_keys "$first" ctrl+a ctrl+c
 clipboard_holds '3|2\r\n01|00|06\r\n00|13|00'
 e2e_shot "copied"
 
-# Placing the held stamp with a click belongs to the editing tools; a build whose tools do not
-# paint it yet stops here, the clipboard checked.
-if ! grep -qi 'stamp' "$TESSARY_SOURCE_DIR"/core/*Tool.cpp; then
-  echo "SKIP: the clipboard holds the map text; the tools of this build do not paint a held stamp"
-  exit 77
-fi
-
 # The stamp's middle cell (1, 1) goes where the click is: its top left lands on (1, 1).
 e2e_keys "$second" ctrl+v
 e2e_click_cell "$second" 2 2
