@@ -1,8 +1,10 @@
 #include "TileStamp.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <new>
+#include <utility>
 
 #include "MapGridView.h"
 
@@ -102,6 +104,29 @@ CellGrid Moved(const CellGrid& cells, Motion motion) {
 }
 
 }  // namespace
+
+uint64_t TileStamp::NextRevision() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+TileStamp::TileStamp(const TileStamp& other) : m_cells(other.m_cells), m_revision(NextRevision()) {}
+
+TileStamp& TileStamp::operator=(const TileStamp& other) {
+    if (this == &other) return *this;
+    m_cells = other.m_cells;
+    m_revision = NextRevision();
+    return *this;
+}
+
+TileStamp::TileStamp(TileStamp&& other) noexcept
+    : m_cells(std::move(other.m_cells)), m_revision(std::exchange(other.m_revision, 0)) {}
+
+TileStamp& TileStamp::operator=(TileStamp&& other) noexcept {
+    m_cells = std::move(other.m_cells);
+    m_revision = std::exchange(other.m_revision, 0);
+    return *this;
+}
 
 TileStamp TileStamp::Single(int32_t value, TileFlips flips) {
     CellGrid cells;

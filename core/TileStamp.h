@@ -14,7 +14,13 @@ class TileStamp {
 public:
     TileStamp() = default;
     // Takes the cells as they are; a grid of no cells is no stamp.
-    explicit TileStamp(CellGrid cells) : m_cells(std::move(cells)) {}
+    explicit TileStamp(CellGrid cells) : m_cells(std::move(cells)), m_revision(NextRevision()) {}
+    // A copy is a content of its own, with a revision of its own; a move takes the revision
+    // along. Copying throws std::bad_alloc when the cells could not be obtained.
+    TileStamp(const TileStamp& other);
+    TileStamp& operator=(const TileStamp& other);
+    TileStamp(TileStamp&& other) noexcept;
+    TileStamp& operator=(TileStamp&& other) noexcept;
     // One tile. Throws std::bad_alloc when even that could not be obtained.
     static TileStamp Single(int32_t value, TileFlips flips = kNoFlips);
 
@@ -26,7 +32,15 @@ public:
     int32_t Value(uint32_t column, uint32_t row) const { return m_cells.Get(column, row); }
     TileFlips Flips(uint32_t column, uint32_t row) const { return m_cells.Flips(column, row); }
     const CellGrid& Cells() const { return m_cells; }
-    CellGrid& CellsToFill() { return m_cells; }
+    // The cells to change in place; the stamp takes a new revision.
+    CellGrid& CellsToFill() {
+        m_revision = NextRevision();
+        return m_cells;
+    }
+    // A number that no other content of any stamp had, taken anew whenever the cells may
+    // change: what shows a stamp can keep it and know it still shows that content without
+    // comparing the cells. 0 for a stamp of no cells made empty.
+    uint64_t Revision() const { return m_revision; }
     // Whether any cell holds a tile; a stamp of only empty cells paints nothing.
     bool HasTile() const;
 
@@ -50,5 +64,8 @@ public:
     friend bool operator!=(const TileStamp& a, const TileStamp& b) { return !(a == b); }
 
 private:
+    static uint64_t NextRevision();
+
     CellGrid m_cells;
+    uint64_t m_revision = 0;
 };

@@ -13,10 +13,10 @@ const QImage& HeldStampPicture::Of(const TileStamp& stamp, const MapModel& map,
     for (const QImage& image : tilesets) keys.push_back(image.cacheKey());
     if (IsFor(stamp, map, keys)) return m_picture;
     m_picture = QImage();
-    m_stamp = TileStamp();
+    m_revision = 0;
     try {
         m_picture = Compose(stamp, map, tilesets);
-        m_stamp = stamp;
+        m_revision = stamp.Revision();
     } catch (const std::bad_alloc&) {
         // No picture then; the pane still names the stamp, and the next idle moment tries again.
         m_picture = QImage();
@@ -30,8 +30,9 @@ const QImage& HeldStampPicture::Of(const TileStamp& stamp, const MapModel& map,
 
 bool HeldStampPicture::IsFor(const TileStamp& stamp, const MapModel& map,
                              const std::vector<qint64>& tilesetKeys) const {
-    return !m_stamp.IsEmpty() && m_tileWidth == map.TileWidth() &&
-           m_tileHeight == map.TileHeight() && m_tilesetKeys == tilesetKeys && m_stamp == stamp;
+    return m_revision != 0 && !stamp.IsEmpty() && m_revision == stamp.Revision() &&
+           m_tileWidth == map.TileWidth() && m_tileHeight == map.TileHeight() &&
+           m_tilesetKeys == tilesetKeys;
 }
 
 // A map of the stamp's cells alone, with the map's cell size and tilesets.

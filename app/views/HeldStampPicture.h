@@ -11,7 +11,8 @@ class MapModel;
 
 // The picture of a held stamp for the status bar: its cells composed with the map's tilesets
 // as the map draws them, flips included. The pane asks at every idle moment, so the picture is
-// kept until the stamp, the tile size or the tilesets' images change.
+// kept until the stamp (its revision: the cells are neither copied nor compared), the tile
+// size or the tilesets' images change.
 class HeldStampPicture {
 public:
     // Enough for a pane a line high; a larger stamp is composed with fewer pixels a cell.
@@ -29,7 +30,8 @@ private:
                    const std::vector<QImage>& tilesets);
 
     MapCellPainter m_painter;
-    TileStamp m_stamp;
+    // The stamp's revision the picture shows; 0 for none.
+    uint64_t m_revision = 0;
     uint32_t m_tileWidth = 0;
     uint32_t m_tileHeight = 0;
     std::vector<qint64> m_tilesetKeys;

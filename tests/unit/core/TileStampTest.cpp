@@ -183,3 +183,29 @@ TEST(TileStamp, AMovedStampDrawsAsThePictureOfTheStartMoved) {
         EXPECT_EQ(Hex(PictureOf((start.*c.motion)())), Hex(c.expected));
     }
 }
+
+// What shows a stamp keeps only its revision: every new content has one never seen before, and
+// only a move takes it along.
+TEST(TileStamp, EachNewContentHasARevisionOfItsOwn) {
+    TileStamp first = TileStamp::Single(3);
+    const uint64_t taken = first.Revision();
+    EXPECT_NE(taken, 0u);
+
+    TileStamp copy = first;
+    EXPECT_EQ(copy, first);
+    EXPECT_NE(copy.Revision(), taken) << "a copy may be changed apart";
+    TileStamp assigned;
+    assigned = first;
+    EXPECT_NE(assigned.Revision(), taken);
+    EXPECT_NE(assigned.Revision(), copy.Revision());
+
+    const TileStamp mirrored = first.MirroredHorizontally();
+    EXPECT_NE(mirrored.Revision(), taken);
+
+    const uint64_t beforeFill = copy.Revision();
+    ASSERT_TRUE(copy.CellsToFill().Set(0, 0, 4));
+    EXPECT_NE(copy.Revision(), beforeFill) << "filled in place";
+
+    const TileStamp moved = std::move(first);
+    EXPECT_EQ(moved.Revision(), taken) << "the same content, moved";
+}
