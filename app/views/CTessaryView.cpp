@@ -383,12 +383,14 @@ void CTessaryView::ReleaseTool(unsigned flags, CPoint point, ToolButton button) 
 }
 
 // A tool that runs out of memory for its own bookkeeping (a fill's marks, a stamp's copy, the
-// selection's bits) gives its gesture up: what it wrote stays, in its step.
+// selection's bits) gives its gesture up: what it wrote stays, in its step, and the release
+// still to come belongs to the gesture given up.
 void CTessaryView::RunTool(const std::function<ToolRepaint()>& step) {
     try {
         RepaintOutline(step());
     } catch (const std::bad_alloc&) {
         AbandonGesture();
+        m_dropRelease = m_leftHeld;
         ShowMessage(MessageText::Shown(IDS_OUT_OF_MEMORY), IUserDialogs::Icon::Error);
     }
 }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,13 @@
 #include "CBitmap.h"
 #include "CTessaryDoc.h"
 #include "CTessaryView.h"
+#include "CellStorage.h"
 #include "EditorState.h"
+#include "MessageText.h"
 #include "TileStamp.h"
 #include "ToolKind.h"
 #include "ViewTestSupport.h"
+#include "resource.h"
 
 namespace {
 
@@ -164,3 +168,32 @@ TEST_F(StampToolsTest, EachToolPaintsTheHeldStampAsOneStep) {
 }
 
 }  // namespace
+
+namespace {
+
+void* RefuseStorage(void* /*block*/, std::size_t /*bytes*/) { return nullptr; }
+void ReleaseStorage(void* block) { std::free(block); }
+
+}  // namespace
+
+// A tool that cannot obtain memory for its own copy of the stamp gives the gesture up with the
+// out-of-memory message; the map takes edits as before once memory is there again.
+TEST_F(StampToolsTest, AToolOutOfMemoryGivesItsGestureUpWithAMessage) {
+    StartAt(100);
+    HoldTwoByTwo();
+    MapView()->SelectTool(ToolKind::RectangleFill);
+    const CellStorage::Functions previous = CellStorage::Replace({RefuseStorage, ReleaseStorage});
+    Press(1, 1);
+    CellStorage::Replace(previous);
+    DragTo(3, 2);
+    Release(3, 2);
+    ASSERT_EQ(m_user.MessageTexts().size(), 1u);
+    EXPECT_EQ(m_user.MessageTexts()[0], MessageText::Shown(IDS_OUT_OF_MEMORY));
+    EXPECT_EQ(Cells(), kEmpty) << "the gesture was given up";
+    EXPECT_FALSE(Doc()->CanUndo());
+
+    Drag(1, 1, 3, 2);
+    EXPECT_EQ(Cells(), (std::vector<std::string>{"........", ".121....", ".343....", "........",
+                                                 "........", "........"}));
+    EXPECT_TRUE(Doc()->CanUndo()) << "no edit was left open";
+}
