@@ -47,9 +47,10 @@ struct HeldTile {
 
 HeldTile HeldTileOf(const CMapMetaView& palette, const MapModel& map, std::size_t index) {
     const Tileset& tileset = map.TilesetAt(index);
-    const int32_t tile = TileNumber(static_cast<uint32_t>(g_selTileCol),
-                                    static_cast<uint32_t>(g_selTileRow), tileset.Columns());
-    HeldTile held{tile + static_cast<int32_t>(tileset.FirstGid()) - 1, QImage()};
+    const TileCoord picked{static_cast<uint32_t>(g_selTileCol),
+                           static_cast<uint32_t>(g_selTileRow)};
+    const int32_t tile = TileNumber(picked.column, picked.row, tileset.Columns());
+    HeldTile held{tileset.ValueOf(picked), QImage()};
     const CBitmap* image = palette.ImageOf(index);
     if (image == nullptr || !image->IsLoaded()) return held;
     const QImage& pixels = image->Image();

@@ -40,6 +40,11 @@ public:
     uint32_t Columns() const { return m_columns; }
     uint32_t Rows() const { return m_rows; }
     uint64_t TileCount() const { return uint64_t{m_columns} * m_rows; }
+    // The cell value that paints the tile at that column and row of the image: its number
+    // within the tileset, counted row by row across Columns(), from the first gid on.
+    int32_t ValueOf(TileCoord tile) const {
+        return TileNumber(tile.column, tile.row, m_columns) + static_cast<int32_t>(m_firstGid) - 1;
+    }
 
     // Where tile number `tile` of this tileset lies in an image of that size, counted row by row
     // across Columns(), and how much of it lies inside: a tile past the whole ones keeps its

@@ -172,9 +172,7 @@ int32_t CMapMetaView::ValueOfTile(TileCoord tile) const {
         return TileNumber(tile.column, tile.row, TilesPerRow(image.width, m_tileWidth));
     }
     // Numbered as painting numbers the held tile: by the tileset's own columns and first id.
-    const ::Tileset& shown = map->TilesetAt(m_shown);
-    return TileNumber(tile.column, tile.row, shown.Columns()) +
-           static_cast<int32_t>(shown.FirstGid()) - 1;
+    return map->TilesetAt(m_shown).ValueOf(tile);
 }
 
 // The first tileset: tiles of the size the palette was given, with the tileset's margin and

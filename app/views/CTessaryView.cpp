@@ -329,9 +329,9 @@ int32_t CTessaryView::HeldValue() const {
     if (doc == nullptr || doc->Map().TilesetCount() == 0)
         return TileNumber(column, row, m_tilesPerRow);
     const auto picked = static_cast<std::size_t>(std::max(g_selTileset, 0));
-    const Tileset& tileset = doc->Map().TilesetAt(picked < doc->Map().TilesetCount() ? picked : 0);
-    return TileNumber(column, row, tileset.Columns()) + static_cast<int32_t>(tileset.FirstGid()) -
-           1;
+    return doc->Map()
+        .TilesetAt(picked < doc->Map().TilesetCount() ? picked : 0)
+        .ValueOf({column, row});
 }
 
 // The first tileset's image is the application's, drawn from as it always was.
